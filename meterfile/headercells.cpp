@@ -1,0 +1,244 @@
+#include "headercells.h"
+
+#include "bigendian.h"
+#include "optiontables.h"
+
+#include <cstring>
+#include <limits>
+
+using namespace GridColumns;
+using namespace MeterLayout;
+using namespace OptionTables;
+
+namespace {
+
+template <std::size_t N>
+QString TextOfCode(const std::array<const char*, N>& table, int code)
+{
+    if (code >= 0 && code < int(N))
+        return QLatin1StringView(table[std::size_t(code)]);
+    return UnknownCodeText(code);
+}
+
+QString LnbTypeName(int code, std::uint16_t loLow, std::uint16_t loHigh, const QString& loLowText)
+{
+    const auto presetName = [](int row) { return QString::fromLatin1(kLnbPresets[row].name); };
+    if (code == kLnbCodeDefault) {
+        if (loLow == 9750 && loHigh == 10750)
+            return presetName(1);
+        if (loLow == 9750 && loHigh == 10600)
+            return presetName(kUniversalRow);
+        return loLowText;
+    }
+    if (code == kLnbCodeCustomised)
+        return presetName(kCustomisedRow);
+    if (code >= kLnbCodeMdu1 && code <= kLnbCodeMdu5)
+        return presetName(kMdu5Row - (kLnbCodeMdu5 - code));
+    if (IsUnicableCode(code))
+        return presetName(kFirstUnicableRow + code - kLnbCodeUnicableA1);
+    return loLowText;
+}
+
+QString UnicablePositionName(std::uint8_t code)
+{
+    if (code >= kLnbCodeUnicableA1 && code <= kLnbCodeUnicableB1)
+        return QLatin1StringView(kLnbPresets[kFirstUnicableRow + code - kLnbCodeUnicableA1].name);
+    return QLatin1StringView(kLnbPresets[kFirstUnicableRow + 3].name);
+}
+
+int CodeOfFirst(const QString& text, const char* const* names, int count, int firstCode)
+{
+    for (int i = 0; i < count; ++i) {
+        if (text == QLatin1StringView(names[i]))
+            return firstCode + i;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString UnknownCodeText(int code)
+{
+    return QStringLiteral("Code %1").arg(code);
+}
+
+int DecimalValue(const QString& text)
+{
+    // Mirrors atoi over strtol on an LP64 system: overflow saturates the
+    // long, and the int keeps its low 32 bits.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const unsigned digit = unsigned(text[i].unicode() - u'0');
+        if (!overflow) {
+            magnitude = magnitude * 10 + digit;
+            if (magnitude > std::uint64_t(kMax) + (negative ? 1 : 0))
+                overflow = true;
+        }
+    }
+    std::int64_t value;
+    if (overflow)
+        value = negative ? std::numeric_limits<std::int64_t>::min() : kMax;
+    else
+        value = negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
+    return int(std::uint32_t(std::uint64_t(value)));
+}
+
+SatelliteCells CellsFromHeader(const std::uint8_t* header)
+{
+    SatelliteCells cells;
+
+    const char* name = reinterpret_cast<const char*>(header + kName);
+    cells[kSatName] = QString::fromLatin1(name, qsizetype(strnlen(name, kNameSize)));
+
+    const std::uint16_t longitude = GetBigEndian16(header + kLongitude);
+    const bool east = longitude <= kLongitudeEastMax;
+    cells[kSatLong] =
+        QString::number(east ? longitude : std::uint16_t(kLongitudeFullCircle - longitude));
+    cells[kSatDir] = QLatin1StringView(kDirectionOptions[east ? 1 : 0]);
+
+    const std::uint16_t loLow = GetBigEndian16(header + kLoLow);
+    const std::uint16_t loHigh = GetBigEndian16(header + kLoHigh);
+    const QString loLowText = QString::number(loLow);
+    const QString loHighText = QString::number(loHigh);
+    const int lnbCode = header[kLnbTypeCode];
+    cells[kSatLnbType] = LnbTypeName(lnbCode, loLow, loHigh, loLowText);
+
+    const std::uint8_t slot = header[kUserBandSlot];
+    const std::uint16_t userBandFrequency = GetBigEndian16(header + kUserBandFrequency);
+    if (IsUnicableCode(lnbCode)) {
+        cells[kSatLoLow] = QString::number(int(std::int8_t(slot)) + 1);
+        cells[kSatLoHigh] = QString::number(userBandFrequency);
+    } else {
+        cells[kSatLoLow] = loLowText;
+        cells[kSatLoHigh] = loHighText;
+    }
+
+    cells[kSatTone] = TextOfCode(kToneOptions, header[kToneCode]);
+    cells[kSatPower] = TextOfCode(kPowerOptions, header[kPowerCode]);
+
+    const int switchType = header[kSwitchTypeCode];
+    cells[kSatSwitchType] = QLatin1StringView(
+        kSwitchTypeOptions[switchType == kSwitchDiseqc10 || switchType == kSwitchDiseqc11
+                               ? switchType
+                               : kSwitchNone]);
+
+    const int portSelector = header[kPortSelector];
+    cells[kSatPortSelector] = QString::number(portSelector);
+    cells[kSatDiseqc10Port] = TextOfCode(kSwitchPortOptions, header[kDiseqc10Port]);
+    cells[kSatDiseqc11Port] = TextOfCode(kSwitchPortOptions, header[kDiseqc11Port]);
+    if (portSelector == 1)
+        cells[kSatSwitchInput] = cells[kSatDiseqc10Port];
+    else if (portSelector == 2)
+        cells[kSatSwitchInput] = cells[kSatDiseqc11Port];
+    else
+        cells[kSatSwitchInput] = QLatin1StringView(kSwitchPortOptions[0]);
+
+    cells[kSatKeptSetting] = QString::number(header[kKeptSetting]);
+
+    if (lnbCode == kLnbCodeCustomised) {
+        cells[kSatCustomLoLow] = loLowText;
+        cells[kSatCustomLoHigh] = loHighText;
+    } else {
+        cells[kSatCustomLoLow] = QLatin1StringView(kLnbPresets[kUniversalRow].loLow);
+        cells[kSatCustomLoHigh] = QLatin1StringView(kLnbPresets[kUniversalRow].loHigh);
+    }
+
+    if (slot & kNoUserBandBit) {
+        cells[kSatUserBandSlot] = QLatin1StringView(kUserBandSlotOptions[0]);
+        cells[kSatUserBandFrequency] = QLatin1StringView(kUserBandFrequencyOptions[0]);
+        cells[kSatUnicablePosition] = QLatin1StringView(kLnbPresets[kFirstUnicableRow].name);
+    } else {
+        // A slot past the table shows as its number, which saves back as the same byte.
+        cells[kSatUserBandSlot] = slot < kUserBandSlotOptions.size()
+                                      ? QString::fromLatin1(kUserBandSlotOptions[slot])
+                                      : QString::number(slot + 1);
+        cells[kSatUserBandFrequency] = QString::number(userBandFrequency);
+        cells[kSatUnicablePosition] = UnicablePositionName(header[kUnicablePositionCode]);
+    }
+    return cells;
+}
+
+int LnbTypeCodeFromName(const QString& lnbType)
+{
+    static const char* const kMduNames[] = {"MDU1", "MDU2", "MDU3", "MDU4", "MDU5"};
+    static const char* const kUnicableNames[] = {"unicable_A1", "unicable_A2", "unicable_B1",
+                                                 "unicable_B2"};
+    if (int code = CodeOfFirst(lnbType, kMduNames, 5, kLnbCodeMdu1))
+        return code;
+    if (lnbType == QLatin1StringView("Customised"))
+        return kLnbCodeCustomised;
+    if (int code = CodeOfFirst(lnbType, kUnicableNames, 4, kLnbCodeUnicableA1))
+        return code;
+    if (lnbType == QLatin1StringView("5150") || lnbType == QLatin1StringView("5750"))
+        return kLnbCodeSingleLow;
+    return kLnbCodeDefault;
+}
+
+SatelliteRecord BuildSatelliteRecord(const SatelliteCells& cells)
+{
+    SatelliteRecord record;
+    const QByteArray name = cells[kSatName].toLatin1();
+    std::memcpy(record.name, name.constData(), std::min<std::size_t>(name.size(), kNameSize));
+
+    record.lnbTypeCode = LnbTypeCodeFromName(cells[kSatLnbType]);
+    if (IsUnicableCode(record.lnbTypeCode)) {
+        record.userBandSlot = std::uint8_t(DecimalValue(cells[kSatUserBandSlot]) - 1);
+        record.userBandFrequency = std::uint16_t(DecimalValue(cells[kSatUserBandFrequency]));
+        record.unicablePositionCode = std::uint8_t(record.lnbTypeCode);
+        const bool a1OrB1 = record.lnbTypeCode == kLnbCodeUnicableA1 ||
+                            record.lnbTypeCode == kLnbCodeUnicableB1;
+        record.loLow = a1OrB1 ? kUnicableA1B1LoLow : kUnicableA2B2LoLow;
+        record.loHigh = a1OrB1 ? kUnicableA1B1LoHigh : kUnicableA2B2LoHigh;
+    } else {
+        record.loLow = std::uint16_t(DecimalValue(cells[kSatLoLow]));
+        record.loHigh = std::uint16_t(DecimalValue(cells[kSatLoHigh]));
+        record.userBandSlot = kNoUserBand;
+    }
+
+    record.portSelector = DecimalValue(cells[kSatPortSelector]);
+    record.switchTypeCode = std::max(0, IndexOf(kSwitchTypeOptions, cells[kSatSwitchType]));
+    // A DiSEqC 1.0 switch has four ports; a higher port has no code there.
+    const int port10 = IndexOf(kSwitchPortOptions, cells[kSatDiseqc10Port]);
+    record.diseqc10Port = port10 > 0 && port10 < kPortsForDiseqc10 ? port10 : 0;
+    record.diseqc11Port = std::max(0, IndexOf(kSwitchPortOptions, cells[kSatDiseqc11Port]));
+    record.toneCode = std::max(0, IndexOf(kToneOptions, cells[kSatTone]));
+    record.powerCode = std::max(0, IndexOf(kPowerOptions, cells[kSatPower]));
+    record.keptSetting = std::uint8_t(DecimalValue(cells[kSatKeptSetting]));
+
+    std::uint16_t longitude = std::uint16_t(DecimalValue(cells[kSatLong]));
+    if (cells[kSatDir] == QLatin1StringView(kDirectionOptions[0]))
+        longitude = std::uint16_t(kLongitudeFullCircle - longitude);
+    record.longitude = longitude;
+    return record;
+}
+
+void PackSatelliteRecord(const SatelliteRecord& record, std::uint8_t* header)
+{
+    std::memset(header, 0, kHeaderBodySize);
+    std::memcpy(header + kName, record.name, kNameSize);
+    PutBigEndian16(header + kLoLow, record.loLow);
+    PutBigEndian16(header + kLoHigh, record.loHigh);
+    header[kLnbTypeCode] = std::uint8_t(record.lnbTypeCode);
+    header[kPortSelector] = std::uint8_t(record.portSelector);
+    header[kSwitchTypeCode] = std::uint8_t(record.switchTypeCode);
+    header[kDiseqc10Port] = std::uint8_t(record.diseqc10Port);
+    header[kDiseqc11Port] = std::uint8_t(record.diseqc11Port);
+    header[kToneCode] = std::uint8_t(record.toneCode);
+    header[kPowerCode] = std::uint8_t(record.powerCode);
+    header[kKeptSetting] = record.keptSetting;
+    PutBigEndian16(header + kLongitude, record.longitude);
+    header[kUserBandSlot] = record.userBandSlot;
+    PutBigEndian16(header + kUserBandFrequency, record.userBandFrequency);
+    header[kUnicablePositionCode] = record.unicablePositionCode;
+}

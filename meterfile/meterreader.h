@@ -1,0 +1,50 @@
+#pragma once
+
+#include "meterlayout.h"
+#include "transponderlist.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+/** One satellite block as the file holds it: the raw header and its records. */
+struct SatelliteBlock {
+    std::array<std::uint8_t, MeterLayout::kSatelliteHeaderSize> header{};
+    CTransponderList transponders;
+};
+
+/** Where a file stopped delivering what its blocks need. */
+struct MeterReadError {
+    int block = 0;           // index of the block whose read failed
+    bool inRecords = false;  // false: its header, true: its transponder records
+    qint64 offset = 0;       // byte offset at which the failed read started
+    qint64 wanted = 0;       // bytes the read needed
+    qint64 available = 0;    // bytes the file had left from that offset
+    QString deviceError;     // the device's own message when it failed to read
+};
+
+/**
+ * What a read delivered. On an error the blocks before the failing one stay,
+ * and a block whose records failed stays with its header and no transponders.
+ */
+struct MeterData {
+    std::vector<SatelliteBlock> satellites;
+    std::optional<MeterReadError> error;
+
+    qint64 TransponderCount() const;
+};
+
+/** Reads blocks from the device's position to its end, one block at a time. */
+MeterData ReadMeterData(QIODevice& device);
+
+/** The same walk over bytes in memory. */
+MeterData DecodeMeterData(QByteArrayView bytes);
+
+/** One line that says where and why the read stopped. */
+QString DescribeReadError(const MeterReadError& error);
