@@ -1,0 +1,146 @@
+// The context menu of both grids: inserting and deleting satellites and
+// transponders, with their lists kept in step and the rows renumbered.
+
+#include "meterdatadlg.h"
+
+#include "gridcolumns.h"
+#include "resource.h"
+
+#include <QCursor>
+#include <QMenu>
+
+using namespace GridColumns;
+
+void CMeterDataDlg::OnRClickSatelliteGrid(int row)
+{
+    m_nSatSel = row;
+    m_bSatFocus = true;
+    const int rows = m_satGrid.GetItemCount();
+    TrackContextMenu(rows < kMaxInsertedSatellites, rows > 0 && m_nSatSel >= 0);
+}
+
+void CMeterDataDlg::OnRClickTransponderGrid(int row)
+{
+    m_nTpSel = row;
+    m_bSatFocus = false;
+    const bool haveSatellites = m_satGrid.GetItemCount() > 0;
+    const int rows = m_tpGrid.GetItemCount();
+    TrackContextMenu(haveSatellites && rows < kMaxInsertedTransponders,
+                     haveSatellites && rows > 0 && m_nTpSel >= 0);
+}
+
+void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled)
+{
+    QMenu menu(this);
+    QAction* insert = menu.addAction(QStringLiteral("&Insert"));
+    insert->setData(ID_POPUP_INSERT);
+    insert->setEnabled(insertEnabled);
+    QAction* remove = menu.addAction(QStringLiteral("&Delete"));
+    remove->setData(ID_POPUP_DELETE);
+    remove->setEnabled(deleteEnabled);
+
+    QAction* chosen = m_pPrompts->TrackPopupMenu(menu, QCursor::pos());
+    if (chosen == insert && insert->isEnabled())
+        OnInsert();
+    else if (chosen == remove && remove->isEnabled())
+        OnDelete();
+}
+
+void CMeterDataDlg::OnInsert()
+{
+    if (m_bSatFocus)
+        InsertSatellite();
+    else
+        InsertTransponder();
+}
+
+void CMeterDataDlg::OnDelete()
+{
+    if (m_bSatFocus)
+        DeleteSatellite();
+    else
+        DeleteTransponder();
+}
+
+void CMeterDataDlg::RenumberRows(CCellEditListCtrl& grid, int from)
+{
+    for (int row = std::max(0, from); row < grid.GetItemCount(); ++row)
+        grid.SetItemText(row, 0, QString::number(row + 1));
+}
+
+void CMeterDataDlg::InsertSatellite()
+{
+    const int rows = m_satGrid.GetItemCount();
+    const int at = m_nSatSel >= 0 && m_nSatSel < rows ? m_nSatSel : rows;
+    const SatelliteCells cells = NewSatelliteCells(at);
+    m_satGrid.InsertItem(at, cells[kSatNo]);
+    for (int column = kSatName; column < kSatelliteColumnCount; ++column)
+        m_satGrid.SetItemText(at, column, cells[std::size_t(column)]);
+    m_satGrid.SetItemData(at, std::make_shared<CTransponderList>());
+    m_satGrid.SetColumnReadOnly(kSatLoLow, true);
+    m_satGrid.SetColumnReadOnly(kSatLoHigh, true);
+    m_satGrid.SelectAndFocus(at);
+    m_nSatSel = at;
+    RenumberRows(m_satGrid, at + 1);
+    ShowTransponders(at);
+}
+
+void CMeterDataDlg::InsertTransponder()
+{
+    // Transponders go into the list on display, and nowhere when none is shown.
+    CTransponderList* list = DisplayedList();
+    if (!list)
+        return;
+    const int rows = m_tpGrid.GetItemCount();
+    const int at = m_nTpSel >= 0 && m_nTpSel < rows ? m_nTpSel : rows;
+    m_tpGrid.InsertItem(at, QString::number(at + 1));
+    m_tpGrid.SetItemText(at, kTpFreq, QString::number(kNewTransponderFrequency));
+    m_tpGrid.SetItemText(at, kTpPol, QString(QLatin1Char(kNewTransponderPolarity)));
+    m_tpGrid.SetItemText(at, kTpSr, QString::number(kNewTransponderSymbolRate));
+    m_tpGrid.SelectAndFocus(at);
+    m_nTpSel = at;
+    RenumberRows(m_tpGrid, at + 1);
+
+    TransponderEntry entry;
+    entry.frequency = kNewTransponderFrequency;
+    entry.symbolRate = kNewTransponderSymbolRate;
+    entry.polarity = kNewTransponderPolarity;
+    if (at < list->GetCount())
+        list->InsertBefore(at, entry);
+    else
+        list->AddTail(entry);
+}
+
+void CMeterDataDlg::DeleteSatellite()
+{
+    const int deleted = m_nSatSel;
+    if (deleted < 0 || deleted >= m_satGrid.GetItemCount())
+        return;
+    m_tpGrid.DeleteAllItems();
+    m_nShownSat = -1;
+    m_satGrid.DeleteItem(deleted); // its list goes with it
+    const int rows = m_satGrid.GetItemCount();
+    const int next = deleted == rows ? deleted - 1 : deleted;
+    if (next >= 0) {
+        m_satGrid.SelectAndFocus(next);
+        ShowTransponders(next);
+    }
+    m_nSatSel = next;
+    RenumberRows(m_satGrid, deleted);
+}
+
+void CMeterDataDlg::DeleteTransponder()
+{
+    const int deleted = m_nTpSel;
+    CTransponderList* list = DisplayedList();
+    if (!list || deleted < 0 || deleted >= m_tpGrid.GetItemCount())
+        return;
+    list->RemoveAt(deleted);
+    m_tpGrid.DeleteItem(deleted);
+    const int rows = m_tpGrid.GetItemCount();
+    const int next = deleted == rows ? deleted - 1 : deleted;
+    if (next >= 0)
+        m_tpGrid.SelectAndFocus(next);
+    m_nTpSel = next;
+    RenumberRows(m_tpGrid, deleted);
+}

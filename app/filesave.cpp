@@ -1,0 +1,46 @@
+// Save: the satellite rows and their lists, top to bottom, in the meter's layout.
+
+#include "meterdatadlg.h"
+
+#include "gridcolumns.h"
+#include "meterwriter.h"
+
+using namespace GridColumns;
+
+void CMeterDataDlg::OnSaveFile()
+{
+    const QString path = m_pPrompts->GetSaveFileName(this);
+    if (!path.isEmpty())
+        SaveFile(path);
+}
+
+SatelliteRecord CMeterDataDlg::BuildSatelliteRecord(int row) const
+{
+    return ::BuildSatelliteRecord(RowCells(row));
+}
+
+int CMeterDataDlg::LnbTypeCodeFromName(int row) const
+{
+    return ::LnbTypeCodeFromName(m_satGrid.GetItemText(row, kSatLnbType));
+}
+
+void CMeterDataDlg::SaveFile(const QString& path)
+{
+    MeterEncoder encoder;
+    const CTransponderList noTransponders;
+    for (int row = 0; row < m_satGrid.GetItemCount(); ++row) {
+        const CTransponderList* list = SatelliteList(row);
+        encoder.AddSatellite(BuildSatelliteRecord(row), list ? *list : noTransponders);
+    }
+    // The file on disk is replaced only once every byte is written.
+    switch (SaveMeterFile(path, encoder.Bytes())) {
+    case SaveStatus::OpenFailed:
+        MessageBox(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
+        break;
+    case SaveStatus::WriteFailed:
+        MessageBox(QStringLiteral("Write file error!"));
+        break;
+    case SaveStatus::Saved:
+        break;
+    }
+}

@@ -1,0 +1,233 @@
+#include "meterdatadlg.h"
+
+#include "appicon.h"
+#include "gridcolumns.h"
+#include "resource.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace GridColumns;
+
+namespace {
+
+QRect DialogRect(int x, int y, int w, int h)
+{
+    constexpr int k = kPixelsPerDialogUnit;
+    return QRect(x * k, y * k, w * k, h * k);
+}
+
+constexpr int kDialogWidth = 598;
+constexpr int kDialogHeight = 337;
+
+} // namespace
+
+CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateAppIcon())
+{
+    setWindowTitle(QStringLiteral("Talvex"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kDialogWidth * kPixelsPerDialogUnit, kDialogHeight * kPixelsPerDialogUnit);
+
+    m_pOpen = new QPushButton(QStringLiteral("Open"), this);
+    m_pOpen->setGeometry(DialogRect(458, 313, 47, 19));
+    m_pSave = new QPushButton(QStringLiteral("Save"), this);
+    m_pSave->setGeometry(DialogRect(530, 313, 47, 19));
+    m_tpGrid.setGeometry(DialogRect(467, 4, 128, 304));
+    m_satGrid.setGeometry(DialogRect(3, 4, 462, 304));
+    m_pHint1 = new QLabel(QStringLiteral("1. Right-click to insert or delete the satellite/TP"), this);
+    m_pHint1->setGeometry(DialogRect(19, 313, 275, 8));
+    m_pMoveUp = new QPushButton(QStringLiteral("Move Up"), this);
+    m_pMoveUp->setGeometry(DialogRect(314, 313, 47, 19));
+    m_pMoveUp->hide();
+    m_pMoveDown = new QPushButton(QStringLiteral("Move Down"), this);
+    m_pMoveDown->setGeometry(DialogRect(386, 313, 47, 19));
+    m_pMoveDown->hide();
+    m_pHint2 = new QLabel(QStringLiteral("2. Move up: F5, Move down:  F6"), this);
+    m_pHint2->setGeometry(DialogRect(19, 324, 275, 8));
+
+    setTabOrder(m_pOpen, m_pSave);
+    setTabOrder(m_pSave, &m_tpGrid);
+    setTabOrder(&m_tpGrid, &m_satGrid);
+    setTabOrder(&m_satGrid, m_pMoveUp);
+    setTabOrder(m_pMoveUp, m_pMoveDown);
+
+    connect(m_pOpen, &QPushButton::clicked, this, &CMeterDataDlg::OnOpenFile);
+    connect(m_pSave, &QPushButton::clicked, this, &CMeterDataDlg::OnSaveFile);
+    connect(m_pMoveUp, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveUp);
+    connect(m_pMoveDown, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveDown);
+
+    OnInitDialog();
+    // Sees F5 and F6 for every widget of this window before they are handled.
+    qApp->installEventFilter(this);
+}
+
+CMeterDataDlg::~CMeterDataDlg()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool CMeterDataDlg::OnInitDialog()
+{
+    setWindowIcon(m_hIcon);
+    m_satGrid.SetOwner(this);
+    m_tpGrid.SetOwner(this);
+    SetUpSatelliteGrid();
+    SetUpTransponderGrid();
+    m_pOpen->setFocus();
+    return true;
+}
+
+void CMeterDataDlg::SetUpSatelliteGrid()
+{
+    for (int i = 0; i < kSatelliteColumnCount; ++i)
+        m_satGrid.InsertColumn(i, QLatin1StringView(kSatelliteColumns[std::size_t(i)].header),
+                               kSatelliteColumns[std::size_t(i)].width);
+    m_satGrid.SetColumnReadOnly(kSatNo, true);
+    for (int i = kSatKeptSetting; i <= kSatUnicablePosition; ++i)
+        m_satGrid.SetColumnReadOnly(i, true);
+    m_satGrid.SetColumnReadOnly(kSatPortSelector, true);
+
+    const QString digits = QLatin1StringView(kDigits);
+    m_satGrid.SetValidChars(digits, kSatLong);
+    m_satGrid.SetColumnDropDown(kSatDir, true);
+    m_satGrid.SetColumnDropDown(kSatLnbType, true);
+    m_satGrid.SetValidChars(digits, kSatLoLow);
+    m_satGrid.SetValidChars(digits, kSatLoHigh);
+
+    m_satGrid.SetColumnDropDown(kSatTone, true);
+    m_satGrid.SetColumnDropDown(kSatPower, true);
+    m_satGrid.SetColumnDropDown(kSatSwitchType, true);
+    m_satGrid.SetColumnReadOnly(kSatSwitchInput, true);
+    m_satGrid.SetDropDownVScroll(true);
+}
+
+void CMeterDataDlg::SetUpTransponderGrid()
+{
+    // Pol fills what the other columns leave of the client width; the
+    // viewport is laid out only when shown, so take it from the frame.
+    const int clientWidth = m_tpGrid.width() - 2 * m_tpGrid.frameWidth();
+    for (int i = 0; i < kTransponderColumnCount; ++i) {
+        const Column& column = kTransponderColumns[std::size_t(i)];
+        const int width = i == kTpPol ? clientWidth - kPolWidthReserve : column.width;
+        m_tpGrid.InsertColumn(i, QLatin1StringView(column.header), width);
+    }
+    m_tpGrid.SetColumnReadOnly(kTpNo, true);
+    m_tpGrid.SetColumnDropDown(kTpPol, true);
+    m_tpGrid.SetValidChars(QLatin1StringView(kDigits), -1);
+    m_tpGrid.SetDropDownVScroll(true);
+}
+
+void CMeterDataDlg::SetUserPrompts(CUserPrompts* prompts)
+{
+    m_pPrompts = prompts ? prompts : &m_defaultPrompts;
+}
+
+QWidget* CMeterDataDlg::GetDlgItem(int id) const
+{
+    switch (id) {
+    case IDC_OPEN:
+        return m_pOpen;
+    case IDC_SAVE:
+        return m_pSave;
+    case IDC_LIST_TP:
+        return const_cast<CCellEditListCtrl*>(&m_tpGrid);
+    case IDC_LIST_SAT:
+        return const_cast<CCellEditListCtrl*>(&m_satGrid);
+    case IDC_MOVE_UP:
+        return m_pMoveUp;
+    case IDC_MOVE_DOWN:
+        return m_pMoveDown;
+    default:
+        return nullptr;
+    }
+}
+
+void CMeterDataDlg::MessageBox(const QString& text)
+{
+    m_pPrompts->MessageBox(this, text);
+}
+
+void CMeterDataDlg::OnSysCommand(int id)
+{
+    if ((id & kSysCommandMask) == IDM_ABOUTBOX)
+        m_pPrompts->RunAboutBox(this);
+}
+
+void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    // No system menu here: the About item lives on the window's own background.
+    QMenu menu(this);
+    QAction* about = menu.addAction(QStringLiteral("&About Talvex..."));
+    if (m_pPrompts->TrackPopupMenu(menu, event->globalPos()) == about)
+        OnSysCommand(IDM_ABOUTBOX);
+}
+
+void CMeterDataDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Enter on a grid closes the window, as on a dialog without a default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && (focus == &m_satGrid || focus == &m_tpGrid)) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return PreTranslateMessage(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMeterDataDlg::OnGridClick(int gridId, int row)
+{
+    if (gridId == IDC_LIST_SAT)
+        OnClickSatelliteGrid(row);
+    else
+        OnClickTransponderGrid(row);
+}
+
+void CMeterDataDlg::OnGridRightClick(int gridId, int row)
+{
+    if (gridId == IDC_LIST_SAT)
+        OnRClickSatelliteGrid(row);
+    else
+        OnRClickTransponderGrid(row);
+}
+
+void CMeterDataDlg::OnGridCellEdited(int gridId, const GridEditRecord& record)
+{
+    if (gridId == IDC_LIST_TP)
+        CommitTransponderCell(record);
+    else
+        CommitSatelliteCell(record);
+}
+
+CellColours CMeterDataDlg::OnGridCellColours(int gridId, int row, int column, bool focusedRow)
+{
+    if (gridId == IDC_LIST_SAT)
+        return OnCustomDrawSatelliteGrid(row, column, focusedRow);
+    return OnCustomDrawTransponderGrid(focusedRow);
+}
+
+CTransponderList* CMeterDataDlg::SatelliteList(int row) const
+{
+    return m_satGrid.GetItemData<CTransponderList>(row);
+}
+
+SatelliteCells CMeterDataDlg::RowCells(int row) const
+{
+    SatelliteCells cells;
+    for (int column = 0; column < kSatelliteColumnCount; ++column)
+        cells[std::size_t(column)] = m_satGrid.GetItemText(row, column);
+    return cells;
+}

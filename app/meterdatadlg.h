@@ -1,0 +1,127 @@
+#pragma once
+
+#include "celleditlistctrl.h"
+#include "headercells.h"
+#include "resource.h"
+#include "satellitecells.h"
+#include "transponderlist.h"
+#include "userprompts.h"
+
+#include <QDialog>
+#include <QIcon>
+
+class QLabel;
+class QPushButton;
+
+/**
+ * The main window: the satellite grid, the transponder grid of the current
+ * satellite, Open and Save. All data lives in the grids: every satellite
+ * setting is a cell text, and every satellite row owns its transponder list.
+ */
+class CMeterDataDlg : public QDialog, public CGridOwner {
+    Q_OBJECT
+
+public:
+    explicit CMeterDataDlg(QWidget* parent = nullptr);
+    ~CMeterDataDlg() override;
+
+    /** Replaces the modal prompts (not owned); null restores the real ones. */
+    void SetUserPrompts(CUserPrompts* prompts);
+    QWidget* GetDlgItem(int id) const;
+
+    // Commands.
+    void OnOpenFile();
+    void OnSaveFile();
+    /** Open and Save once a path has been chosen. */
+    void OpenFile(const QString& path);
+    void SaveFile(const QString& path);
+    void OnInsert();
+    void OnDelete();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnSysCommand(int id);
+
+    SatelliteRecord BuildSatelliteRecord(int row) const;
+    int LnbTypeCodeFromName(int row) const;
+    SatelliteCells RowCells(int row) const;
+    /** The list of a satellite row; null when there is no such row. */
+    CTransponderList* SatelliteList(int row) const;
+
+    // The grid owner's side of the two grids.
+    void OnGridClick(int gridId, int row) override;
+    void OnGridRightClick(int gridId, int row) override;
+    void OnGridFillChoices(int column, QStringList& choices) override;
+    void OnGridCellEdited(int gridId, const GridEditRecord& record) override;
+    CellColours OnGridCellColours(int gridId, int row, int column, bool focusedRow) override;
+
+    CCellEditListCtrl m_satGrid{IDC_LIST_SAT, this};
+    CCellEditListCtrl m_tpGrid{IDC_LIST_TP, this};
+    QIcon m_hIcon;
+    int m_nSatSel = -1;
+    int m_nTpSel = -1;
+    bool m_bSatFocus = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool OnInitDialog();
+    void SetUpSatelliteGrid();
+    void SetUpTransponderGrid();
+    void MessageBox(const QString& text);
+
+    // Selection and the transponder display.
+    void OnClickSatelliteGrid(int row);
+    void OnClickTransponderGrid(int row);
+    void FillTransponderGrid(int satRow);
+    void ShowTransponders(int satRow);
+    CTransponderList* DisplayedList() const;
+    void SetLnbTypeEditors(const QString& lnbType);
+    void SetSwitchInputEditor(bool choosable);
+
+    // Committing edits.
+    void CommitSatelliteCell(const GridEditRecord& record);
+    void CommitTransponderCell(const GridEditRecord& record);
+    void CommitLnbType(int row, const QString& text);
+    void CommitLoCell(int row, int column, const QString& text);
+    void CommitSwitchType(int row, const QString& text);
+
+    // Inserting and deleting.
+    void OnRClickSatelliteGrid(int row);
+    void OnRClickTransponderGrid(int row);
+    void TrackContextMenu(bool insertEnabled, bool deleteEnabled);
+    void InsertSatellite();
+    void InsertTransponder();
+    void DeleteSatellite();
+    void DeleteTransponder();
+    static void RenumberRows(CCellEditListCtrl& grid, int from);
+
+    // Reordering.
+    bool PreTranslateMessage(const QKeyEvent* event);
+    void FinishOpenEdit();
+    void MoveSatelliteUp();
+    void MoveSatelliteDown();
+    void MoveTransponderUp();
+    void MoveTransponderDown();
+    void SwapSatellites(int a, int b);
+    void SwapTransponders(int a, int b);
+
+    // Colouring.
+    CellColours OnCustomDrawSatelliteGrid(int row, int column, bool focusedRow) const;
+    CellColours OnCustomDrawTransponderGrid(bool focusedRow) const;
+
+    CUserPrompts m_defaultPrompts;
+    CUserPrompts* m_pPrompts = &m_defaultPrompts;
+    // The satellite whose transponders the transponder grid shows; -1 for none.
+    // Transponder commands act on this list only.
+    int m_nShownSat = -1;
+
+    QPushButton* m_pOpen = nullptr;
+    QPushButton* m_pSave = nullptr;
+    QPushButton* m_pMoveUp = nullptr;
+    QPushButton* m_pMoveDown = nullptr;
+    QLabel* m_pHint1 = nullptr;
+    QLabel* m_pHint2 = nullptr;
+};

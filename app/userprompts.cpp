@@ -1,0 +1,44 @@
+#include "userprompts.h"
+
+#include "aboutdlg.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+const QString kFileFilter = QStringLiteral("Meter data File (*.SAT)");
+}
+
+QString CUserPrompts::GetOpenFileName(QWidget* owner)
+{
+    return QFileDialog::getOpenFileName(owner, QString(), QString(), kFileFilter);
+}
+
+QString CUserPrompts::GetSaveFileName(QWidget* owner)
+{
+    QFileDialog dialog(owner, QString(), QString(), kFileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("bin"));
+    dialog.selectFile(QStringLiteral("MData"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void CUserPrompts::MessageBox(QWidget* owner, const QString& text)
+{
+    QMessageBox::warning(owner, QCoreApplication::applicationName(), text);
+}
+
+QAction* CUserPrompts::TrackPopupMenu(QMenu& menu, const QPoint& globalPos)
+{
+    return menu.exec(globalPos);
+}
+
+void CUserPrompts::RunAboutBox(QWidget* owner)
+{
+    CAboutDlg about(owner);
+    about.exec();
+}

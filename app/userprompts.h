@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+/**
+ * Everything the main window asks of the person through a modal window:
+ * file names, messages, popup menus and the About box. Tests replace it to
+ * answer without blocking; the program uses the real Qt dialogs.
+ */
+class CUserPrompts {
+public:
+    virtual ~CUserPrompts() = default;
+
+    /** The file to open, or an empty text when cancelled. */
+    virtual QString GetOpenFileName(QWidget* owner);
+    /** The file to save to, or an empty text when cancelled. */
+    virtual QString GetSaveFileName(QWidget* owner);
+    /** A warning with one OK button, captioned with the application's name. */
+    virtual void MessageBox(QWidget* owner, const QString& text);
+    /** Runs menu at a screen position; the chosen action, or null. */
+    virtual QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos);
+    virtual void RunAboutBox(QWidget* owner);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class CCellEditListCtrl;
+
+/**
+ * Paints every cell in the colours its grid's owner computes from the row's
+ * own texts; the view's selection highlight is never drawn, so only the
+ * focused row stands out.
+ */
+class CCellDelegate : public QStyledItemDelegate {
+public:
+    explicit CCellDelegate(CCellEditListCtrl* grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    CCellEditListCtrl* m_grid;
+};

@@ -1,0 +1,349 @@
+#include "celleditlistctrl.h"
+
+#include "cellcombobox.h"
+#include "celldelegate.h"
+#include "celledit.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// A drop-down narrower than this cannot show its text; such a column is not edited.
+constexpr int kMinDropDownWidth = 10;
+
+// Edit-box length limits.
+constexpr int kNameLimit = 25;
+constexpr int kLongitudeLimit = 4;
+constexpr int kNumberLimit = 5;
+constexpr int kNameColumn = 1;
+constexpr int kLongitudeColumn = 2;
+
+void SetMember(std::vector<int>& set, int column, bool on)
+{
+    const auto it = std::find(set.begin(), set.end(), column);
+    if (on && it == set.end())
+        set.push_back(column);
+    else if (!on && it != set.end())
+        set.erase(it);
+}
+
+} // namespace
+
+CCellEditListCtrl::CCellEditListCtrl(int controlId, QWidget* parent)
+    : QTableView(parent), m_nControlId(controlId)
+{
+    setModel(&m_model);
+    setItemDelegate(new CCellDelegate(this));
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setShowGrid(true);
+    // The grid takes the focus itself, and only when a click hits a cell.
+    setFocusPolicy(Qt::TabFocus);
+
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            &CCellEditListCtrl::TakeFocusForScrollBar);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            &CCellEditListCtrl::TakeFocusForScrollBar);
+}
+
+CCellEditListCtrl::~CCellEditListCtrl()
+{
+    // The editors are shared by every grid; the first grid to go takes them along.
+    CCellComboBox::DeleteShared();
+    CCellEdit::DeleteShared();
+}
+
+void CCellEditListCtrl::InsertColumn(int column, const QString& header, int width)
+{
+    m_model.AddColumn(column, header);
+    horizontalHeader()->resizeSection(column, width);
+}
+
+void CCellEditListCtrl::InsertItem(int row, const QString& text, bool selectAndFocus)
+{
+    m_model.InsertRow(row, text);
+    if (selectAndFocus)
+        SelectAndFocus(row);
+}
+
+void CCellEditListCtrl::AppendRows(std::vector<QString>&& cells,
+                                   std::vector<CCellGridModel::ItemData>&& data)
+{
+    m_model.AppendRows(std::move(cells), std::move(data));
+}
+
+void CCellEditListCtrl::DeleteItem(int row)
+{
+    m_model.RemoveRow(row);
+}
+
+void CCellEditListCtrl::DeleteAllItems()
+{
+    m_model.RemoveAll();
+}
+
+QString CCellEditListCtrl::GetItemText(int row, int column) const
+{
+    if (row < 0 || row >= GetItemCount() || column < 0 || column >= GetColumnCount())
+        return {};
+    return m_model.Text(row, column);
+}
+
+void CCellEditListCtrl::SetItemText(int row, int column, const QString& text)
+{
+    if (row >= 0 && row < GetItemCount() && column >= 0 && column < GetColumnCount())
+        m_model.SetText(row, column, text);
+}
+
+void CCellEditListCtrl::SetItemData(int row, CCellGridModel::ItemData data)
+{
+    m_model.SetData(row, std::move(data));
+}
+
+void CCellEditListCtrl::SwapRows(int a, int b, int firstColumn)
+{
+    m_model.SwapRows(a, b, firstColumn);
+}
+
+int CCellEditListCtrl::GetFocusedRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void CCellEditListCtrl::SelectAndFocus(int row)
+{
+    if (row < 0 || row >= GetItemCount())
+        return;
+    const int column = std::max(0, currentIndex().column());
+    selectionModel()->setCurrentIndex(m_model.index(row, column),
+                                      QItemSelectionModel::ClearAndSelect |
+                                          QItemSelectionModel::Rows);
+}
+
+void CCellEditListCtrl::ClearFocus()
+{
+    selectionModel()->clear();
+}
+
+void CCellEditListCtrl::SetColumnDropDown(int column, bool on)
+{
+    SetMember(m_listDropDownCols, column, on);
+}
+
+void CCellEditListCtrl::SetColumnReadOnly(int column, bool on)
+{
+    SetMember(m_listReadOnlyCols, column, on);
+}
+
+void CCellEditListCtrl::SetValidChars(const QString& chars, int column)
+{
+    m_strValidChars = chars;
+    m_nValidCharsCol = column;
+}
+
+bool CCellEditListCtrl::IsColumnDropDown(int column) const
+{
+    return std::find(m_listDropDownCols.begin(), m_listDropDownCols.end(), column) !=
+           m_listDropDownCols.end();
+}
+
+bool CCellEditListCtrl::IsColumnReadOnly(int column) const
+{
+    return std::find(m_listReadOnlyCols.begin(), m_listReadOnlyCols.end(), column) !=
+           m_listReadOnlyCols.end();
+}
+
+bool CCellEditListCtrl::HitTestCell(const QPoint& point, int& row, int& column) const
+{
+    row = rowAt(point.y());
+    if (row < 0)
+        return false;
+    // The row's band runs from the first column's left edge to the last one's right edge.
+    const int rowLeft = -horizontalOffset();
+    int x = rowLeft;
+    const int columns = GetColumnCount();
+    int total = 0;
+    for (int i = 0; i < columns; ++i)
+        total += columnWidth(i);
+    if (point.x() < rowLeft || point.x() >= rowLeft + total)
+        return false;
+    for (int i = 0; i < columns; ++i) {
+        const int width = columnWidth(i);
+        if (x <= point.x() && point.x() <= x + width) {
+            column = i;
+            return true;
+        }
+        x += width;
+    }
+    return false;
+}
+
+int CCellEditListCtrl::ScrollColumnIntoView(int column, int rowLeft)
+{
+    int offset = 0;
+    for (int i = 0; i < column; ++i)
+        offset += columnWidth(i);
+    const int width = columnWidth(column);
+    const int clientRight = viewport()->width();
+    const int x = rowLeft + offset;
+    int dx = 0;
+    if (x < 0 || x > clientRight)
+        dx = x;
+    else if (x + width > clientRight)
+        dx = x + width - clientRight;
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setValue(bar->value() + dx);
+    // Where the column really is: the scroll may stop short at either end.
+    return -horizontalOffset() + offset;
+}
+
+QRect CCellEditListCtrl::GetCellRect(int row, int column)
+{
+    const int left = ScrollColumnIntoView(column, -horizontalOffset());
+    return QRect(left, rowViewportPosition(row), columnWidth(column), rowHeight(row));
+}
+
+int CCellEditListCtrl::DropDownVisibleRows(int count)
+{
+    return count < 10 ? count + 10 : 11;
+}
+
+int CCellEditListCtrl::EditLengthLimit(int validCharsColumn, int column)
+{
+    if (validCharsColumn == -1)
+        return kNumberLimit;
+    if (column == kNameColumn)
+        return kNameLimit;
+    if (column == kLongitudeColumn)
+        return kLongitudeLimit;
+    return kNumberLimit;
+}
+
+void CCellEditListCtrl::EnsureRowVisible(int row)
+{
+    // Vertical only: the column is brought into view by GetCellRect.
+    const int horizontal = horizontalScrollBar()->value();
+    scrollTo(m_model.index(row, 0), QAbstractItemView::EnsureVisible);
+    horizontalScrollBar()->setValue(horizontal);
+}
+
+CCellComboBox* CCellEditListCtrl::ShowInPlaceDropDown(int row, int column,
+                                                      const QStringList& choices,
+                                                      const QString& text)
+{
+    if (row < 0 || row >= GetItemCount())
+        return nullptr;
+    EnsureRowVisible(row);
+    if (column >= GetColumnCount() || columnWidth(column) < kMinDropDownWidth)
+        return nullptr;
+    const QRect rect = GetCellRect(row, column);
+    CCellComboBox* dropDown = CCellComboBox::GetShared();
+    dropDown->ShowForCell(rect, this, row, column, choices, text,
+                          DropDownVisibleRows(int(choices.size())), m_bDropDownVScroll);
+    return dropDown;
+}
+
+void CCellEditListCtrl::ShowInPlaceEdit(int row, int column, const QString& text)
+{
+    const QRect rect = GetCellRect(row, column);
+    CCellEdit* edit = CCellEdit::GetShared();
+    edit->ShowForCell(rect, this, row, column, m_strValidChars, text, m_nValidCharsCol);
+    edit->SetLimitText(EditLengthLimit(m_nValidCharsCol, column));
+}
+
+void CCellEditListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    int row = -1;
+    int column = -1;
+    const bool hit = HitTestCell(point, row, column);
+
+    if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        if (hit)
+            SelectAndFocus(row);
+        if (m_owner)
+            m_owner->OnGridRightClick(m_nControlId, hit ? row : -1);
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !hit) {
+        event->accept(); // a click on no cell changes nothing
+        return;
+    }
+
+    // Taking the focus ends any edit still open, before this row is touched.
+    setFocus(Qt::MouseFocusReason);
+    const int horizontal = horizontalScrollBar()->value();
+    QTableView::mousePressEvent(event);
+    horizontalScrollBar()->setValue(horizontal);
+    if (m_owner)
+        m_owner->OnGridClick(m_nControlId, row);
+
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        return;
+    if (GetFocusedRow() != row)
+        return;
+    const QString text = GetItemText(row, column);
+    if (IsColumnDropDown(column)) {
+        QStringList choices;
+        if (m_owner)
+            m_owner->OnGridFillChoices(column, choices);
+        if (CCellComboBox* dropDown = ShowInPlaceDropDown(row, column, choices, text))
+            dropDown->SelectString(text);
+    } else if (!IsColumnReadOnly(column)) {
+        ShowInPlaceEdit(row, column, text);
+    }
+}
+
+void CCellEditListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first click already opened the editor; the second changes nothing.
+    event->accept();
+}
+
+void CCellEditListCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The right button press has been handled; keep the window's own menu away.
+    event->accept();
+}
+
+void CCellEditListCtrl::OnEndLabelEdit(const GridEditRecord& record)
+{
+    SetItemText(record.row, record.column, record.text);
+    if (m_owner)
+        m_owner->OnGridCellEdited(m_nControlId, record);
+}
+
+CellColours CCellEditListCtrl::ColoursFor(int row, int column) const
+{
+    const bool focused = row == GetFocusedRow();
+    if (m_owner)
+        return m_owner->OnGridCellColours(m_nControlId, row, column, focused);
+    return focused ? CellColours{palette().highlightedText().color(), palette().highlight().color()}
+                   : CellColours{palette().text().color(), palette().base().color()};
+}
+
+void CCellEditListCtrl::TakeFocusForScrollBar()
+{
+    // A scroll-bar action ends an open edit with the editor's current text.
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "cellgridmodel.h"
+#include "gridowner.h"
+
+#include <QTableView>
+
+#include <memory>
+#include <vector>
+
+class CCellComboBox;
+
+/**
+ * A report grid that edits one cell at a time in place. Each column opens a
+ * drop-down, an edit box, or nothing; the sets hold for the whole grid and
+ * the owner changes them to fit the row being edited. The owner hears of
+ * clicks before the editor is chosen, so it can set those sets first.
+ */
+class CCellEditListCtrl : public QTableView {
+    Q_OBJECT
+
+public:
+    CCellEditListCtrl(int controlId, QWidget* parent = nullptr);
+    ~CCellEditListCtrl() override;
+
+    void SetOwner(CGridOwner* owner) { m_owner = owner; }
+    int GetDlgCtrlID() const { return m_nControlId; }
+
+    void InsertColumn(int column, const QString& header, int width);
+    int GetColumnCount() const { return m_model.columnCount(); }
+
+    int GetItemCount() const { return m_model.rowCount(); }
+    void InsertItem(int row, const QString& text, bool selectAndFocus = false);
+    void AppendRows(std::vector<QString>&& cells, std::vector<CCellGridModel::ItemData>&& data = {});
+    void DeleteItem(int row);
+    void DeleteAllItems();
+    QString GetItemText(int row, int column) const;
+    void SetItemText(int row, int column, const QString& text);
+    void SetItemData(int row, CCellGridModel::ItemData data);
+    template <class T> T* GetItemData(int row) const
+    {
+        if (row < 0 || row >= GetItemCount())
+            return nullptr;
+        return static_cast<T*>(m_model.Data(row).get());
+    }
+    /** Exchanges two rows' texts from firstColumn on, and their item data. */
+    void SwapRows(int a, int b, int firstColumn);
+
+    /** The row with the focus, which is drawn as the current one; -1 for none. */
+    int GetFocusedRow() const;
+    void SelectAndFocus(int row);
+    void ClearFocus();
+
+    void SetColumnDropDown(int column, bool on);
+    void SetColumnReadOnly(int column, bool on);
+    void SetValidChars(const QString& chars, int column);
+    void SetDropDownVScroll(bool on) { m_bDropDownVScroll = on; }
+    bool IsColumnDropDown(int column) const;
+    bool IsColumnReadOnly(int column) const;
+
+    /** The cell under a viewport point; a border belongs to the left column. */
+    bool HitTestCell(const QPoint& point, int& row, int& column) const;
+    /** The cell's rectangle in viewport coordinates, scrolled into view first. */
+    QRect GetCellRect(int row, int column);
+
+    /** How many rows the dropped list of a drop-down with count choices may show. */
+    static int DropDownVisibleRows(int count);
+    /** The length limit of an edit box in column. */
+    static int EditLengthLimit(int validCharsColumn, int column);
+
+    /** Called by the in-place editors when an edit ends. */
+    void OnEndLabelEdit(const GridEditRecord& record);
+
+    CellColours ColoursFor(int row, int column) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    int ScrollColumnIntoView(int column, int rowLeft);
+    CCellComboBox* ShowInPlaceDropDown(int row, int column, const QStringList& choices,
+                                       const QString& text);
+    void ShowInPlaceEdit(int row, int column, const QString& text);
+    void EnsureRowVisible(int row);
+    void TakeFocusForScrollBar();
+
+    CCellGridModel m_model;
+    CGridOwner* m_owner = nullptr;
+    const int m_nControlId;
+    int m_nValidCharsCol = -1;
+    std::vector<int> m_listDropDownCols;
+    std::vector<int> m_listReadOnlyCols;
+    QString m_strValidChars;
+    bool m_bDropDownVScroll = false;
+};

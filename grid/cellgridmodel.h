@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+/**
+ * Row texts of one grid, held flat, plus one owned value per row (the item
+ * data) that moves and dies with its row. Built for speed: a grid may hold
+ * 65,535 rows and is refilled in one step.
+ */
+class CCellGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using ItemData = std::shared_ptr<void>;
+
+    explicit CCellGridModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void AddColumn(int column, const QString& header);
+
+    const QString& Text(int row, int column) const;
+    void SetText(int row, int column, const QString& text);
+    const ItemData& Data(int row) const { return m_itemData[std::size_t(row)]; }
+    void SetData(int row, ItemData data) { m_itemData[std::size_t(row)] = std::move(data); }
+
+    void InsertRow(int row, const QString& firstText);
+    void RemoveRow(int row);
+    void RemoveAll();
+    /** Appends rows of columnCount() texts each; itemData may be empty. */
+    void AppendRows(std::vector<QString>&& cells, std::vector<ItemData>&& itemData);
+    /** Exchanges the texts from firstColumn on, and the item data, of two rows. */
+    void SwapRows(int a, int b, int firstColumn);
+
+private:
+    QStringList m_headers;
+    int m_rows = 0;
+    std::vector<QString> m_cells; // row-major, m_headers.size() per row
+    std::vector<ItemData> m_itemData;
+};
