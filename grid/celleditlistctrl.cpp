@@ -217,7 +217,10 @@ int CCellEditListCtrl::ScrollColumnIntoView(int column, int rowLeft)
 QRect CCellEditListCtrl::GetCellRect(int row, int column)
 {
     const int left = ScrollColumnIntoView(column, -horizontalOffset());
-    return QRect(left, rowViewportPosition(row), columnWidth(column), rowHeight(row));
+    // Inside the grid lines, which stay visible around the editor.
+    const int line = showGrid() ? 1 : 0;
+    return QRect(left, rowViewportPosition(row), std::max(0, columnWidth(column) - line),
+                 std::max(0, rowHeight(row) - line));
 }
 
 int CCellEditListCtrl::DropDownVisibleRows(int count)

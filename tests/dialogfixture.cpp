@@ -1,0 +1,131 @@
+#include "dialogfixture.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+QAction* FakePrompts::TrackPopupMenu(QMenu& menu, const QPoint&)
+{
+    menuItems.clear();
+    QAction* chosen = nullptr;
+    for (QAction* action : menu.actions()) {
+        menuItems.insert(action->text(), action->isEnabled());
+        if (!menuPick.isEmpty() && action->text() == menuPick)
+            chosen = action;
+    }
+    return chosen;
+}
+
+DialogFixture::DialogFixture() : dlg(std::make_unique<CMeterDataDlg>())
+{
+    dlg->SetUserPrompts(&prompts);
+}
+
+DialogFixture::~DialogFixture()
+{
+    dlg.reset();
+}
+
+bool DialogFixture::Show()
+{
+    dlg->show();
+    dlg->activateWindow();
+    return QTest::qWaitForWindowActive(dlg.get());
+}
+
+void DialogFixture::Open(const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(QStringLiteral("open%1.SAT").arg(++m_fileCount));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file");
+    file.close();
+    prompts.openPath = path;
+    QTest::mouseClick(dlg->GetDlgItem(IDC_OPEN), Qt::LeftButton);
+}
+
+QByteArray DialogFixture::Save()
+{
+    const QString path = m_dir.filePath(QStringLiteral("save%1.SAT").arg(++m_fileCount));
+    prompts.savePath = path;
+    QTest::mouseClick(dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<not saved>");
+    return file.readAll();
+}
+
+QPoint DialogFixture::CellCenter(CCellEditListCtrl& grid, int row, int column)
+{
+    return grid.visualRect(grid.model()->index(row, column)).center();
+}
+
+void DialogFixture::Click(CCellEditListCtrl& grid, int row, int column,
+                          Qt::KeyboardModifiers mods)
+{
+    grid.scrollTo(grid.model()->index(row, column));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, mods, CellCenter(grid, row, column));
+}
+
+void DialogFixture::RightClick(CCellEditListCtrl& grid, int row, const QString& pick)
+{
+    prompts.menuPick = pick;
+    QPoint point;
+    if (row >= 0) {
+        grid.scrollTo(grid.model()->index(row, 1));
+        point = CellCenter(grid, row, 1);
+    } else {
+        point = QPoint(20, grid.viewport()->height() - 3); // below the last row
+    }
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, point);
+    prompts.menuPick.clear();
+}
+
+CCellEdit* DialogFixture::OpenEdit() const
+{
+    CCellEdit* edit = CCellEdit::Existing();
+    return edit && edit->IsEditing() ? edit : nullptr;
+}
+
+CCellComboBox* DialogFixture::OpenDropDown() const
+{
+    CCellComboBox* dropDown = CCellComboBox::Existing();
+    return dropDown && dropDown->IsEditing() ? dropDown : nullptr;
+}
+
+void DialogFixture::TypeIntoCell(CCellEditListCtrl& grid, int row, int column,
+                                 const QString& text, Qt::Key end)
+{
+    Click(grid, row, column);
+    CCellEdit* edit = OpenEdit();
+    if (!edit)
+        qFatal("no edit box opened in column %d", column);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete); // the whole text is selected
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, end);
+}
+
+void DialogFixture::ChooseInCell(CCellEditListCtrl& grid, int row, int column,
+                                 const QString& choice)
+{
+    Click(grid, row, column);
+    CCellComboBox* dropDown = OpenDropDown();
+    if (!dropDown)
+        qFatal("no drop-down opened in column %d", column);
+    const int index = dropDown->findText(choice, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        qFatal("no choice '%s'", qPrintable(choice));
+    dropDown->setCurrentIndex(index);
+    QTest::keyClick(dropDown, Qt::Key_Return);
+}
+
+QStringList DialogFixture::RowTexts(CCellEditListCtrl& grid, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < grid.GetColumnCount(); ++column)
+        texts.append(grid.GetItemText(row, column));
+    return texts;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// Drives the real main window as a person does: clicks on cells, typing,
+// keys, menu picks. Modal prompts are answered by FakePrompts.
+
+#include "cellcombobox.h"
+#include "celledit.h"
+#include "meterdatadlg.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class FakePrompts : public CUserPrompts {
+public:
+    QString GetOpenFileName(QWidget*) override { return openPath; }
+    QString GetSaveFileName(QWidget*) override { return savePath; }
+    void MessageBox(QWidget*, const QString& text) override { messages.append(text); }
+    QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos) override;
+    void RunAboutBox(QWidget*) override { ++aboutBoxes; }
+
+    QString openPath;
+    QString savePath;
+    QStringList messages;
+    int aboutBoxes = 0;
+    QString menuPick;                   // text of the item to choose; empty closes the menu
+    QMap<QString, bool> menuItems;      // the last menu's items and whether each was enabled
+};
+
+class DialogFixture {
+public:
+    DialogFixture();
+    ~DialogFixture();
+
+    /** Shows the window and waits until it is active; false on failure. */
+    bool Show();
+
+    /** Writes bytes to a file and opens it with the Open button. */
+    void Open(const QByteArray& bytes);
+    /** Saves with the Save button and returns the bytes written. */
+    QByteArray Save();
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+    CCellEditListCtrl& Sat() { return dlg->m_satGrid; }
+    CCellEditListCtrl& Tp() { return dlg->m_tpGrid; }
+
+    QPoint CellCenter(CCellEditListCtrl& grid, int row, int column);
+    void Click(CCellEditListCtrl& grid, int row, int column, Qt::KeyboardModifiers mods = {});
+    /** Right-clicks a row (-1: below the rows) and picks a menu item by its text. */
+    void RightClick(CCellEditListCtrl& grid, int row, const QString& pick = {});
+
+    /** Clicks a cell, expects an edit box there, replaces its text and ends with key. */
+    void TypeIntoCell(CCellEditListCtrl& grid, int row, int column, const QString& text,
+                      Qt::Key end = Qt::Key_Return);
+    /** Clicks a cell, expects a drop-down there and commits the given choice with Enter. */
+    void ChooseInCell(CCellEditListCtrl& grid, int row, int column, const QString& choice);
+
+    CCellEdit* OpenEdit() const;
+    CCellComboBox* OpenDropDown() const;
+    QStringList RowTexts(CCellEditListCtrl& grid, int row);
+
+    std::unique_ptr<CMeterDataDlg> dlg;
+    FakePrompts prompts;
+
+private:
+    QTemporaryDir m_dir;
+    int m_fileCount = 0;
+};
