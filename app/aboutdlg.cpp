@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 QRect DialogRect(int x, int y, int w, int h)
 {
     constexpr int k = kPixelsPerDialogUnit;
@@ -23,8 +24,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setGeometry(DialogRect(11, 17, 20, 20));
     icon->setPixmap(DrawAppIcon(32));
 
-    auto* version = new QLabel(
-        QStringLiteral("Talvek Version 1.0 (https://talvex.example.com)"), this);
+    auto* version =
+        new QLabel(QStringLiteral("Talvek Version 1.0 (https://talvex.example.com)"), this);
     version->setGeometry(DialogRect(40, 10, 135, 8));
     auto* purpose = new QLabel(QStringLiteral("Satellite list editor for signal meters"), this);
     purpose->setGeometry(DialogRect(40, 25, 135, 8));

@@ -3,7 +3,8 @@
 #include <QDialog>
 
 /** The About box: the program's name, version and maker. */
-class CAboutDlg : public QDialog {
+class CAboutDlg : public QDialog
+{
     Q_OBJECT
 
 public:

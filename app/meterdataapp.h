@@ -3,7 +3,8 @@
 class CMeterDataDlg;
 
 /** The application object: runs the main window modally, then the program ends. */
-class CMeterDataApp {
+class CMeterDataApp
+{
 public:
     /** Runs the main window until it closes; returns false, so no event loop follows. */
     bool InitInstance();

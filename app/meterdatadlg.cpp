@@ -13,7 +13,8 @@
 
 using namespace GridColumns;
 
-namespace {
+namespace
+{
 
 QRect DialogRect(int x, int y, int w, int h)
 {
@@ -40,7 +41,8 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     m_pSave->setGeometry(DialogRect(530, 313, 47, 19));
     m_tpGrid.setGeometry(DialogRect(467, 4, 128, 304));
     m_satGrid.setGeometry(DialogRect(3, 4, 462, 304));
-    m_pHint1 = new QLabel(QStringLiteral("1. Right-click to insert or delete the satellite/TP"), this);
+    m_pHint1 =
+        new QLabel(QStringLiteral("1. Right-click to insert or delete the satellite/TP"), this);
     m_pHint1->setGeometry(DialogRect(19, 313, 275, 8));
     m_pMoveUp = new QPushButton(QStringLiteral("Move Up"), this);
     m_pMoveUp->setGeometry(DialogRect(314, 313, 47, 19));

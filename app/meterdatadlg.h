@@ -18,7 +18,8 @@ class QPushButton;
  * satellite, Open and Save. All data lives in the grids: every satellite
  * setting is a cell text, and every satellite row owns its transponder list.
  */
-class CMeterDataDlg : public QDialog, public CGridOwner {
+class CMeterDataDlg : public QDialog, public CGridOwner
+{
     Q_OBJECT
 
 public:

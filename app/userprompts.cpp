@@ -7,7 +7,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 const QString kFileFilter = QStringLiteral("Meter data File (*.SAT)");
 }
 

@@ -12,7 +12,8 @@ class QWidget;
  * file names, messages, popup menus and the About box. Tests replace it to
  * answer without blocking; the program uses the real Qt dialogs.
  */
-class CUserPrompts {
+class CUserPrompts
+{
 public:
     virtual ~CUserPrompts() = default;
 

@@ -29,8 +29,8 @@ CCellComboBox::CCellComboBox()
 }
 
 bool CCellComboBox::ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row, int column,
-                                const QStringList& choices, const QString& text,
-                                int visibleRows, bool verticalScrollBar)
+                                const QStringList& choices, const QString& text, int visibleRows,
+                                bool verticalScrollBar)
 {
     m_nItem = row;
     m_nSubItem = column;

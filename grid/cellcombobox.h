@@ -11,7 +11,8 @@ class CCellEditListCtrl;
  * Escape (which reports the text from before the edit), a pick from the
  * list, or a click elsewhere.
  */
-class CCellComboBox : public QComboBox {
+class CCellComboBox : public QComboBox
+{
     Q_OBJECT
 
 public:

@@ -9,7 +9,8 @@ class CCellEditListCtrl;
  * own texts; the view's selection highlight is never drawn, so only the
  * focused row stands out.
  */
-class CCellDelegate : public QStyledItemDelegate {
+class CCellDelegate : public QStyledItemDelegate
+{
 public:
     explicit CCellDelegate(CCellEditListCtrl* grid);
 

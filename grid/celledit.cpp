@@ -10,7 +10,8 @@
 #include <QMenu>
 #include <QMimeData>
 
-namespace {
+namespace
+{
 
 // Control characters that pass the typing filter: Backspace, Ctrl+C, Ctrl+V, Ctrl+X.
 bool AlwaysAllowed(QChar c)
@@ -97,8 +98,8 @@ bool CCellEdit::AcceptsTyped(const QString& typed)
             return false;
         }
     }
-    const qsizetype printable = std::count_if(typed.begin(), typed.end(),
-                                              [](QChar c) { return c.unicode() >= 0x20; });
+    const qsizetype printable =
+        std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.unicode() >= 0x20; });
     if (printable > 0 && text().size() - selectedText().size() + printable > m_nLimit) {
         Beep();
         return false;

@@ -11,7 +11,8 @@ class CCellEditListCtrl;
  * characters; the length limit only refuses growth, so a longer text that is
  * already there opens whole.
  */
-class CCellEdit : public QLineEdit {
+class CCellEdit : public QLineEdit
+{
     Q_OBJECT
 
 public:

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // A drop-down narrower than this cannot show its text; such a column is not edited.
 constexpr int kMinDropDownWidth = 10;

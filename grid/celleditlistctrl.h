@@ -16,7 +16,8 @@ class CCellComboBox;
  * the owner changes them to fit the row being edited. The owner hears of
  * clicks before the editor is chosen, so it can set those sets first.
  */
-class CCellEditListCtrl : public QTableView {
+class CCellEditListCtrl : public QTableView
+{
     Q_OBJECT
 
 public:
@@ -31,7 +32,8 @@ public:
 
     int GetItemCount() const { return m_model.rowCount(); }
     void InsertItem(int row, const QString& text, bool selectAndFocus = false);
-    void AppendRows(std::vector<QString>&& cells, std::vector<CCellGridModel::ItemData>&& data = {});
+    void AppendRows(std::vector<QString>&& cells,
+                    std::vector<CCellGridModel::ItemData>&& data = {});
     void DeleteItem(int row);
     void DeleteAllItems();
     QString GetItemText(int row, int column) const;

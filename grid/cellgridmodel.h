@@ -11,7 +11,8 @@
  * data) that moves and dies with its row. Built for speed: a grid may hold
  * 65,535 rows and is refilled in one step.
  */
-class CCellGridModel : public QAbstractTableModel {
+class CCellGridModel : public QAbstractTableModel
+{
     Q_OBJECT
 
 public:

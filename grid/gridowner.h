@@ -21,7 +21,8 @@ struct CellColours {
  * on a click (before choosing an editor), for the choices of a drop-down,
  * when an edit ends, and for the colours of every cell it paints.
  */
-class CGridOwner {
+class CGridOwner
+{
 public:
     virtual ~CGridOwner() = default;
 

@@ -10,10 +10,10 @@ using namespace GridColumns;
 using namespace MeterLayout;
 using namespace OptionTables;
 
-namespace {
+namespace
+{
 
-template <std::size_t N>
-QString TextOfCode(const std::array<const char*, N>& table, int code)
+template <std::size_t N> QString TextOfCode(const std::array<const char*, N>& table, int code)
 {
     if (code >= 0 && code < int(N))
         return QLatin1StringView(table[std::size_t(code)]);
@@ -196,8 +196,8 @@ SatelliteRecord BuildSatelliteRecord(const SatelliteCells& cells)
         record.userBandSlot = std::uint8_t(DecimalValue(cells[kSatUserBandSlot]) - 1);
         record.userBandFrequency = std::uint16_t(DecimalValue(cells[kSatUserBandFrequency]));
         record.unicablePositionCode = std::uint8_t(record.lnbTypeCode);
-        const bool a1OrB1 = record.lnbTypeCode == kLnbCodeUnicableA1 ||
-                            record.lnbTypeCode == kLnbCodeUnicableB1;
+        const bool a1OrB1 =
+            record.lnbTypeCode == kLnbCodeUnicableA1 || record.lnbTypeCode == kLnbCodeUnicableB1;
         record.loLow = a1OrB1 ? kUnicableA1B1LoLow : kUnicableA2B2LoLow;
         record.loHigh = a1OrB1 ? kUnicableA1B1LoHigh : kUnicableA2B2LoHigh;
     } else {

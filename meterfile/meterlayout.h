@@ -6,7 +6,8 @@
  * Byte layout of the meter data file: no file header, only satellite blocks
  * back to back, each a 58-byte header and N 12-byte transponder records.
  */
-namespace MeterLayout {
+namespace MeterLayout
+{
 
 inline constexpr int kSatelliteHeaderSize = 58;
 inline constexpr int kTransponderRecordSize = 12;

@@ -7,7 +7,8 @@
 
 using namespace MeterLayout;
 
-namespace {
+namespace
+{
 
 // QIODevice::read may deliver less than asked before the end; keep asking.
 qint64 ReadFully(QIODevice& device, char* data, qint64 size)

@@ -21,12 +21,12 @@ struct SatelliteBlock {
 
 /** Where a file stopped delivering what its blocks need. */
 struct MeterReadError {
-    int block = 0;           // index of the block whose read failed
-    bool inRecords = false;  // false: its header, true: its transponder records
-    qint64 offset = 0;       // byte offset at which the failed read started
-    qint64 wanted = 0;       // bytes the read needed
-    qint64 available = 0;    // bytes the file had left from that offset
-    QString deviceError;     // the device's own message when it failed to read
+    int block = 0;          // index of the block whose read failed
+    bool inRecords = false; // false: its header, true: its transponder records
+    qint64 offset = 0;      // byte offset at which the failed read started
+    qint64 wanted = 0;      // bytes the read needed
+    qint64 available = 0;   // bytes the file had left from that offset
+    QString deviceError;    // the device's own message when it failed to read
 };
 
 /**

@@ -34,8 +34,7 @@ void MeterEncoder::AddSatellite(const std::uint8_t* headerBody,
     }
 }
 
-void MeterEncoder::AddSatellite(const SatelliteRecord& record,
-                                const CTransponderList& transponders)
+void MeterEncoder::AddSatellite(const SatelliteRecord& record, const CTransponderList& transponders)
 {
     std::uint8_t header[kHeaderBodySize];
     PackSatelliteRecord(record, header);

@@ -11,7 +11,8 @@
 class QIODevice;
 
 /** Encodes satellite blocks, top to bottom, in the meter's byte layout. */
-class MeterEncoder {
+class MeterEncoder
+{
 public:
     /** Header bytes 0-55 as given, then the count and the records of the list. */
     void AddSatellite(const std::uint8_t* headerBody, const CTransponderList& transponders);

@@ -3,7 +3,8 @@
 #include <array>
 
 /** Column layout of the two grids: index, header and width in pixels. */
-namespace GridColumns {
+namespace GridColumns
+{
 
 struct Column {
     const char* header;
@@ -39,26 +40,11 @@ enum SatelliteColumn {
 };
 
 inline constexpr std::array<Column, kSatelliteColumnCount> kSatelliteColumns{{
-    {"No", 30},
-    {"Name", 210},
-    {"Long", 45},
-    {"Dir", 40},
-    {"LNB type", 105},
-    {"LO.LOW", 82},
-    {"LO.HIGH", 88},
-    {"22K", 58},
-    {"Power", 58},
-    {"Switch Type", 95},
-    {kHiddenHeader, 0},
-    {"Switch Input", 92},
-    {kHiddenHeader, 0},
-    {kHiddenHeader, 0},
-    {kHiddenHeader, 0},
-    {kHiddenHeader, 0},
-    {kHiddenHeader, 0},
-    {kHiddenHeader, 0},
-    {kHiddenHeader, 0},
-    {kHiddenHeader, 0},
+    {"No", 30},         {"Name", 210},       {"Long", 45},       {"Dir", 40},
+    {"LNB type", 105},  {"LO.LOW", 82},      {"LO.HIGH", 88},    {"22K", 58},
+    {"Power", 58},      {"Switch Type", 95}, {kHiddenHeader, 0}, {"Switch Input", 92},
+    {kHiddenHeader, 0}, {kHiddenHeader, 0},  {kHiddenHeader, 0}, {kHiddenHeader, 0},
+    {kHiddenHeader, 0}, {kHiddenHeader, 0},  {kHiddenHeader, 0}, {kHiddenHeader, 0},
 }};
 
 enum TransponderColumn {

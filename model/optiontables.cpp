@@ -1,6 +1,7 @@
 #include "optiontables.h"
 
-namespace OptionTables {
+namespace OptionTables
+{
 
 QStringList LnbTypeNames()
 {

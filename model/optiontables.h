@@ -11,7 +11,8 @@
  * file stores a code, the code is the index of the text in its table. All
  * comparisons with these texts are exact and case-sensitive.
  */
-namespace OptionTables {
+namespace OptionTables
+{
 
 struct LnbPreset {
     const char* name;
@@ -20,24 +21,15 @@ struct LnbPreset {
 };
 
 inline constexpr std::array<LnbPreset, 19> kLnbPresets{{
-    {"Universal", "9750", "10600"},
-    {"9750/10750", "9750", "10750"},
-    {"5150", "5150", "0"},
-    {"5750", "5750", "0"},
-    {"9750", "9750", "0"},
-    {"10600", "10600", "0"},
-    {"10750", "10750", "0"},
-    {"11300", "11300", "0"},
-    {"11475", "11475", "0"},
-    {"MDU1", "10000", "10450"},
-    {"MDU2", "9550", "9925"},
-    {"MDU3", "9830", "12930"},
-    {"MDU4", "12650", "13035"},
-    {"MDU5", "12647", "12976"},
-    {"Customised", "9750", "10600"},
-    {"unicable_A1", "1", "1400"},
-    {"unicable_A2", "1", "1400"},
-    {"unicable_B1", "1", "1400"},
+    {"Universal", "9750", "10600"},  {"9750/10750", "9750", "10750"},
+    {"5150", "5150", "0"},           {"5750", "5750", "0"},
+    {"9750", "9750", "0"},           {"10600", "10600", "0"},
+    {"10750", "10750", "0"},         {"11300", "11300", "0"},
+    {"11475", "11475", "0"},         {"MDU1", "10000", "10450"},
+    {"MDU2", "9550", "9925"},        {"MDU3", "9830", "12930"},
+    {"MDU4", "12650", "13035"},      {"MDU5", "12647", "12976"},
+    {"Customised", "9750", "10600"}, {"unicable_A1", "1", "1400"},
+    {"unicable_A2", "1", "1400"},    {"unicable_B1", "1", "1400"},
     {"unicable_B2", "1", "1400"},
 }};
 
@@ -59,9 +51,8 @@ inline constexpr int kSwitchDiseqc10 = 1;
 inline constexpr int kSwitchDiseqc11 = 2;
 
 inline constexpr std::array<const char*, 17> kSwitchPortOptions{
-    "None",   "Port 1",  "Port 2",  "Port 3",  "Port 4",  "Port 5",
-    "Port 6", "Port 7",  "Port 8",  "Port 9",  "Port 10", "Port 11",
-    "Port 12", "Port 13", "Port 14", "Port 15", "Port 16"};
+    "None",   "Port 1",  "Port 2",  "Port 3",  "Port 4",  "Port 5",  "Port 6",  "Port 7", "Port 8",
+    "Port 9", "Port 10", "Port 11", "Port 12", "Port 13", "Port 14", "Port 15", "Port 16"};
 // How many port entries each switch type offers: "None" only, "None" to
 // "Port 4", or all of them.
 inline constexpr int kPortsForNone = 1;
@@ -89,8 +80,7 @@ QStringList Choices(const std::array<const char*, N>& table, std::size_t count =
 }
 
 /** Index of the first entry equal to text, or -1. */
-template <std::size_t N>
-int IndexOf(const std::array<const char*, N>& table, const QString& text)
+template <std::size_t N> int IndexOf(const std::array<const char*, N>& table, const QString& text)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (text == QLatin1StringView(table[i]))

@@ -21,7 +21,8 @@ struct TransponderEntry {
  * indexes counted from the head at 0; callers pass only indexes inside the
  * list.
  */
-class CTransponderList {
+class CTransponderList
+{
 public:
     int GetCount() const { return int(m_entries.size()); }
     bool IsEmpty() const { return m_entries.empty(); }

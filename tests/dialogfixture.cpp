@@ -61,8 +61,7 @@ QPoint DialogFixture::CellCenter(CCellEditListCtrl& grid, int row, int column)
     return grid.visualRect(grid.model()->index(row, column)).center();
 }
 
-void DialogFixture::Click(CCellEditListCtrl& grid, int row, int column,
-                          Qt::KeyboardModifiers mods)
+void DialogFixture::Click(CCellEditListCtrl& grid, int row, int column, Qt::KeyboardModifiers mods)
 {
     grid.scrollTo(grid.model()->index(row, column));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, mods, CellCenter(grid, row, column));
@@ -94,8 +93,8 @@ CCellComboBox* DialogFixture::OpenDropDown() const
     return dropDown && dropDown->IsEditing() ? dropDown : nullptr;
 }
 
-void DialogFixture::TypeIntoCell(CCellEditListCtrl& grid, int row, int column,
-                                 const QString& text, Qt::Key end)
+void DialogFixture::TypeIntoCell(CCellEditListCtrl& grid, int row, int column, const QString& text,
+                                 Qt::Key end)
 {
     Click(grid, row, column);
     CCellEdit* edit = OpenEdit();

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-class FakePrompts : public CUserPrompts {
+class FakePrompts : public CUserPrompts
+{
 public:
     QString GetOpenFileName(QWidget*) override { return openPath; }
     QString GetSaveFileName(QWidget*) override { return savePath; }
@@ -23,11 +24,12 @@ public:
     QString savePath;
     QStringList messages;
     int aboutBoxes = 0;
-    QString menuPick;                   // text of the item to choose; empty closes the menu
-    QMap<QString, bool> menuItems;      // the last menu's items and whether each was enabled
+    QString menuPick;              // text of the item to choose; empty closes the menu
+    QMap<QString, bool> menuItems; // the last menu's items and whether each was enabled
 };
 
-class DialogFixture {
+class DialogFixture
+{
 public:
     DialogFixture();
     ~DialogFixture();

@@ -9,7 +9,8 @@
 #include <array>
 #include <cstdint>
 
-class HeaderBuilder {
+class HeaderBuilder
+{
 public:
     HeaderBuilder();
 

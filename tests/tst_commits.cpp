@@ -10,7 +10,8 @@
 
 using namespace GridColumns;
 
-class TestCommits : public QObject {
+class TestCommits : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -66,16 +67,17 @@ void TestCommits::choicesOfEachDropDownColumn_data()
     QTest::addColumn<QStringList>("choices");
     QTest::newRow("Dir") << true << int(kSatDir) << QStringList{"W", "E"};
     QTest::newRow("LNB type") << true << int(kSatLnbType)
-                              << QStringList{"Universal", "9750/10750", "5150", "5750", "9750",
-                                             "10600", "10750", "11300", "11475", "MDU1", "MDU2",
-                                             "MDU3", "MDU4", "MDU5", "Customised", "unicable_A1",
-                                             "unicable_A2", "unicable_B1", "unicable_B2"};
-    QTest::newRow("user band slot") << true << int(kSatLoLow)
-                                    << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"};
+                              << QStringList{
+                                     "Universal",   "9750/10750",  "5150",       "5750",
+                                     "9750",        "10600",       "10750",      "11300",
+                                     "11475",       "MDU1",        "MDU2",       "MDU3",
+                                     "MDU4",        "MDU5",        "Customised", "unicable_A1",
+                                     "unicable_A2", "unicable_B1", "unicable_B2"};
+    QTest::newRow("user band slot")
+        << true << int(kSatLoLow) << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"};
     QTest::newRow("user band frequency")
-        << true << int(kSatLoHigh)
-        << QStringList{"1210", "1284", "1400", "1420", "1516", "1632", "1680", "1748", "1864",
-                       "1980", "2040", "2096"};
+        << true << int(kSatLoHigh) << QStringList{"1210", "1284", "1400", "1420", "1516", "1632",
+                                                  "1680", "1748", "1864", "1980", "2040", "2096"};
     QTest::newRow("22K") << true << int(kSatTone) << QStringList{"OFF", "ON", "AUTO"};
     QTest::newRow("Power") << true << int(kSatPower) << QStringList{"OFF", "AUTO", "13V", "18V"};
     QTest::newRow("Switch Type") << true << int(kSatSwitchType)

@@ -16,7 +16,8 @@
 
 using namespace GridColumns;
 
-class TestGridEditors : public QObject {
+class TestGridEditors : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -91,8 +92,8 @@ void TestGridEditors::windowHasItsControlsAndColumns()
     QCOMPARE(f->Sat().model()->headerData(12, Qt::Horizontal).toString(), QString(" "));
     QCOMPARE(f->Tp().GetColumnCount(), 4);
     // The four transponder columns fill the grid's client width exactly.
-    const int tpWidths = f->Tp().columnWidth(0) + f->Tp().columnWidth(1) +
-                         f->Tp().columnWidth(2) + f->Tp().columnWidth(3);
+    const int tpWidths = f->Tp().columnWidth(0) + f->Tp().columnWidth(1) + f->Tp().columnWidth(2) +
+                         f->Tp().columnWidth(3);
     QCOMPARE(tpWidths, f->Tp().viewport()->width());
 
     auto* open = qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_OPEN));
@@ -197,9 +198,12 @@ void TestGridEditors::editBoxEndings_data()
 {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("Enter commits the typed text") << "enter" << "Sirius";
-    QTest::newRow("Escape restores the text from before") << "escape" << "Astra";
-    QTest::newRow("a click elsewhere commits the typed text") << "click" << "Sirius";
+    QTest::newRow("Enter commits the typed text") << "enter"
+                                                  << "Sirius";
+    QTest::newRow("Escape restores the text from before") << "escape"
+                                                          << "Astra";
+    QTest::newRow("a click elsewhere commits the typed text") << "click"
+                                                              << "Sirius";
 }
 
 void TestGridEditors::editBoxEndings()
@@ -230,11 +234,14 @@ void TestGridEditors::typingFilterAndLengthLimit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("Long takes 4 digits") << int(kSatLong) << "12345" << "1234" << 1;
-    QTest::newRow("Long refuses letters") << int(kSatLong) << "1a2 b" << "12" << 3;
-    QTest::newRow("LO.LOW takes 5 digits") << int(kSatLoLow) << "9876543" << "98765" << 2;
-    QTest::newRow("Name takes anything up to 25")
-        << int(kSatName) << "Eutelsat 7B/7C - 7.0 E 12345" << "Eutelsat 7B/7C - 7.0 E 12" << 3;
+    QTest::newRow("Long takes 4 digits") << int(kSatLong) << "12345"
+                                         << "1234" << 1;
+    QTest::newRow("Long refuses letters") << int(kSatLong) << "1a2 b"
+                                          << "12" << 3;
+    QTest::newRow("LO.LOW takes 5 digits") << int(kSatLoLow) << "9876543"
+                                           << "98765" << 2;
+    QTest::newRow("Name takes anything up to 25") << int(kSatName) << "Eutelsat 7B/7C - 7.0 E 12345"
+                                                  << "Eutelsat 7B/7C - 7.0 E 12" << 3;
 }
 
 void TestGridEditors::typingFilterAndLengthLimit()
@@ -286,11 +293,16 @@ void TestGridEditors::pasteFilter_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("digits are pasted") << int(kSatLoHigh) << "123" << "123";
-    QTest::newRow("digits are cut to the limit") << int(kSatLoHigh) << "1234567" << "12345";
-    QTest::newRow("a letter refuses the whole paste") << int(kSatLoHigh) << "12a" << "10000";
-    QTest::newRow("a blank refuses the whole paste") << int(kSatLoHigh) << "12 3" << "10000";
-    QTest::newRow("the Name cell takes no paste") << int(kSatName) << "Thor" << "Astra";
+    QTest::newRow("digits are pasted") << int(kSatLoHigh) << "123"
+                                       << "123";
+    QTest::newRow("digits are cut to the limit") << int(kSatLoHigh) << "1234567"
+                                                 << "12345";
+    QTest::newRow("a letter refuses the whole paste") << int(kSatLoHigh) << "12a"
+                                                      << "10000";
+    QTest::newRow("a blank refuses the whole paste") << int(kSatLoHigh) << "12 3"
+                                                     << "10000";
+    QTest::newRow("the Name cell takes no paste") << int(kSatName) << "Thor"
+                                                  << "Astra";
 }
 
 void TestGridEditors::pasteFilter()

@@ -14,7 +14,8 @@
 
 using namespace GridColumns;
 
-class TestMeterFile : public QObject {
+class TestMeterFile : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -45,7 +46,8 @@ void TestMeterFile::newSatelliteEncodesAsTheMetersExample()
     encoder.AddSatellite(NewSatelliteCells(0), list);
 
     QByteArray expected = QByteArray("NewSat") + QByteArray(26, '\0');
-    expected += Hex("26 16 29 68 01 00 00 00 00 02 00 00 00 0E 10 00 FF 00 00 00 00 00 00 00 00 01");
+    expected +=
+        Hex("26 16 29 68 01 00 00 00 00 02 00 00 00 0E 10 00 FF 00 00 00 00 00 00 00 00 01");
     expected += Hex("00 00 26 16 00 00 29 68 48 32 51 34");
     QCOMPARE(encoder.Bytes().size(), 70);
     QCOMPARE(encoder.Bytes().toHex(' '), expected.toHex(' '));
@@ -85,15 +87,15 @@ void TestMeterFile::keepsBlocksBeforeAReadError_data()
     QTest::addColumn<qint64>("available");
 
     const QByteArray two = PlainBlock("A", 1) + PlainBlock("B", 2); // 70 + 82 bytes
-    QTest::newRow("one byte too long") << two + 'x' << 2 << 2 << false << qint64(152)
-                                       << qint64(58) << qint64(1);
-    QTest::newRow("one byte too short") << two.chopped(1) << 2 << 1 << true << qint64(128)
-                                        << qint64(24) << qint64(23);
+    QTest::newRow("one byte too long")
+        << two + 'x' << 2 << 2 << false << qint64(152) << qint64(58) << qint64(1);
+    QTest::newRow("one byte too short")
+        << two.chopped(1) << 2 << 1 << true << qint64(128) << qint64(24) << qint64(23);
     QTest::newRow("file ends inside a header")
         << two.left(100) << 1 << 1 << false << qint64(70) << qint64(58) << qint64(30);
     QTest::newRow("count promises more than the file holds")
-        << HeaderBuilder().Count(65535).Bytes() + Record(1, 2, 'H') << 1 << 0 << true
-        << qint64(58) << qint64(65535 * 12) << qint64(12);
+        << HeaderBuilder().Count(65535).Bytes() + Record(1, 2, 'H') << 1 << 0 << true << qint64(58)
+        << qint64(65535 * 12) << qint64(12);
 }
 
 void TestMeterFile::keepsBlocksBeforeAReadError()
@@ -120,9 +122,9 @@ void TestMeterFile::keepsBlocksBeforeAReadError()
 
 void TestMeterFile::recordsKeepLowSixteenBitsAndRawPolarity()
 {
-    const QByteArray file = Block(HeaderBuilder(), {Record(70000, 27500, 'H'),
-                                                    Record(11954, 0x12345, 'h'),
-                                                    Record(12000, 30000, '\0')});
+    const QByteArray file =
+        Block(HeaderBuilder(),
+              {Record(70000, 27500, 'H'), Record(11954, 0x12345, 'h'), Record(12000, 30000, '\0')});
     const MeterData data = DecodeMeterData(file);
     QVERIFY(!data.error);
     const CTransponderList& list = data.satellites.at(0).transponders;
@@ -174,9 +176,8 @@ void TestMeterFile::everyOptionTextSurvivesARoundTrip()
     QVERIFY(!data.error);
     QCOMPARE(data.satellites.size(), rows.size());
 
-    const int compared[] = {kSatName, kSatLong,   kSatDir,          kSatLnbType,
-                            kSatTone, kSatPower,  kSatSwitchType,   kSatDiseqc10Port,
-                            kSatDiseqc11Port};
+    const int compared[] = {kSatName,  kSatLong,       kSatDir,          kSatLnbType,     kSatTone,
+                            kSatPower, kSatSwitchType, kSatDiseqc10Port, kSatDiseqc11Port};
     MeterEncoder again;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const SatelliteCells read = CellsFromHeader(data.satellites[r].header.data());

@@ -15,7 +15,8 @@
 
 using namespace GridColumns;
 
-class TestOpenSave : public QObject {
+class TestOpenSave : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -71,16 +72,16 @@ void TestOpenSave::openShowsTheHeaderInItsCells_data()
                                   << Cells{{kSatLong, "50"}, {kSatDir, "W"}};
     QTest::newRow("1800 E") << HeaderBuilder(plain).Longitude(1800)
                             << Cells{{kSatLong, "1800"}, {kSatDir, "E"}};
-    QTest::newRow("code 1 Universal") << HeaderBuilder(plain).Lo(9750, 10600)
-                                      << Cells{{kSatLnbType, "Universal"}};
-    QTest::newRow("code 1 9750/10750") << HeaderBuilder(plain).Lo(9750, 10750)
-                                       << Cells{{kSatLnbType, "9750/10750"}};
-    QTest::newRow("code 1 11300/0") << HeaderBuilder(plain).Lo(11300, 0)
-                                    << Cells{{kSatLnbType, "11300"}};
+    QTest::newRow("code 1 Universal")
+        << HeaderBuilder(plain).Lo(9750, 10600) << Cells{{kSatLnbType, "Universal"}};
+    QTest::newRow("code 1 9750/10750")
+        << HeaderBuilder(plain).Lo(9750, 10750) << Cells{{kSatLnbType, "9750/10750"}};
+    QTest::newRow("code 1 11300/0")
+        << HeaderBuilder(plain).Lo(11300, 0) << Cells{{kSatLnbType, "11300"}};
     QTest::newRow("code 0 5150") << HeaderBuilder(plain).Lnb(0).Lo(5150, 0)
                                  << Cells{{kSatLnbType, "5150"}};
-    QTest::newRow("code 2 9750/10600") << HeaderBuilder(plain).Lnb(2)
-                                       << Cells{{kSatLnbType, "9750"}};
+    QTest::newRow("code 2 9750/10600")
+        << HeaderBuilder(plain).Lnb(2) << Cells{{kSatLnbType, "9750"}};
     QTest::newRow("unicable with a user band")
         << HeaderBuilder(plain).Lnb(10).Byte(48, 2).Word(49, 1420).Byte(55, 10)
         << Cells{{kSatLoLow, "3"},
@@ -91,10 +92,10 @@ void TestOpenSave::openShowsTheHeaderInItsCells_data()
     QTest::newRow("unicable without a user band")
         << HeaderBuilder(plain).Lnb(9).Byte(48, 0xFF)
         << Cells{{kSatLoLow, "0"}, {kSatUserBandSlot, "1"}, {kSatUserBandFrequency, "1210"}};
-    QTest::newRow("port selector 0")
-        << HeaderBuilder(plain).Byte(38, 1).Byte(39, 2)
-        << Cells{{kSatSwitchType, "DiSEqC1.0"}, {kSatSwitchInput, "None"},
-                 {kSatDiseqc10Port, "Port 2"}};
+    QTest::newRow("port selector 0") << HeaderBuilder(plain).Byte(38, 1).Byte(39, 2)
+                                     << Cells{{kSatSwitchType, "DiSEqC1.0"},
+                                              {kSatSwitchInput, "None"},
+                                              {kSatDiseqc10Port, "Port 2"}};
     QTest::newRow("port selector 1") << HeaderBuilder(plain).Byte(38, 1).Byte(39, 2).Byte(37, 1)
                                      << Cells{{kSatSwitchInput, "Port 2"}, {kSatPortSelector, "1"}};
     QTest::newRow("kept setting") << HeaderBuilder(plain).Byte(44, 77)
@@ -113,10 +114,9 @@ void TestOpenSave::openShowsTheHeaderInItsCells()
 
 void TestOpenSave::openSelectsTheFirstSatelliteAndShowsItsTransponders()
 {
-    f->Open(Block(HeaderBuilder().Name("First"), {Record(10700, 22000, 'H'),
-                                                  Record(70000, 27500, 'V'),
-                                                  Record(11000, 30000, 'h'),
-                                                  Record(11100, 30000, '\0')}) +
+    f->Open(Block(HeaderBuilder().Name("First"),
+                  {Record(10700, 22000, 'H'), Record(70000, 27500, 'V'), Record(11000, 30000, 'h'),
+                   Record(11100, 30000, '\0')}) +
             PlainBlock("Second", 1));
     QCOMPARE(f->Sat().GetItemCount(), 2);
     QCOMPARE(f->Sat().GetItemText(1, kSatNo), QString("2"));
@@ -216,17 +216,18 @@ void TestOpenSave::fileThatCannotBeOpenedChangesNothing()
 void TestOpenSave::openThenSaveWritesTheMetersLayout()
 {
     // A file as the meter writes it comes back byte for byte.
-    const QByteArray clean = Block(HeaderBuilder().Name("Astra").Lnb(3).Lo(9000, 10100).Byte(44, 9),
-                                   {Record(10700, 22000, 'H'), Record(11000, 27500, 'V')}) +
-                             Block(HeaderBuilder().Lnb(11).Lo(9750, 10600).Byte(48, 4).Word(49, 1680).Byte(55, 11)) +
-                             Block(HeaderBuilder().Byte(38, 2).Byte(40, 12).Byte(37, 2).Longitude(3550));
+    const QByteArray clean =
+        Block(HeaderBuilder().Name("Astra").Lnb(3).Lo(9000, 10100).Byte(44, 9),
+              {Record(10700, 22000, 'H'), Record(11000, 27500, 'V')}) +
+        Block(HeaderBuilder().Lnb(11).Lo(9750, 10600).Byte(48, 4).Word(49, 1680).Byte(55, 11)) +
+        Block(HeaderBuilder().Byte(38, 2).Byte(40, 12).Byte(37, 2).Longitude(3550));
     f->Open(clean);
     QCOMPARE(f->Save(), clean);
 
     // Other bytes come back as the codec encodes them: reserved bytes zero,
     // the record trailer rewritten, an odd polarity byte kept.
-    QByteArray odd = Block(HeaderBuilder().Byte(43, 5).Byte(47, 6).Byte(53, 7),
-                           {Record(12000, 30000, 'x')});
+    QByteArray odd =
+        Block(HeaderBuilder().Byte(43, 5).Byte(47, 6).Byte(53, 7), {Record(12000, 30000, 'x')});
     odd[58 + 9] = 0;
     f->Open(odd);
     const MeterData decoded = DecodeMeterData(odd);
@@ -302,14 +303,18 @@ void TestOpenSave::clickSetsTheEditorsOfTheRow_data()
     QTest::addColumn<QString>("tone");
     QTest::addColumn<QString>("switchInput");
     const HeaderBuilder plain;
-    QTest::newRow("Customised") << HeaderBuilder(plain).Lnb(3) << "edit" << "drop-down"
+    QTest::newRow("Customised") << HeaderBuilder(plain).Lnb(3) << "edit"
+                                << "drop-down"
                                 << "none";
     QTest::newRow("unicable_B1") << HeaderBuilder(plain).Lnb(11).Byte(48, 0) << "drop-down"
-                                 << "drop-down" << "none";
+                                 << "drop-down"
+                                 << "none";
     QTest::newRow("MDU3 with DiSEqC1.1") << HeaderBuilder(plain).Lnb(6).Byte(38, 2) << "none"
-                                         << "drop-down" << "drop-down";
+                                         << "drop-down"
+                                         << "drop-down";
     QTest::newRow("Universal with DiSEqC1.0") << HeaderBuilder(plain).Byte(38, 1) << "none"
-                                              << "none" << "drop-down";
+                                              << "none"
+                                              << "drop-down";
 }
 
 static QString EditorAt(DialogFixture& f, int row, int column)

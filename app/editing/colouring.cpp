@@ -10,7 +10,8 @@
 using namespace GridColumns;
 using namespace OptionTables;
 
-namespace {
+namespace
+{
 const QColor kSatelliteText(55, 75, 255);
 const QColor kTransponderText(75, 149, 255);
 const QColor kDisabledText(150, 150, 150);

@@ -9,7 +9,8 @@
 using namespace GridColumns;
 using namespace OptionTables;
 
-namespace {
+namespace
+{
 const QString kCanNotEmpty = QStringLiteral("Can not empty!");
 }
 
@@ -33,8 +34,8 @@ void CMeterDataDlg::CommitSatelliteCell(const GridEditRecord& record)
         }
         break;
     case kSatLnbType:
-        CommitLnbType(row, text.isEmpty() ? QLatin1StringView(kLnbPresets[kUniversalRow].name)
-                                          : text);
+        CommitLnbType(row,
+                      text.isEmpty() ? QLatin1StringView(kLnbPresets[kUniversalRow].name) : text);
         break;
     case kSatLoLow:
     case kSatLoHigh:

@@ -16,7 +16,7 @@ void CMeterDataDlg::OnRClickSatelliteGrid(int row)
     m_nSatSel = row;
     m_bSatFocus = true;
     const int rows = m_satGrid.GetItemCount();
-    TrackContextMenu(rows < kMaxInsertedSatellites, rows > 0 && m_nSatSel >= 0);
+    TrackContextMenu(rows<kMaxInsertedSatellites, rows> 0 && m_nSatSel >= 0);
 }
 
 void CMeterDataDlg::OnRClickTransponderGrid(int row)
