@@ -25,14 +25,15 @@ void CMeterDataDlg::OpenFile(const QString& path)
         m_satGrid.SelectAndFocus(0);
         return;
     }
-    MeterData data = ReadMeterData(file);
-    file.close();
-
+    // The old rows and their lists go before the file is read, so a large
+    // list is never held twice.
     m_tpGrid.DeleteAllItems();
     m_nShownSat = -1;
-    m_satGrid.DeleteAllItems(); // and with the rows, their lists
+    m_satGrid.DeleteAllItems();
     m_nSatSel = 0;
     m_nTpSel = 0;
+    MeterData data = ReadMeterData(file);
+    file.close();
 
     // Blocks read before an error stay, each with its list.
     std::vector<QString> cells;

@@ -26,14 +26,17 @@ int CMeterDataDlg::LnbTypeCodeFromName(int row) const
 
 void CMeterDataDlg::SaveFile(const QString& path)
 {
-    MeterEncoder encoder;
-    const CTransponderList noTransponders;
-    for (int row = 0; row < m_satGrid.GetItemCount(); ++row) {
-        const CTransponderList* list = SatelliteList(row);
-        encoder.AddSatellite(BuildSatelliteRecord(row), list ? *list : noTransponders);
-    }
+    const auto writeRows = [this](MeterWriter& writer) {
+        const CTransponderList noTransponders;
+        for (int row = 0; row < m_satGrid.GetItemCount(); ++row) {
+            const CTransponderList* list = SatelliteList(row);
+            if (!writer.AddSatellite(BuildSatelliteRecord(row), list ? *list : noTransponders))
+                return false;
+        }
+        return true;
+    };
     // The file on disk is replaced only once every byte is written.
-    switch (SaveMeterFile(path, encoder.Bytes())) {
+    switch (SaveMeterFile(path, writeRows)) {
     case SaveStatus::OpenFailed:
         MessageBox(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
         break;

@@ -2,23 +2,36 @@
 
 #include "celleditlistctrl.h"
 
-#include <QApplication>
 #include <QPainter>
+
+namespace
+{
+// Space between a cell's left edge and its text.
+constexpr int kTextMargin = 3;
+} // namespace
 
 CCellDelegate::CCellDelegate(CCellEditListCtrl* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 void CCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const
 {
-    QStyleOptionViewItem cell(option);
-    initStyleOption(&cell, index);
-    cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    // Drawn directly rather than through the style: a grid paints hundreds of
+    // plain text cells at a time, and none has an icon, check box or focus frame.
+    const QRect& rect = option.rect;
+    if (rect.width() <= 0)
+        return;
     const CellColours colours = m_grid->ColoursFor(index.row(), index.column());
-    painter->fillRect(cell.rect, colours.background);
-    cell.backgroundBrush = colours.background;
-    cell.palette.setColor(QPalette::Text, colours.text);
-    cell.palette.setColor(QPalette::WindowText, colours.text);
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    painter->fillRect(rect, colours.background);
+    const QString text = m_grid->GetItemText(index.row(), index.column());
+    if (text.isEmpty())
+        return;
+    const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    // Measuring costs as much as drawing: elide only a text that may not fit.
+    const bool mayNotFit =
+        qsizetype(option.fontMetrics.maxWidth()) * text.size() > textRect.width();
+    painter->setPen(colours.text);
+    painter->setFont(option.font);
+    painter->drawText(
+        textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        mayNotFit ? option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()) : text);
 }

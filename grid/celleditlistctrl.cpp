@@ -89,6 +89,11 @@ void CCellEditListCtrl::AppendRows(std::vector<QString>&& cells,
     m_model.AppendRows(std::move(cells), std::move(data));
 }
 
+void CCellEditListCtrl::SetRowsFromSource(int count, CCellGridModel::TextSource source)
+{
+    m_model.SetRowsFromSource(count, std::move(source));
+}
+
 void CCellEditListCtrl::DeleteItem(int row)
 {
     m_model.RemoveRow(row);

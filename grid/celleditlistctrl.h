@@ -34,6 +34,8 @@ public:
     void InsertItem(int row, const QString& text, bool selectAndFocus = false);
     void AppendRows(std::vector<QString>&& cells,
                     std::vector<CCellGridModel::ItemData>&& data = {});
+    /** Replaces all rows with count rows whose texts come from source until set. */
+    void SetRowsFromSource(int count, CCellGridModel::TextSource source);
     void DeleteItem(int row);
     void DeleteAllItems();
     QString GetItemText(int row, int column) const;

@@ -45,14 +45,21 @@ void CCellGridModel::AddColumn(int column, const QString& header)
     endInsertColumns();
 }
 
-const QString& CCellGridModel::Text(int row, int column) const
+QString CCellGridModel::Text(int row, int column) const
 {
-    return m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)];
+    const QString& text =
+        m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)];
+    if (text.isNull() && m_source)
+        return m_source(row, column);
+    return text;
 }
 
 void CCellGridModel::SetText(int row, int column, const QString& text)
 {
-    m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)] = text;
+    // A set text is never null, so it always wins over the source.
+    static const QString kEmpty = QString::fromLatin1("", 0);
+    m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)] =
+        text.isNull() ? kEmpty : text;
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
@@ -85,7 +92,18 @@ void CCellGridModel::RemoveAll()
     beginResetModel();
     m_cells.clear();
     m_itemData.clear();
+    m_source = nullptr;
     m_rows = 0;
+    endResetModel();
+}
+
+void CCellGridModel::SetRowsFromSource(int count, TextSource source)
+{
+    beginResetModel();
+    m_cells.assign(std::size_t(count) * std::size_t(m_headers.size()), QString());
+    m_itemData.assign(std::size_t(count), nullptr);
+    m_source = std::move(source);
+    m_rows = count;
     endResetModel();
 }
 

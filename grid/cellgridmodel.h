@@ -3,13 +3,16 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
 /**
  * Row texts of one grid, held flat, plus one owned value per row (the item
  * data) that moves and dies with its row. Built for speed: a grid may hold
- * 65,535 rows and is refilled in one step.
+ * 65,535 rows. Rows can also take their texts from a source, asked only for
+ * the cells that are shown, until a text is set in the cell itself.
  */
 class CCellGridModel : public QAbstractTableModel
 {
@@ -17,6 +20,7 @@ class CCellGridModel : public QAbstractTableModel
 
 public:
     using ItemData = std::shared_ptr<void>;
+    using TextSource = std::function<QString(int row, int column)>;
 
     explicit CCellGridModel(QObject* parent = nullptr);
 
@@ -28,7 +32,7 @@ public:
 
     void AddColumn(int column, const QString& header);
 
-    const QString& Text(int row, int column) const;
+    QString Text(int row, int column) const;
     void SetText(int row, int column, const QString& text);
     const ItemData& Data(int row) const { return m_itemData[std::size_t(row)]; }
     void SetData(int row, ItemData data) { m_itemData[std::size_t(row)] = std::move(data); }
@@ -38,6 +42,8 @@ public:
     void RemoveAll();
     /** Appends rows of columnCount() texts each; itemData may be empty. */
     void AppendRows(std::vector<QString>&& cells, std::vector<ItemData>&& itemData);
+    /** Replaces all rows with count rows whose texts come from source. */
+    void SetRowsFromSource(int count, TextSource source);
     /** Exchanges the texts from firstColumn on, and the item data, of two rows. */
     void SwapRows(int a, int b, int firstColumn);
 
@@ -46,4 +52,5 @@ private:
     int m_rows = 0;
     std::vector<QString> m_cells; // row-major, m_headers.size() per row
     std::vector<ItemData> m_itemData;
+    TextSource m_source; // for cells whose text is null: never set since the rows came
 };

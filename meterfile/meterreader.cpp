@@ -25,13 +25,12 @@ qint64 ReadFully(QIODevice& device, char* data, qint64 size)
 
 void DecodeRecords(const std::uint8_t* bytes, int count, CTransponderList& list)
 {
-    list.Reserve(count);
-    for (int i = 0; i < count; ++i, bytes += kTransponderRecordSize) {
-        TransponderEntry entry;
-        entry.frequency = std::uint16_t(GetBigEndian32(bytes + kRecordFrequency));
-        entry.symbolRate = std::uint16_t(GetBigEndian32(bytes + kRecordSymbolRate));
-        entry.polarity = char(bytes[kRecordPolarity]);
-        list.AddTail(entry);
+    // An entry keeps the low 16 bits of each 32-bit field: the last two bytes.
+    TransponderEntry* entry = list.AppendZeroed(count);
+    for (int i = 0; i < count; ++i, ++entry, bytes += kTransponderRecordSize) {
+        entry->frequency = GetBigEndian16(bytes + kRecordFrequency + 2);
+        entry->symbolRate = GetBigEndian16(bytes + kRecordSymbolRate + 2);
+        entry->polarity = char(bytes[kRecordPolarity]);
     }
 }
 

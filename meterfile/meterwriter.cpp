@@ -3,47 +3,106 @@
 #include "bigendian.h"
 #include "meterlayout.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 #include <cstring>
 
 using namespace MeterLayout;
 
+namespace
+{
+constexpr std::size_t kBufferSize = 256 * 1024;
+}
+
 qint64 SatelliteBlockSize(int transponderCount)
 {
     return kSatelliteHeaderSize + qint64(transponderCount) * kTransponderRecordSize;
 }
 
-void MeterEncoder::AddSatellite(const std::uint8_t* headerBody,
-                                const CTransponderList& transponders)
-{
-    const int count = transponders.GetCount();
-    const qsizetype start = m_bytes.size();
-    m_bytes.resize(start + SatelliteBlockSize(count));
-    auto* out = reinterpret_cast<std::uint8_t*>(m_bytes.data()) + start;
+MeterWriter::MeterWriter(QIODevice& device) : m_device(device), m_buffer(kBufferSize) {}
 
-    std::memcpy(out, headerBody, kHeaderBodySize);
-    PutBigEndian16(out + kTransponderCount, std::uint32_t(count));
-    out += kSatelliteHeaderSize;
+std::uint8_t* MeterWriter::Reserve(std::size_t bytes)
+{
+    if (m_used + bytes > m_buffer.size() && !Flush())
+        return nullptr;
+    std::uint8_t* at = m_buffer.data() + m_used;
+    m_used += bytes;
+    return at;
+}
+
+bool MeterWriter::Flush()
+{
+    if (m_used > 0 && !m_failed) {
+        const auto written =
+            m_device.write(reinterpret_cast<const char*>(m_buffer.data()), qint64(m_used));
+        m_failed = written != qint64(m_used);
+    }
+    m_used = 0;
+    return !m_failed;
+}
+
+bool MeterWriter::AddSatellite(const std::uint8_t* headerBody, const CTransponderList& transponders)
+{
+    std::uint8_t* header = Reserve(kSatelliteHeaderSize);
+    if (!header)
+        return false;
+    std::memcpy(header, headerBody, kHeaderBodySize);
+    PutBigEndian16(header + kTransponderCount, std::uint32_t(transponders.GetCount()));
     for (const TransponderEntry& entry : transponders) {
+        std::uint8_t* out = Reserve(kTransponderRecordSize);
+        if (!out)
+            return false;
         PutBigEndian32(out + kRecordFrequency, entry.frequency);
         PutBigEndian32(out + kRecordSymbolRate, entry.symbolRate);
         out[kRecordPolarity] = std::uint8_t(entry.polarity);
         std::memcpy(out + kRecordTrailer, kRecordTrailerBytes, sizeof kRecordTrailerBytes);
-        out += kTransponderRecordSize;
     }
+    return !m_failed;
 }
 
-void MeterEncoder::AddSatellite(const SatelliteRecord& record, const CTransponderList& transponders)
+bool MeterWriter::AddSatellite(const SatelliteRecord& record, const CTransponderList& transponders)
 {
     std::uint8_t header[kHeaderBodySize];
     PackSatelliteRecord(record, header);
-    AddSatellite(header, transponders);
+    return AddSatellite(header, transponders);
 }
 
-void MeterEncoder::AddSatellite(const SatelliteCells& cells, const CTransponderList& transponders)
+bool MeterWriter::AddSatellite(const SatelliteCells& cells, const CTransponderList& transponders)
 {
-    AddSatellite(BuildSatelliteRecord(cells), transponders);
+    return AddSatellite(BuildSatelliteRecord(cells), transponders);
+}
+
+bool MeterWriter::Finish()
+{
+    return Flush();
+}
+
+MeterEncoder::MeterEncoder() : m_device(new QBuffer(&m_bytes)), m_writer(*m_device)
+{
+    m_device->open(QIODevice::WriteOnly);
+}
+
+MeterEncoder::~MeterEncoder()
+{
+    delete m_device;
+}
+
+const QByteArray& MeterEncoder::Bytes()
+{
+    m_writer.Finish();
+    return m_bytes;
+}
+
+SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return SaveStatus::OpenFailed;
+    MeterWriter writer(file);
+    if (!writeBlocks(writer) || !writer.Finish() || !file.flush() || !file.commit())
+        return SaveStatus::WriteFailed;
+    return SaveStatus::Saved;
 }
 
 SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes)

@@ -7,32 +7,66 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QIODevice;
-
-/** Encodes satellite blocks, top to bottom, in the meter's byte layout. */
-class MeterEncoder
-{
-public:
-    /** Header bytes 0-55 as given, then the count and the records of the list. */
-    void AddSatellite(const std::uint8_t* headerBody, const CTransponderList& transponders);
-    void AddSatellite(const SatelliteRecord& record, const CTransponderList& transponders);
-    void AddSatellite(const SatelliteCells& cells, const CTransponderList& transponders);
-
-    void Reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
-    const QByteArray& Bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
 
 /** The size of a block with this many transponders. */
 qint64 SatelliteBlockSize(int transponderCount);
 
+/**
+ * Writes satellite blocks, top to bottom, in the meter's byte layout. Bytes
+ * pass through a small reused buffer, so a large list costs no large memory.
+ */
+class MeterWriter
+{
+public:
+    explicit MeterWriter(QIODevice& device);
+
+    /** Header bytes 0-55 as given, then the count and the records of the list. */
+    bool AddSatellite(const std::uint8_t* headerBody, const CTransponderList& transponders);
+    bool AddSatellite(const SatelliteRecord& record, const CTransponderList& transponders);
+    bool AddSatellite(const SatelliteCells& cells, const CTransponderList& transponders);
+    /** Writes what is still buffered; false when any write failed. */
+    bool Finish();
+
+private:
+    std::uint8_t* Reserve(std::size_t bytes);
+    bool Flush();
+
+    QIODevice& m_device;
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_used = 0;
+    bool m_failed = false;
+};
+
+/** Encodes blocks into memory. */
+class MeterEncoder
+{
+public:
+    MeterEncoder();
+    ~MeterEncoder();
+
+    template <class... Args> void AddSatellite(const Args&... args)
+    {
+        m_writer.AddSatellite(args...);
+    }
+    const QByteArray& Bytes();
+
+private:
+    QByteArray m_bytes;
+    class QBuffer* m_device;
+    MeterWriter m_writer;
+};
+
 enum class SaveStatus { Saved, OpenFailed, WriteFailed };
 
 /**
- * Writes bytes to path through a temporary file that replaces the old one
- * only when everything was written, so a failure leaves the old file whole.
+ * Writes a file through a temporary one that replaces the old file only when
+ * every block was written, so a failure leaves the old file whole. writeBlocks
+ * adds the blocks and returns false to give up.
  */
+SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks);
+/** The same for bytes already encoded. */
 SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes);

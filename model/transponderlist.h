@@ -37,6 +37,13 @@ public:
     void RemoveAt(int index) { m_entries.erase(m_entries.begin() + index); }
     void RemoveAll() { m_entries.clear(); }
     void Reserve(int count) { m_entries.reserve(std::size_t(count)); }
+    /** Appends count zeroed entries and returns the first, for filling in place. */
+    TransponderEntry* AppendZeroed(int count)
+    {
+        const std::size_t first = m_entries.size();
+        m_entries.resize(first + std::size_t(count));
+        return m_entries.data() + first;
+    }
 
     TransponderEntry& GetAt(int index) { return m_entries[std::size_t(index)]; }
     const TransponderEntry& GetAt(int index) const { return m_entries[std::size_t(index)]; }

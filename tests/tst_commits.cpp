@@ -278,6 +278,9 @@ void TestCommits::polarityIsHOnlyForH()
     f->OpenDropDown()->setCurrentIndex(-1);
     QTest::keyClick(f->OpenDropDown(), Qt::Key_Return);
     QCOMPARE(f->dlg->SatelliteList(0)->GetAt(1).polarity, 'V');
+    QCOMPARE(f->Tp().GetItemText(1, kTpPol), QString()); // as committed, until refilled
+    f->Click(f->Sat(), 0, kSatNo);
+    QCOMPARE(f->Tp().GetItemText(1, kTpPol), QString("V"));
 }
 
 void TestCommits::transponderCommitTouchesOnlyTheListOnDisplay()

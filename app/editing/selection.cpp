@@ -63,21 +63,30 @@ void CMeterDataDlg::SetSwitchInputEditor(bool choosable)
 
 void CMeterDataDlg::FillTransponderGrid(int satRow)
 {
+    // The texts are made from the list only for the rows on screen; row j of
+    // the grid always shows entry j of the list, so they need no copy.
     const CTransponderList* list = SatelliteList(satRow);
-    if (!list)
+    if (!list || list->IsEmpty())
         return;
     static const QString kHorizontal = QLatin1StringView(kPolarityOptions[0]);
     static const QString kVertical = QLatin1StringView(kPolarityOptions[1]);
-    std::vector<QString> cells;
-    cells.reserve(std::size_t(list->GetCount()) * kTransponderColumnCount);
-    int number = 0;
-    for (const TransponderEntry& entry : *list) {
-        cells.push_back(QString::number(++number));
-        cells.push_back(QString::number(entry.frequency));
-        cells.push_back(entry.polarity == 'H' ? kHorizontal : kVertical);
-        cells.push_back(QString::number(entry.symbolRate));
-    }
-    m_tpGrid.AppendRows(std::move(cells));
+    m_tpGrid.SetRowsFromSource(list->GetCount(), [list](int row, int column) {
+        if (!list->IsValidIndex(row))
+            return QString();
+        const TransponderEntry& entry = list->GetAt(row);
+        switch (column) {
+        case kTpNo:
+            return QString::number(row + 1);
+        case kTpFreq:
+            return QString::number(entry.frequency);
+        case kTpPol:
+            return entry.polarity == 'H' ? kHorizontal : kVertical;
+        case kTpSr:
+            return QString::number(entry.symbolRate);
+        default:
+            return QString();
+        }
+    });
 }
 
 void CMeterDataDlg::ShowTransponders(int satRow)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+/** The largest file a meter can hold: 64 satellites of 65,535 transponders each. */
+QByteArray MakeLargestFile();
+
+/** Median wall time of runs of work, in milliseconds, after one warm-up run. */
+inline double MedianMs(int runs, const std::function<void()>& work)
+{
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+/**
+ * Keeps freed memory in the process between runs, so every run of a timing
+ * pays the same page faults (they are costly on a virtual machine) and the
+ * order of the measurements does not matter.
+ */
+void KeepFreedMemory();
+
+/** The peak resident memory of this process so far, in bytes. */
+qint64 PeakResidentBytes();
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
