@@ -44,53 +44,72 @@ qint64 MeterData::TransponderCount() const
     return count;
 }
 
+MeterBlockReader::MeterBlockReader(QIODevice& device)
+    : m_device(device), m_remaining(device.size() - device.pos())
+{
+}
+
+void MeterBlockReader::Fail(bool inRecords, qint64 wanted)
+{
+    MeterReadError error;
+    error.block = m_blocks;
+    error.inRecords = inRecords;
+    error.offset = m_device.size() - m_remaining;
+    error.wanted = wanted;
+    error.available = m_remaining;
+    if (m_remaining >= wanted)
+        error.deviceError = m_device.errorString();
+    m_error = error;
+}
+
+bool MeterBlockReader::Next(SatelliteBlock& block, bool skipRecords)
+{
+    block.transponders.RemoveAll();
+    if (m_error || m_remaining <= 0)
+        return false;
+    char* header = reinterpret_cast<char*>(block.header.data());
+    if (m_remaining < kSatelliteHeaderSize ||
+        ReadFully(m_device, header, kSatelliteHeaderSize) != kSatelliteHeaderSize) {
+        Fail(false, kSatelliteHeaderSize);
+        return false;
+    }
+    m_remaining -= kSatelliteHeaderSize;
+    const int count = GetBigEndian16(block.header.data() + kTransponderCount);
+    const qint64 recordBytes = qint64(count) * kTransponderRecordSize;
+    if (m_remaining < recordBytes) {
+        Fail(true, recordBytes);
+        return false;
+    }
+    if (skipRecords) {
+        if (recordBytes > 0 && !m_device.seek(m_device.pos() + recordBytes)) {
+            Fail(true, recordBytes);
+            return false;
+        }
+    } else if (count > 0) {
+        m_records.resize(std::size_t(recordBytes));
+        if (ReadFully(m_device, reinterpret_cast<char*>(m_records.data()), recordBytes) !=
+            recordBytes) {
+            Fail(true, recordBytes);
+            return false;
+        }
+        DecodeRecords(m_records.data(), count, block.transponders);
+    }
+    m_remaining -= recordBytes;
+    ++m_blocks;
+    return true;
+}
+
 MeterData ReadMeterData(QIODevice& device)
 {
     MeterData data;
-    const qint64 start = device.pos();
-    qint64 remaining = device.size() - start;
-    std::vector<std::uint8_t> records;
-
-    const auto fail = [&](bool inRecords, qint64 wanted) {
-        MeterReadError error;
-        error.block = int(data.satellites.size()) - (inRecords ? 1 : 0);
-        error.inRecords = inRecords;
-        error.offset = device.size() - remaining;
-        error.wanted = wanted;
-        error.available = remaining;
-        if (remaining >= wanted)
-            error.deviceError = device.errorString();
-        data.error = error;
-    };
-
-    while (remaining > 0) {
-        SatelliteBlock block;
-        char* header = reinterpret_cast<char*>(block.header.data());
-        if (remaining < kSatelliteHeaderSize ||
-            ReadFully(device, header, kSatelliteHeaderSize) != kSatelliteHeaderSize) {
-            fail(false, kSatelliteHeaderSize);
-            break;
-        }
-        remaining -= kSatelliteHeaderSize;
-        const int count = GetBigEndian16(block.header.data() + kTransponderCount);
+    MeterBlockReader reader(device);
+    SatelliteBlock block;
+    while (reader.Next(block))
         data.satellites.push_back(std::move(block));
-        if (count == 0)
-            continue;
-
-        const qint64 recordBytes = qint64(count) * kTransponderRecordSize;
-        if (remaining < recordBytes) {
-            fail(true, recordBytes);
-            break;
-        }
-        records.resize(std::size_t(recordBytes));
-        if (ReadFully(device, reinterpret_cast<char*>(records.data()), recordBytes) !=
-            recordBytes) {
-            fail(true, recordBytes);
-            break;
-        }
-        DecodeRecords(records.data(), count, data.satellites.back().transponders);
-        remaining -= recordBytes;
-    }
+    data.error = reader.Error();
+    // A block whose records failed stays, with its header and no transponders.
+    if (data.error && data.error->inRecords)
+        data.satellites.push_back(std::move(block));
     return data;
 }
 

@@ -40,7 +40,35 @@ struct MeterData {
     qint64 TransponderCount() const;
 };
 
-/** Reads blocks from the device's position to its end, one block at a time. */
+/**
+ * Walks the blocks of a file one at a time, from the device's position to
+ * its end, so a caller can handle each block and forget it.
+ */
+class MeterBlockReader
+{
+public:
+    explicit MeterBlockReader(QIODevice& device);
+
+    /**
+     * Reads the next block into block. False at the end of the file and on an
+     * error; after an error whose header was read, block holds that header.
+     * With skipRecords the records are passed over, not decoded.
+     */
+    bool Next(SatelliteBlock& block, bool skipRecords = false);
+    const std::optional<MeterReadError>& Error() const { return m_error; }
+    int BlocksRead() const { return m_blocks; }
+
+private:
+    void Fail(bool inRecords, qint64 wanted);
+
+    QIODevice& m_device;
+    qint64 m_remaining;
+    int m_blocks = 0;
+    std::vector<std::uint8_t> m_records;
+    std::optional<MeterReadError> m_error;
+};
+
+/** Reads all blocks from the device's position to its end. */
 MeterData ReadMeterData(QIODevice& device);
 
 /** The same walk over bytes in memory. */

@@ -1,0 +1,271 @@
+// talvex-sat, run as a person runs it: dump, build and check on real files.
+
+#include "testfiles.h"
+
+#include "headercells.h"
+#include "meterreader.h"
+#include "meterwriter.h"
+#include "optiontables.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace GridColumns;
+
+class TestTalvexSat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildOfDumpIsWhatTheEditorSaves_data();
+    void buildOfDumpIsWhatTheEditorSaves();
+    void brokenFiles_data();
+    void brokenFiles();
+    void buildRefusesInvalidInput_data();
+    void buildRefusesInvalidInput();
+    void buildToAPathThatCannotBeWritten();
+    void usageErrors_data();
+    void usageErrors();
+    void textDumpIsATable();
+
+private:
+    struct Run {
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    };
+    Run Sat(const QStringList& arguments);
+    QString Write(const QString& name, const QByteArray& bytes);
+    QTemporaryDir m_dir;
+};
+
+TestTalvexSat::Run TestTalvexSat::Sat(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TALVEX_SAT_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QString TestTalvexSat::Write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+static QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// What the editor writes after opening bytes and saving them unchanged.
+static QByteArray EditorResave(const QByteArray& bytes)
+{
+    const MeterData data = DecodeMeterData(bytes);
+    MeterEncoder encoder;
+    for (const SatelliteBlock& block : data.satellites)
+        encoder.AddSatellite(CellsFromHeader(block.header.data()), block.transponders);
+    return encoder.Bytes();
+}
+
+static QByteArray EveryOptionText()
+{
+    using namespace OptionTables;
+    MeterEncoder encoder;
+    for (std::size_t i = 0; i < kLnbPresets.size(); ++i) {
+        SatelliteCells cells = NewSatelliteCells(int(i));
+        cells[kSatName] = QStringLiteral("Sat \u00e9 \"%1\" \\").arg(i);
+        cells[kSatLnbType] = QLatin1StringView(kLnbPresets[i].name);
+        cells[kSatLoLow] = QLatin1StringView(kLnbPresets[i].loLow);
+        cells[kSatLoHigh] = QLatin1StringView(kLnbPresets[i].loHigh);
+        cells[kSatTone] = QLatin1StringView(kToneOptions[i % 3]);
+        cells[kSatPower] = QLatin1StringView(kPowerOptions[i % 4]);
+        cells[kSatSwitchType] = QLatin1StringView(kSwitchTypeOptions[i % 3]);
+        cells[kSatPortSelector] = QString::number(i % 3);
+        cells[kSatDiseqc10Port] = QLatin1StringView(kSwitchPortOptions[i % 5]);
+        cells[kSatDiseqc11Port] = QLatin1StringView(kSwitchPortOptions[i % 17]);
+        cells[kSatUserBandSlot] = QLatin1StringView(kUserBandSlotOptions[i % 8]);
+        cells[kSatUserBandFrequency] = QLatin1StringView(kUserBandFrequencyOptions[i % 12]);
+        cells[kSatKeptSetting] = QString::number(i * 13);
+        cells[kSatLong] = QString::number(i * 97);
+        cells[kSatDir] = QLatin1StringView(kDirectionOptions[i % 2]);
+        CTransponderList list;
+        for (int t = 0; t < int(i); ++t)
+            list.AddTail({std::uint16_t(20000 + t), std::uint16_t(10700 + t), t % 2 ? 'V' : 'H'});
+        encoder.AddSatellite(cells, list);
+    }
+    return encoder.Bytes();
+}
+
+void TestTalvexSat::buildOfDumpIsWhatTheEditorSaves_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("every option text") << EveryOptionText();
+    QTest::newRow("unicable rows")
+        << Block(HeaderBuilder().Lnb(10).Byte(48, 2).Word(49, 1420).Byte(55, 10)) +
+               Block(HeaderBuilder().Lnb(9).Byte(48, 0xFF)) +
+               Block(HeaderBuilder().Lnb(12).Byte(48, 9).Word(49, 2096).Byte(55, 3));
+    QTest::newRow("unknown codes") << Block(
+        HeaderBuilder().Byte(41, 7).Byte(42, 200).Byte(39, 30).Byte(40, 17).Byte(37, 2).Lnb(77).Lo(
+            12345, 5));
+    QTest::newRow("odd polarity bytes and reserved bytes") << Block(
+        HeaderBuilder().Byte(43, 9).Byte(54, 1), {Record(70000, 27500, 'h'), Record(1, 2, '\0'),
+                                                  Record(3, 4, char(0xFF)), Record(5, 6, 'V')});
+    QTest::newRow("names and longitudes")
+        << Block(HeaderBuilder()
+                     .Name("ABCDEFGHIJKLMNOPQRSTUVWXYZ\xe9\xff"
+                           "0123")
+                     .Longitude(1801)) +
+               Block(HeaderBuilder().Name(QByteArray("a\0b", 3)).Longitude(3600)) +
+               Block(HeaderBuilder().Longitude(65535));
+    QTest::newRow("300 transponders") << PlainBlock("Many", 300);
+}
+
+void TestTalvexSat::buildOfDumpIsWhatTheEditorSaves()
+{
+    QFETCH(QByteArray, file);
+    const QString input = Write("input.SAT", file);
+    const Run dump = Sat({"dump", input});
+    QCOMPARE(dump.exitCode, 0);
+    const QString json = Write("dump.json", dump.out);
+    const QString output = m_dir.filePath("built.SAT");
+    const Run build = Sat({"build", json, "-o", output});
+    QVERIFY2(build.exitCode == 0, build.err.constData());
+    QCOMPARE(ReadAll(output).toHex(' '), EditorResave(file).toHex(' '));
+}
+
+void TestTalvexSat::brokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("dumpedSatellites");
+    QTest::addColumn<QString>("where");
+    const QByteArray two = PlainBlock("A", 1) + PlainBlock("B", 2); // 70 + 82 bytes
+    QTest::newRow("one byte too long")
+        << two + 'x' << 2
+        << "block 3: the satellite header at byte offset 152 needs 58 bytes, 1 left";
+    QTest::newRow("records cut short")
+        << two.chopped(1) << 2
+        << "block 2: the transponder records at byte offset 128 needs 24 bytes, 23 left";
+}
+
+void TestTalvexSat::brokenFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, dumpedSatellites);
+    QFETCH(QString, where);
+    const QString path = Write("broken.SAT", file);
+    const Run check = Sat({"check", path});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.out.contains(where.toUtf8()), check.out.constData());
+
+    const Run dump = Sat({"dump", path});
+    QCOMPARE(dump.exitCode, 1);
+    QVERIFY2(dump.err.contains(where.toUtf8()), dump.err.constData());
+    QCOMPARE(dump.out.count("\"name\""), dumpedSatellites);
+    QVERIFY(QJsonDocument::fromJson(dump.out).isObject()); // still whole JSON
+
+    const Run whole = Sat({"check", Write("whole.SAT", PlainBlock("A", 1) + PlainBlock("B", 2))});
+    QCOMPARE(whole.exitCode, 0);
+    QVERIFY2(whole.out.contains("2 satellites, 3 transponders, 152 bytes"), whole.out.constData());
+}
+
+void TestTalvexSat::buildRefusesInvalidInput_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QByteArray good = QByteArray(R"({"satellites": [{"name": "A", "longitude": "0",
+        "direction": "W", "lnbType": "Universal", "loLow": "9750", "loHigh": "10600",
+        "tone": "AUTO", "power": "OFF", "switchType": "None", "portSelector": "0",
+        "switchInput": "None", "keptSetting": "0", "customLoLow": "9750",
+        "customLoHigh": "10600", "diseqc10Port": "None", "diseqc11Port": "None",
+        "userBandSlot": "1", "userBandFrequency": "1210", "unicablePosition": "unicable_A1",
+        "transponders": [{"frequency": 9750, "polarity": "H", "symbolRate": 10600}]}]})");
+    QTest::newRow("not JSON") << QByteArray("{\n  \"satellites\": [\n    {,}") << "line 3, column";
+    QTest::newRow("no satellites") << QByteArray("{}") << "satellites: missing";
+    QTest::newRow("missing key") << QByteArray(good).replace(R"("tone": "AUTO",)", "")
+                                 << "satellites[0].tone: missing";
+    QTest::newRow("wrong type") << QByteArray(good).replace(R"("longitude": "0")",
+                                                            R"("longitude": 0)")
+                                << "satellites[0].longitude: must be a string";
+    QTest::newRow("frequency out of range")
+        << QByteArray(good).replace("9750, \"polarity\"", "70000, \"polarity\"")
+        << "satellites[0].transponders[0].frequency: must be a whole number from 0 to 65535";
+    QTest::newRow("polarity missing") << QByteArray(good).replace(R"("polarity": "H", )", "")
+                                      << "satellites[0].transponders[0].polarity: missing";
+    QTest::newRow("name the file cannot hold")
+        << QByteArray(good).replace(R"("name": "A")", "\"name\": \"\xe2\x82\xac\"")
+        << "satellites[0].name: holds a character the file cannot store";
+}
+
+void TestTalvexSat::buildRefusesInvalidInput()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    const QString output = Write("kept.SAT", "old content");
+    const Run build = Sat({"build", Write("bad.json", json), "-o", output});
+    QCOMPARE(build.exitCode, 1);
+    QVERIFY2(build.err.contains(message.toUtf8()), build.err.constData());
+    QCOMPARE(ReadAll(output), QByteArray("old content"));
+}
+
+void TestTalvexSat::buildToAPathThatCannotBeWritten()
+{
+    const QString json = Write("empty.json", R"({"satellites": []})");
+    const Run missingFolder = Sat({"build", json, "-o", m_dir.filePath("no/such/file.SAT")});
+    QCOMPARE(missingFolder.exitCode, 1);
+    QVERIFY(!QFile::exists(m_dir.filePath("no/such/file.SAT")));
+    const Run folder = Sat({"build", json, "-o", m_dir.path()});
+    QCOMPARE(folder.exitCode, 1);
+    QVERIFY(QFileInfo(m_dir.path()).isDir());
+}
+
+void TestTalvexSat::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("no command") << QStringList{} << 2;
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
+    QTest::newRow("dump without a file") << QStringList{"dump"} << 2;
+    QTest::newRow("bad format") << QStringList{"dump", "x.SAT", "--format", "xml"} << 2;
+    QTest::newRow("build without -o") << QStringList{"build", "x.json"} << 2;
+    QTest::newRow("unknown option") << QStringList{"check", "--frob", "x.SAT"} << 2;
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("command help") << QStringList{"build", "--help"} << 0;
+    QTest::newRow("version") << QStringList{"--version"} << 0;
+    QTest::newRow("a file that is not there") << QStringList{"check", "/no/such.SAT"} << 1;
+}
+
+void TestTalvexSat::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const Run run = Sat(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 2)
+        QVERIFY(!run.err.isEmpty());
+}
+
+void TestTalvexSat::textDumpIsATable()
+{
+    const QString path = Write("table.SAT", Block(HeaderBuilder().Name("Astra").Longitude(192),
+                                                  {Record(10700, 22000, 'x')}));
+    const Run dump = Sat({"dump", path, "--format", "text"});
+    QCOMPARE(dump.exitCode, 0);
+    const QList<QByteArray> lines = dump.out.split('\n');
+    QVERIFY(lines.at(0).startsWith("No  Name"));
+    QVERIFY(lines.at(1).startsWith("1   Astra "));
+    QVERIFY(lines.at(1).contains(" 192  E   Universal "));
+    QCOMPARE(lines.at(2).simplified(), QByteArray("1 10700 V 22000 (polarity byte 120)"));
+}
+
+QTEST_GUILESS_MAIN(TestTalvexSat)
+#include "tst_talvexsat.moc"

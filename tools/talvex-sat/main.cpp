@@ -1,0 +1,236 @@
+// talvex-sat: a meter data file as text, and back, with the editor's own
+// conversions.
+//
+//   talvex-sat dump FILE [--format json|text]
+//   talvex-sat build JSON -o FILE
+//   talvex-sat check FILE
+
+#include "bigendian.h"
+#include "meterreader.h"
+#include "meterwriter.h"
+#include "satjson.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace
+{
+
+enum ExitCode { kOk = 0, kBroken = 1, kUsage = 2 };
+
+const char* const kSummary =
+    "Turns a satellite meter's data file (*.SAT) into text and back.\n\n"
+    "Commands:\n"
+    "  dump FILE [--format json|text]  what the editor shows for FILE\n"
+    "  build JSON -o FILE              writes the file the editor would save\n"
+    "  check FILE                      says whether FILE is whole, or where it breaks\n\n"
+    "Run 'talvex-sat COMMAND --help' for a command's options.";
+
+void Print(FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text), stream);
+    std::fputc('\n', stream);
+}
+
+int UsageError(const QString& text)
+{
+    Print(stderr, QStringLiteral("talvex-sat: ") + text);
+    Print(stderr, QStringLiteral("Run 'talvex-sat --help' for usage."));
+    return kUsage;
+}
+
+QString BrokenMessage(const QString& path, const MeterReadError& error)
+{
+    return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
+}
+
+/** Parses a command's own arguments; returns -1 to go on, or the exit code. */
+int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
+                 const QString& description, const QString& positional)
+{
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addPositionalArgument(positional, QStringLiteral("The input file."));
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return kOk;
+    }
+    if (parser.positionalArguments().size() != 2)
+        return UsageError(QStringLiteral("%1 takes one %2").arg(arguments.value(1), positional));
+    return -1;
+}
+
+int Dump(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("json (the default) or text."),
+                                    QStringLiteral("format"), QStringLiteral("json"));
+    parser.addOption(format);
+    const int parsed = ParseCommand(
+        parser, arguments,
+        QStringLiteral("Prints every satellite of FILE with all its cell texts, hidden ones "
+                       "included, and its transponders."),
+        QStringLiteral("FILE"));
+    if (parsed >= 0)
+        return parsed;
+    const QString kind = parser.value(format);
+    if (kind != QLatin1StringView("json") && kind != QLatin1StringView("text"))
+        return UsageError(QStringLiteral("--format is json or text, not '%1'").arg(kind));
+
+    const QString path = parser.positionalArguments().at(1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
+        return kBroken;
+    }
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    SatJson::JsonWriter json(out);
+    SatJson::TextWriter text(out);
+    const bool asJson = kind == QLatin1StringView("json");
+    if (asJson)
+        json.Begin();
+    MeterBlockReader reader(file);
+    SatelliteBlock block;
+    const auto write = [&] {
+        if (asJson)
+            json.Satellite(block);
+        else
+            text.Satellite(block);
+    };
+    while (reader.Next(block))
+        write();
+    // A block whose records failed is kept with its header, as the editor keeps it.
+    if (reader.Error() && reader.Error()->inRecords)
+        write();
+    if (asJson)
+        json.End();
+    out.flush();
+    if (reader.Error()) {
+        Print(stderr, BrokenMessage(path, *reader.Error()));
+        return kBroken;
+    }
+    return kOk;
+}
+
+int Check(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const int parsed =
+        ParseCommand(parser, arguments,
+                     QStringLiteral("Walks the blocks of FILE. Exit status 0 for a whole file, "
+                                    "1 for a broken one, 2 for a usage error."),
+                     QStringLiteral("FILE"));
+    if (parsed >= 0)
+        return parsed;
+    const QString path = parser.positionalArguments().at(1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
+        return kBroken;
+    }
+    MeterBlockReader reader(file);
+    SatelliteBlock block;
+    qint64 transponders = 0;
+    while (reader.Next(block, true))
+        transponders += GetBigEndian16(block.header.data() + MeterLayout::kTransponderCount);
+    if (reader.Error()) {
+        Print(stdout, BrokenMessage(path, *reader.Error()));
+        return kBroken;
+    }
+    Print(stdout, QStringLiteral("%1: whole: %2 satellites, %3 transponders, %4 bytes")
+                      .arg(path)
+                      .arg(reader.BlocksRead())
+                      .arg(transponders)
+                      .arg(file.size()));
+    return kOk;
+}
+
+int Build(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The meter data file to write."),
+                                    QStringLiteral("FILE"));
+    parser.addOption(output);
+    const int parsed = ParseCommand(
+        parser, arguments,
+        QStringLiteral("Writes the bytes that the editor saves for the satellites of JSON (as "
+                       "'dump' prints them). Nothing is written unless all of JSON is valid."),
+        QStringLiteral("JSON"));
+    if (parsed >= 0)
+        return parsed;
+    if (!parser.isSet(output))
+        return UsageError(QStringLiteral("build needs -o FILE"));
+
+    const QString inputPath = parser.positionalArguments().at(1);
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(inputPath, input.errorString()));
+        return kBroken;
+    }
+    std::vector<SatJson::ParsedSatellite> satellites;
+    QString error;
+    if (!SatJson::Parse(input.readAll(), satellites, error)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(inputPath, error));
+        return kBroken;
+    }
+    const QString outputPath = parser.value(output);
+    const SaveStatus status = SaveMeterFile(outputPath, [&](MeterWriter& writer) {
+        for (const SatJson::ParsedSatellite& satellite : satellites) {
+            if (!writer.AddSatellite(satellite.cells, satellite.transponders))
+                return false;
+        }
+        return true;
+    });
+    if (status != SaveStatus::Saved) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: could not be %2")
+                          .arg(outputPath, status == SaveStatus::OpenFailed
+                                               ? QStringLiteral("opened for writing")
+                                               : QStringLiteral("written")));
+        return kBroken;
+    }
+    return kOk;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("talvex-sat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALVEX_VERSION));
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString command = arguments.value(1);
+
+    if (command == QLatin1StringView("dump"))
+        return Dump(arguments);
+    if (command == QLatin1StringView("build"))
+        return Build(arguments);
+    if (command == QLatin1StringView("check"))
+        return Check(arguments);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kSummary));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, build or check"));
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("version"))) {
+        Print(stdout, QStringLiteral("talvex-sat ") + QCoreApplication::applicationVersion());
+        return kOk;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return kOk;
+    }
+    return UsageError(command.isEmpty() ? QStringLiteral("no command given")
+                                        : QStringLiteral("unknown command '%1'").arg(command));
+}

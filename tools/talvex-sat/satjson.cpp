@@ -1,0 +1,297 @@
+#include "satjson.h"
+
+#include "headercells.h"
+
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace GridColumns;
+
+namespace SatJson
+{
+
+const std::array<const char*, kSatelliteColumnCount> kCellKeys{nullptr,
+                                                               "name",
+                                                               "longitude",
+                                                               "direction",
+                                                               "lnbType",
+                                                               "loLow",
+                                                               "loHigh",
+                                                               "tone",
+                                                               "power",
+                                                               "switchType",
+                                                               "portSelector",
+                                                               "switchInput",
+                                                               "keptSetting",
+                                                               "customLoLow",
+                                                               "customLoHigh",
+                                                               "diseqc10Port",
+                                                               "diseqc11Port",
+                                                               "userBandSlot",
+                                                               "userBandFrequency",
+                                                               "unicablePosition"};
+
+namespace
+{
+
+constexpr qsizetype kFlushSize = 1 << 20;
+constexpr int kMaxValue16 = 0xFFFF;
+constexpr int kMaxByte = 0xFF;
+
+QByteArray JsonString(const QString& text)
+{
+    // Escaping done by Qt's own JSON writer: the text as the one element of an array.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+void Flush(QIODevice& out, QByteArray& buffer, bool always)
+{
+    if (always || buffer.size() >= kFlushSize) {
+        out.write(buffer);
+        buffer.clear();
+    }
+}
+
+bool IsPlainPolarity(char polarity)
+{
+    return polarity == 'H' || polarity == 'V';
+}
+
+} // namespace
+
+JsonWriter::JsonWriter(QIODevice& out) : m_out(out)
+{
+    m_buffer.reserve(kFlushSize + 4096);
+}
+
+void JsonWriter::Begin()
+{
+    m_buffer += "{\n  \"satellites\": [";
+}
+
+void JsonWriter::Satellite(const SatelliteBlock& block)
+{
+    const SatelliteCells cells = CellsFromHeader(block.header.data());
+    m_buffer += m_count++ ? ",\n    {\n" : "\n    {\n";
+    for (int column = kSatName; column < kSatelliteColumnCount; ++column) {
+        m_buffer += "      \"";
+        m_buffer += kCellKeys[std::size_t(column)];
+        m_buffer += "\": ";
+        m_buffer += JsonString(cells[std::size_t(column)]);
+        m_buffer += ",\n";
+    }
+    m_buffer += "      \"transponders\": [";
+    bool first = true;
+    for (const TransponderEntry& entry : block.transponders) {
+        m_buffer += first ? "\n        {\"frequency\": " : ",\n        {\"frequency\": ";
+        first = false;
+        m_buffer += QByteArray::number(entry.frequency);
+        m_buffer += entry.polarity == 'H' ? ", \"polarity\": \"H\"" : ", \"polarity\": \"V\"";
+        m_buffer += ", \"symbolRate\": ";
+        m_buffer += QByteArray::number(entry.symbolRate);
+        if (!IsPlainPolarity(entry.polarity)) {
+            m_buffer += ", \"polarityByte\": ";
+            m_buffer += QByteArray::number(std::uint8_t(entry.polarity));
+        }
+        m_buffer += "}";
+        Flush(m_out, m_buffer, false);
+    }
+    m_buffer += first ? "]\n    }" : "\n      ]\n    }";
+    Flush(m_out, m_buffer, false);
+}
+
+void JsonWriter::End()
+{
+    m_buffer += m_count ? "\n  ]\n}\n" : "]\n}\n";
+    Flush(m_out, m_buffer, true);
+}
+
+TextWriter::TextWriter(QIODevice& out) : m_out(out) {}
+
+void TextWriter::Satellite(const SatelliteBlock& block)
+{
+    const SatelliteCells cells = CellsFromHeader(block.header.data());
+    QByteArray text;
+    if (m_count == 0)
+        text += "No  Name                              Long Dir LNB type     LO.LOW LO.HIGH "
+                "22K  Power Switch Type Switch Input\n";
+    ++m_count;
+    const auto field = [&text](const QString& value, int width) {
+        text += value.toUtf8().leftJustified(width, ' ');
+        text += ' ';
+    };
+    field(QString::number(m_count), 3);
+    field(cells[kSatName], 33);
+    field(cells[kSatLong], 4);
+    field(cells[kSatDir], 3);
+    field(cells[kSatLnbType], 12);
+    field(cells[kSatLoLow], 6);
+    field(cells[kSatLoHigh], 7);
+    field(cells[kSatTone], 4);
+    field(cells[kSatPower], 5);
+    field(cells[kSatSwitchType], 11);
+    text += cells[kSatSwitchInput].toUtf8() + '\n';
+    int number = 0;
+    for (const TransponderEntry& entry : block.transponders) {
+        text += "    " + QByteArray::number(++number).leftJustified(6, ' ') +
+                QByteArray::number(entry.frequency).leftJustified(6, ' ') +
+                (entry.polarity == 'H' ? "H " : "V ") + QByteArray::number(entry.symbolRate);
+        if (!IsPlainPolarity(entry.polarity))
+            text += "  (polarity byte " + QByteArray::number(std::uint8_t(entry.polarity)) + ")";
+        text += '\n';
+        if (text.size() > kFlushSize) {
+            m_out.write(text);
+            text.clear();
+        }
+    }
+    m_out.write(text);
+}
+
+namespace
+{
+
+QString LineAndColumn(const QByteArray& json, int offset)
+{
+    int line = 1;
+    int column = 1;
+    for (int i = 0; i < offset && i < json.size(); ++i) {
+        if (json[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+bool ReadNumber(const QJsonObject& object, const char* key, int max, const QString& path,
+                int& value, QString& error)
+{
+    const QJsonValue item = object.value(QLatin1StringView(key));
+    if (item.isUndefined()) {
+        error = QStringLiteral("%1.%2: missing").arg(path, key);
+        return false;
+    }
+    const double number = item.toDouble(-1);
+    if (!item.isDouble() || number != double(int(number)) || number < 0 || number > max) {
+        error =
+            QStringLiteral("%1.%2: must be a whole number from 0 to %3").arg(path, key).arg(max);
+        return false;
+    }
+    value = int(number);
+    return true;
+}
+
+bool ParseTransponder(const QJsonValue& item, const QString& path, CTransponderList& list,
+                      QString& error)
+{
+    if (!item.isObject()) {
+        error = path + QStringLiteral(": must be an object");
+        return false;
+    }
+    const QJsonObject object = item.toObject();
+    int frequency = 0;
+    int symbolRate = 0;
+    if (!ReadNumber(object, "frequency", kMaxValue16, path, frequency, error) ||
+        !ReadNumber(object, "symbolRate", kMaxValue16, path, symbolRate, error))
+        return false;
+    const QJsonValue polarity = object.value(QLatin1StringView("polarity"));
+    if (!polarity.isString()) {
+        error = path + (polarity.isUndefined() ? QStringLiteral(".polarity: missing")
+                                               : QStringLiteral(".polarity: must be a string"));
+        return false;
+    }
+    TransponderEntry entry;
+    entry.frequency = std::uint16_t(frequency);
+    entry.symbolRate = std::uint16_t(symbolRate);
+    // As the editor commits a Pol cell: "H" is 'H', any other text 'V'.
+    entry.polarity = polarity.toString() == QLatin1StringView("H") ? 'H' : 'V';
+    if (object.contains(QLatin1StringView("polarityByte"))) {
+        int byte = 0;
+        if (!ReadNumber(object, "polarityByte", kMaxByte, path, byte, error))
+            return false;
+        entry.polarity = char(byte);
+    }
+    list.AddTail(entry);
+    return true;
+}
+
+bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite& satellite,
+                    QString& error)
+{
+    if (!item.isObject()) {
+        error = path + QStringLiteral(": must be an object");
+        return false;
+    }
+    const QJsonObject object = item.toObject();
+    for (int column = kSatName; column < kSatelliteColumnCount; ++column) {
+        const char* key = kCellKeys[std::size_t(column)];
+        const QJsonValue value = object.value(QLatin1StringView(key));
+        if (!value.isString()) {
+            error = QStringLiteral("%1.%2: %3")
+                        .arg(path, key,
+                             value.isUndefined() ? QStringLiteral("missing")
+                                                 : QStringLiteral("must be a string"));
+            return false;
+        }
+        satellite.cells[std::size_t(column)] = value.toString();
+    }
+    const QString& name = satellite.cells[kSatName];
+    for (QChar c : name) {
+        if (c.unicode() > 0xFF) {
+            error = path + QStringLiteral(".name: holds a character the file cannot store");
+            return false;
+        }
+    }
+    const QJsonValue transponders = object.value(QLatin1StringView("transponders"));
+    if (!transponders.isArray()) {
+        error =
+            path + (transponders.isUndefined() ? QStringLiteral(".transponders: missing")
+                                               : QStringLiteral(".transponders: must be an array"));
+        return false;
+    }
+    const QJsonArray array = transponders.toArray();
+    if (array.size() > kMaxValue16) {
+        error = path + QStringLiteral(".transponders: more than 65535");
+        return false;
+    }
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString itemPath = QStringLiteral("%1.transponders[%2]").arg(path).arg(i);
+        if (!ParseTransponder(array[i], itemPath, satellite.transponders, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("%1: %2").arg(LineAndColumn(json, parseError.offset),
+                                             parseError.errorString());
+        return false;
+    }
+    const QJsonValue list = document.object().value(QLatin1StringView("satellites"));
+    if (!document.isObject() || !list.isArray()) {
+        error = QStringLiteral("satellites: missing, or not an array");
+        return false;
+    }
+    const QJsonArray array = list.toArray();
+    satellites.clear();
+    satellites.resize(std::size_t(array.size()));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString path = QStringLiteral("satellites[%1]").arg(i);
+        if (!ParseSatellite(array[i], path, satellites[std::size_t(i)], error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace SatJson

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "meterreader.h"
+#include "satellitecells.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QIODevice;
+
+/**
+ * The text form of a meter data file: every cell text the editor shows for a
+ * satellite, hidden ones included, under a stable English key, and its
+ * transponders. Built from and turned back into bytes with the editor's own
+ * conversions.
+ */
+namespace SatJson
+{
+
+/** The key of each cell text, by satellite column; column 0 has none. */
+extern const std::array<const char*, GridColumns::kSatelliteColumnCount> kCellKeys;
+
+/** Streams satellites as JSON: Begin, one Satellite per block, End. */
+class JsonWriter
+{
+public:
+    explicit JsonWriter(QIODevice& out);
+    void Begin();
+    void Satellite(const SatelliteBlock& block);
+    void End();
+
+private:
+    QIODevice& m_out;
+    QByteArray m_buffer;
+    int m_count = 0;
+};
+
+/** Streams satellites as an aligned table for people. */
+class TextWriter
+{
+public:
+    explicit TextWriter(QIODevice& out);
+    void Satellite(const SatelliteBlock& block);
+
+private:
+    QIODevice& m_out;
+    int m_count = 0;
+};
+
+/** What build makes of a JSON text: satellites with their transponders. */
+struct ParsedSatellite {
+    SatelliteCells cells;
+    CTransponderList transponders;
+};
+
+/** Parses the whole text; on failure error names the line, column or key. */
+bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error);
+
+} // namespace SatJson
