@@ -3,6 +3,7 @@
 //
 //   codec_bench            timings and ratios
 //   codec_bench --hold F   decodes F, holds it, prints the peak memory
+//   codec_bench --write F  writes the largest file to F, for other benchmarks
 
 #include "benchfile.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--hold") == 0)
         return HoldFile(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0)
+        return WriteWholeFile(QString::fromLocal8Bit(argv[2]), MakeLargestFile()) ? 0 : 1;
 
     KeepFreedMemory();
     const int runs = 7;
