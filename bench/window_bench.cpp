@@ -1,5 +1,8 @@
 // The window with the largest lists: filling and painting the transponder
 // grid, opening the largest file, and a click on a satellite.
+//
+//   window_bench               timings
+//   window_bench --open-peak   peak memory of opening a 200 MB file in the window
 
 #include "benchfile.h"
 
@@ -7,16 +10,53 @@
 #include "meterreader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
+// Opens 256 satellites of 65,535 transponders (200 MB) and reports the peak memory.
+static int OpenPeak()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.SAT");
+    {
+        const QByteArray largest = MakeLargestFile();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 0; i < 4; ++i)
+            file.write(largest);
+    }
+    CMeterDataDlg dlg;
+    dlg.show();
+    QTest::qWaitForWindowExposed(&dlg);
+    // The file was made in a buffer that is gone now; its pages still count
+    // in the peak, so the peak before opening is taken from here.
+    const qint64 before = PeakResidentBytes();
+    QElapsedTimer timer;
+    timer.start();
+    dlg.OpenFile(path);
+    dlg.repaint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const qint64 size = QFileInfo(path).size();
+    const qint64 peak = PeakResidentBytes();
+    std::printf("opened %d satellites, %lld bytes, in %.0f ms\n", dlg.m_satGrid.GetItemCount(),
+                qlonglong(size), ms);
+    std::printf("peak memory %.1f MB (%.1f MB before opening): %.2f of the file's size\n",
+                peak / 1e6, before / 1e6, double(peak) / double(size));
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--open-peak") == 0)
+        return OpenPeak();
     KeepFreedMemory();
     const int runs = 9;
 

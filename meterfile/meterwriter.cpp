@@ -12,21 +12,33 @@ using namespace MeterLayout;
 
 namespace
 {
-constexpr std::size_t kBufferSize = 256 * 1024;
-}
+// The buffer starts small, for the many small lists, and grows with each
+// flush up to a size that keeps large writes efficient.
+constexpr std::size_t kFirstBufferSize = 4 * 1024;
+constexpr std::size_t kMaxBufferSize = 256 * 1024;
+} // namespace
 
 qint64 SatelliteBlockSize(int transponderCount)
 {
     return kSatelliteHeaderSize + qint64(transponderCount) * kTransponderRecordSize;
 }
 
-MeterWriter::MeterWriter(QIODevice& device) : m_device(device), m_buffer(kBufferSize) {}
+MeterWriter::MeterWriter(QIODevice& device)
+    : m_device(device), m_buffer(new std::uint8_t[kFirstBufferSize]), m_capacity(kFirstBufferSize)
+{
+}
 
 std::uint8_t* MeterWriter::Reserve(std::size_t bytes)
 {
-    if (m_used + bytes > m_buffer.size() && !Flush())
-        return nullptr;
-    std::uint8_t* at = m_buffer.data() + m_used;
+    if (m_used + bytes > m_capacity) {
+        if (!Flush())
+            return nullptr;
+        if (m_capacity < kMaxBufferSize) {
+            m_capacity *= 2;
+            m_buffer.reset(new std::uint8_t[m_capacity]);
+        }
+    }
+    std::uint8_t* at = m_buffer.get() + m_used;
     m_used += bytes;
     return at;
 }
@@ -35,7 +47,7 @@ bool MeterWriter::Flush()
 {
     if (m_used > 0 && !m_failed) {
         const auto written =
-            m_device.write(reinterpret_cast<const char*>(m_buffer.data()), qint64(m_used));
+            m_device.write(reinterpret_cast<const char*>(m_buffer.get()), qint64(m_used));
         m_failed = written != qint64(m_used);
     }
     m_used = 0;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -36,7 +37,8 @@ private:
     bool Flush();
 
     QIODevice& m_device;
-    std::vector<std::uint8_t> m_buffer;
+    std::unique_ptr<std::uint8_t[]> m_buffer; // not zeroed: every byte is written before use
+    std::size_t m_capacity;
     std::size_t m_used = 0;
     bool m_failed = false;
 };

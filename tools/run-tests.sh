@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
-# Sets up and builds Talvex, then runs the whole test suite without a display.
+# Sets up and builds Talvex, then runs the whole test suite without a display:
+# the tests, the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# FUZZ_SECONDS sets how long each fuzz target runs (default 15).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --timeout 300
+jobs=$(nproc)
+
+echo "== tests"
+ctest --test-dir build --output-on-failure --timeout 600
+
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALVEX_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --timeout 900
+
+echo "== fuzz targets"
+tools/run-fuzz.sh "${FUZZ_SECONDS:-15}"
