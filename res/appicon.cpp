@@ -6,9 +6,14 @@
 
 QPixmap DrawAppIcon(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    return QPixmap::fromImage(DrawAppIconImage(size));
+}
+
+QImage DrawAppIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
 
@@ -39,7 +44,8 @@ QPixmap DrawAppIcon(int size)
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(19, 2, 10, 10), 0 * 16, 90 * 16);
     painter.drawArc(QRectF(21, 4, 6, 6), 0 * 16, 90 * 16);
-    return pixmap;
+    painter.end();
+    return image;
 }
 
 QIcon CreateAppIcon()

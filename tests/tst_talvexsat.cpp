@@ -199,6 +199,11 @@ void TestTalvexSat::buildRefusesInvalidInput_data()
     QTest::newRow("frequency out of range")
         << QByteArray(good).replace("9750, \"polarity\"", "70000, \"polarity\"")
         << "satellites[0].transponders[0].frequency: must be a whole number from 0 to 65535";
+    QTest::newRow("a number past every integer")
+        << QByteArray(good).replace("9750, \"polarity\"", "6.81e+98, \"polarity\"")
+        << "satellites[0].transponders[0].frequency: must be a whole number from 0 to 65535";
+    QTest::newRow("a fraction") << QByteArray(good).replace("10600}", "10600.5}")
+                                << "satellites[0].transponders[0].symbolRate: must be a whole";
     QTest::newRow("polarity missing") << QByteArray(good).replace(R"("polarity": "H", )", "")
                                       << "satellites[0].transponders[0].polarity: missing";
     QTest::newRow("name the file cannot hold")

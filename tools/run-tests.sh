@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds Talvex, then runs the whole test suite without a display:
 # the tests, the same tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# UndefinedBehaviorSanitizer, a short run of each fuzz target, and the
+# checks of the Debian package.
 # FUZZ_SECONDS sets how long each fuzz target runs (default 15).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,3 +21,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== fuzz targets"
 tools/run-fuzz.sh "${FUZZ_SECONDS:-15}"
+
+echo "== Debian package"
+tools/check-package.sh

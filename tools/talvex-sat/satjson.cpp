@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 using namespace GridColumns;
 
 namespace SatJson
@@ -176,8 +178,9 @@ bool ReadNumber(const QJsonObject& object, const char* key, int max, const QStri
         error = QStringLiteral("%1.%2: missing").arg(path, key);
         return false;
     }
+    // The range is checked first: a double past int's range has no int value.
     const double number = item.toDouble(-1);
-    if (!item.isDouble() || number != double(int(number)) || number < 0 || number > max) {
+    if (!item.isDouble() || !(number >= 0 && number <= max) || number != std::floor(number)) {
         error =
             QStringLiteral("%1.%2: must be a whole number from 0 to %3").arg(path, key).arg(max);
         return false;
