@@ -1,5 +1,7 @@
 #include "dialogfixture.h"
 
+#include "testfiles.h"
+
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -37,10 +39,8 @@ bool DialogFixture::Show()
 void DialogFixture::Open(const QByteArray& bytes)
 {
     const QString path = m_dir.filePath(QStringLiteral("open%1.SAT").arg(++m_fileCount));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!WriteFile(path, bytes))
         qFatal("cannot write the test file");
-    file.close();
     prompts.openPath = path;
     QTest::mouseClick(dlg->GetDlgItem(IDC_OPEN), Qt::LeftButton);
 }

@@ -1,5 +1,7 @@
 #include "testfiles.h"
 
+#include <QFile>
+
 #include <cstring>
 
 HeaderBuilder::HeaderBuilder()
@@ -80,4 +82,10 @@ QByteArray PlainBlock(const QByteArray& name, int count)
     for (int i = 0; i < count; ++i)
         records.append(Record(10700u + std::uint32_t(i), 27500, i % 2 ? 'V' : 'H'));
     return Block(HeaderBuilder().Name(name), records);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,9 @@ QByteArray Record(std::uint32_t frequency, std::uint32_t symbolRate, char polari
 
 /** A header followed by its records; the count is set from the records. */
 QByteArray Block(HeaderBuilder header, const QList<QByteArray>& records = {});
+
+/** Writes bytes to a new file at path; false on failure. */
+bool WriteFile(const QString& path, const QByteArray& bytes);
 
 /** A block of a plain "Universal" satellite with count transponders. */
 QByteArray PlainBlock(const QByteArray& name, int count);

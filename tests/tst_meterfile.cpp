@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include "headercells.h"
@@ -8,9 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace GridColumns;
 
@@ -235,10 +233,7 @@ void TestMeterFile::saveReplacesTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("list.SAT");
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(QByteArray(1000, 'o'));
-    old.close();
+    QVERIFY(WriteFile(path, QByteArray(1000, 'o')));
 
     QCOMPARE(SaveMeterFile(path, PlainBlock("A", 1)), SaveStatus::Saved);
     QFile saved(path);
@@ -262,23 +257,15 @@ void TestMeterFile::saveThatFailsMidwayLeavesTheOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("list.SAT");
     const QByteArray original = PlainBlock("Old", 3);
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(original);
-    old.close();
-
-    // A file size limit makes the file system refuse the write part-way, as a
-    // full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const SaveStatus status = SaveMeterFile(path, PlainBlock("New", 2000));
-    setrlimit(RLIMIT_FSIZE, &saved);
-
+    QVERIFY(WriteFile(path, original));
+    SaveStatus status;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.IsActive());
+        status = SaveMeterFile(path, PlainBlock("New", 2000));
+    }
     QCOMPARE(status, SaveStatus::WriteFailed);
+    QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), original);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.SAT"});

@@ -1,6 +1,7 @@
 // Opening and saving meter data files, and what a click on a row selects.
 
 #include "dialogfixture.h"
+#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include "gridcolumns.h"
@@ -9,9 +10,6 @@
 
 #include <QFile>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace GridColumns;
 
@@ -262,28 +260,21 @@ void TestOpenSave::failedSaveKeepsTheOldFile()
 {
     const QString path = f->FilePath("list.SAT");
     const QByteArray original = PlainBlock("Old", 4);
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(original);
-    old.close();
+    QVERIFY(WriteFile(path, original));
 
     QList<QByteArray> records;
     for (int i = 0; i < 255; ++i)
         records.append(Record(10000 + i, 27500, 'H'));
     f->Open(Block(HeaderBuilder().Name("New"), records));
 
-    // The file system refuses to let a file grow past 1 KiB, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    f->prompts.savePath = path;
-    QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
-    setrlimit(RLIMIT_FSIZE, &saved);
-
+    {
+        const FileSizeLimit limit(1024);
+        QVERIFY(limit.IsActive());
+        f->prompts.savePath = path;
+        QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
+    }
     QCOMPARE(f->prompts.messages, QStringList{"Write file error!"});
+    QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), original);
 }

@@ -2,6 +2,7 @@
 // that was already there.
 
 #include "dialogfixture.h"
+#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include "gridcolumns.h"
@@ -9,9 +10,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace GridColumns;
 
@@ -47,8 +45,7 @@ void TestReliability::cleanup()
 
 void TestReliability::failedSaveLeavesTheOldFile_data()
 {
-    // A file size limit makes the file system refuse a write at that byte, as
-    // a full disk would; as root, permission bits would not stop it.
+    // Where the file system refuses the write.
     QTest::addColumn<int>("limit");
     QTest::newRow("at the first byte") << 0;
     QTest::newRow("in the middle of a block") << 58 + 12 * 3 + 5;
@@ -60,23 +57,16 @@ void TestReliability::failedSaveLeavesTheOldFile()
     QFETCH(int, limit);
     const QString path = f->FilePath("list.SAT");
     const QByteArray original = PlainBlock("Old", 4);
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(original);
-    old.close();
+    QVERIFY(WriteFile(path, original));
     f->Open(PlainBlock("New", 10));
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = rlim_t(limit);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    f->prompts.savePath = path;
-    QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
-    setrlimit(RLIMIT_FSIZE, &saved);
-
+    {
+        const FileSizeLimit sizeLimit{rlim_t(limit)};
+        QVERIFY(sizeLimit.IsActive());
+        f->prompts.savePath = path;
+        QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
+    }
     QCOMPARE(f->prompts.messages, QStringList{"Write file error!"});
+    QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), original);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files).filter("list"),
