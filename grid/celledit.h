@@ -23,7 +23,6 @@ public:
     bool ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row, int column,
                      const QString& validChars, const QString& text, int validCharsColumn);
     void SetLimitText(int limit) { m_nLimit = limit; }
-    int LimitText() const { return m_nLimit; }
     bool IsEditing() const { return m_bEditing; }
     /** Ends an open edit as a loss of focus would. */
     void FinishEdit();

@@ -143,11 +143,6 @@ void CCellEditListCtrl::SelectAndFocus(int row)
                                           QItemSelectionModel::Rows);
 }
 
-void CCellEditListCtrl::ClearFocus()
-{
-    selectionModel()->clear();
-}
-
 void CCellEditListCtrl::SetColumnDropDown(int column, bool on)
 {
     SetMember(m_listDropDownCols, column, on);

@@ -53,7 +53,6 @@ public:
     /** The row with the focus, which is drawn as the current one; -1 for none. */
     int GetFocusedRow() const;
     void SelectAndFocus(int row);
-    void ClearFocus();
 
     void SetColumnDropDown(int column, bool on);
     void SetColumnReadOnly(int column, bool on);

@@ -90,15 +90,12 @@ bool MeterWriter::Finish()
     return Flush();
 }
 
-MeterEncoder::MeterEncoder() : m_device(new QBuffer(&m_bytes)), m_writer(*m_device)
+MeterEncoder::MeterEncoder() : m_device(std::make_unique<QBuffer>(&m_bytes)), m_writer(*m_device)
 {
     m_device->open(QIODevice::WriteOnly);
 }
 
-MeterEncoder::~MeterEncoder()
-{
-    delete m_device;
-}
+MeterEncoder::~MeterEncoder() = default;
 
 const QByteArray& MeterEncoder::Bytes()
 {
@@ -106,23 +103,31 @@ const QByteArray& MeterEncoder::Bytes()
     return m_bytes;
 }
 
-SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks)
+namespace
+{
+
+SaveStatus SaveThrough(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return SaveStatus::OpenFailed;
-    MeterWriter writer(file);
-    if (!writeBlocks(writer) || !writer.Finish() || !file.flush() || !file.commit())
+    if (!write(file) || !file.flush() || !file.commit())
         return SaveStatus::WriteFailed;
     return SaveStatus::Saved;
 }
 
+} // namespace
+
+SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks)
+{
+    return SaveThrough(path, [&](QIODevice& device) {
+        MeterWriter writer(device);
+        return writeBlocks(writer) && writer.Finish();
+    });
+}
+
 SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveStatus::OpenFailed;
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return SaveStatus::WriteFailed;
-    return SaveStatus::Saved;
+    return SaveThrough(path,
+                       [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }

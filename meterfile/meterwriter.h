@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QBuffer;
 class QIODevice;
 
 /** The size of a block with this many transponders. */
@@ -58,7 +59,7 @@ public:
 
 private:
     QByteArray m_bytes;
-    class QBuffer* m_device;
+    std::unique_ptr<QBuffer> m_device;
     MeterWriter m_writer;
 };
 
