@@ -1,7 +1,6 @@
 // Opening and saving meter data files, and what a click on a row selects.
 
 #include "dialogfixture.h"
-#include "filesizelimit.h"
 #include "testfiles.h"
 
 #include "gridcolumns.h"
@@ -33,7 +32,6 @@ private slots:
     void openThenSaveWritesTheMetersLayout();
     void saveOfAnEmptyGridWritesNoBytes();
     void cancelledDialogsDoNothing();
-    void failedSaveKeepsTheOldFile();
     void saveToAMissingFolderSaysSo();
     void clickSetsTheEditorsOfTheRow_data();
     void clickSetsTheEditorsOfTheRow();
@@ -254,29 +252,6 @@ void TestOpenSave::cancelledDialogsDoNothing()
     QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
     QCOMPARE(f->Sat().GetItemCount(), 1);
     QVERIFY(f->prompts.messages.isEmpty());
-}
-
-void TestOpenSave::failedSaveKeepsTheOldFile()
-{
-    const QString path = f->FilePath("list.SAT");
-    const QByteArray original = PlainBlock("Old", 4);
-    QVERIFY(WriteFile(path, original));
-
-    QList<QByteArray> records;
-    for (int i = 0; i < 255; ++i)
-        records.append(Record(10000 + i, 27500, 'H'));
-    f->Open(Block(HeaderBuilder().Name("New"), records));
-
-    {
-        const FileSizeLimit limit(1024);
-        QVERIFY(limit.IsActive());
-        f->prompts.savePath = path;
-        QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
-    }
-    QCOMPARE(f->prompts.messages, QStringList{"Write file error!"});
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), original);
 }
 
 void TestOpenSave::saveToAMissingFolderSaysSo()

@@ -49,7 +49,8 @@ void TestReliability::failedSaveLeavesTheOldFile_data()
     QTest::addColumn<int>("limit");
     QTest::newRow("at the first byte") << 0;
     QTest::newRow("in the middle of a block") << 58 + 12 * 3 + 5;
-    QTest::newRow("at the very end") << 58 + 12 * 10 - 1;
+    QTest::newRow("at the very end") << 2 * 58 + 12 * 1010 - 1;
+    QTest::newRow("past the first buffer") << 8 * 1024 + 7;
 }
 
 void TestReliability::failedSaveLeavesTheOldFile()
@@ -58,7 +59,8 @@ void TestReliability::failedSaveLeavesTheOldFile()
     const QString path = f->FilePath("list.SAT");
     const QByteArray original = PlainBlock("Old", 4);
     QVERIFY(WriteFile(path, original));
-    f->Open(PlainBlock("New", 10));
+    const QByteArray saved = PlainBlock("New", 10) + PlainBlock("More", 1000);
+    f->Open(saved);
     {
         const FileSizeLimit sizeLimit{rlim_t(limit)};
         QVERIFY(sizeLimit.IsActive());
@@ -73,7 +75,7 @@ void TestReliability::failedSaveLeavesTheOldFile()
              QStringList{"list.SAT"}); // no temporary file left behind
 
     // The same list saves once the disk has room again.
-    QCOMPARE(f->Save(), PlainBlock("New", 10));
+    QCOMPARE(f->Save(), saved);
 }
 
 void TestReliability::saveToAFolderOrAMissingFolder_data()
