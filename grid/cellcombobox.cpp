@@ -6,21 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-CCellComboBox* CCellComboBox::s_pShared = nullptr;
-
-CCellComboBox* CCellComboBox::GetShared()
-{
-    if (!s_pShared)
-        s_pShared = new CCellComboBox;
-    return s_pShared;
-}
-
-void CCellComboBox::DeleteShared()
-{
-    delete s_pShared;
-    s_pShared = nullptr;
-}
-
 CCellComboBox::CCellComboBox()
 {
     hide();
@@ -71,8 +56,7 @@ void CCellComboBox::keyPressEvent(QKeyEvent* event)
         [[fallthrough]];
     case Qt::Key_Enter:
     case Qt::Key_Return:
-        if (m_pGrid)
-            m_pGrid->setFocus(Qt::OtherFocusReason);
+        ReturnFocusToGrid();
         event->accept();
         return;
     default:
@@ -100,25 +84,5 @@ void CCellComboBox::OnCloseUp()
 {
     if (!m_bEditing || view()->isVisible())
         return;
-    if (hasFocus() && m_pGrid)
-        m_pGrid->setFocus(Qt::OtherFocusReason);
-    else
-        EndEdit();
-}
-
-void CCellComboBox::FinishEdit()
-{
-    if (m_bEditing && hasFocus() && m_pGrid)
-        m_pGrid->setFocus(Qt::OtherFocusReason);
-    if (m_bEditing)
-        EndEdit();
-}
-
-void CCellComboBox::EndEdit()
-{
-    m_bEditing = false;
-    const GridEditRecord record{m_nItem, m_nSubItem, m_bEscape ? m_strInitText : currentText()};
-    hide();
-    if (m_pGrid)
-        m_pGrid->OnEndLabelEdit(record);
+    FinishEdit();
 }

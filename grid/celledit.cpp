@@ -35,21 +35,6 @@ constexpr ushort kLatin1Max = 0xFF;
 
 } // namespace
 
-CCellEdit* CCellEdit::s_pShared = nullptr;
-
-CCellEdit* CCellEdit::GetShared()
-{
-    if (!s_pShared)
-        s_pShared = new CCellEdit;
-    return s_pShared;
-}
-
-void CCellEdit::DeleteShared()
-{
-    delete s_pShared;
-    s_pShared = nullptr;
-}
-
 CCellEdit::CCellEdit()
 {
     hide();
@@ -112,8 +97,7 @@ void CCellEdit::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
         event->key() == Qt::Key_Enter) {
         m_bEscape = event->key() == Qt::Key_Escape;
-        if (m_pGrid)
-            m_pGrid->setFocus(Qt::OtherFocusReason);
+        ReturnFocusToGrid();
         event->accept();
         return;
     }
@@ -195,21 +179,4 @@ void CCellEdit::Beep()
 {
     QApplication::beep();
     emit Beeped();
-}
-
-void CCellEdit::FinishEdit()
-{
-    if (m_bEditing && hasFocus() && m_pGrid)
-        m_pGrid->setFocus(Qt::OtherFocusReason);
-    if (m_bEditing)
-        EndEdit();
-}
-
-void CCellEdit::EndEdit()
-{
-    m_bEditing = false;
-    const GridEditRecord record{m_nItem, m_nSubItem, m_bEscape ? m_strInitText : text()};
-    hide();
-    if (m_pGrid)
-        m_pGrid->OnEndLabelEdit(record);
 }

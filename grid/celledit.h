@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
+#include "sharedcelleditor.h"
 
-class CCellEditListCtrl;
+#include <QLineEdit>
 
 /**
  * The one edit box that edits a cell as text or as a number, in whichever
@@ -11,27 +10,16 @@ class CCellEditListCtrl;
  * characters; the length limit only refuses growth, so a longer text that is
  * already there opens whole.
  */
-class CCellEdit : public QLineEdit
+class CCellEdit : public QLineEdit, public CSharedCellEditor<CCellEdit>
 {
     Q_OBJECT
 
 public:
-    static CCellEdit* GetShared();
-    static void DeleteShared();
-    static CCellEdit* Existing() { return s_pShared; }
-
     bool ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row, int column,
                      const QString& validChars, const QString& text, int validCharsColumn);
     void SetLimitText(int limit) { m_nLimit = limit; }
-    bool IsEditing() const { return m_bEditing; }
-    /** Ends an open edit as a loss of focus would. */
-    void FinishEdit();
 
-    int m_nItem = -1;
-    int m_nSubItem = -1;
-    bool m_bEscape = false;
     QString m_strValidChars;
-    QString m_strInitText;
 
 signals:
     /** A typed character was refused. */
@@ -50,10 +38,9 @@ private:
     bool AcceptsTyped(const QString& typed);
     void OnPaste();
     void Beep();
-    void EndEdit();
+    QString CurrentEditText() const { return text(); }
 
-    QPointer<CCellEditListCtrl> m_pGrid;
-    bool m_bEditing = false;
+    friend class CSharedCellEditor<CCellEdit>;
+
     int m_nLimit = 32767;
-    static CCellEdit* s_pShared;
 };

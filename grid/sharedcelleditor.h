@@ -1,0 +1,73 @@
+#pragma once
+
+#include "celleditlistctrl.h"
+#include "gridowner.h"
+
+#include <QPointer>
+#include <QString>
+
+/**
+ * What the two in-place editors share: one object each for the whole
+ * program, created on first use and deleted by the first grid to go, and
+ * the state of the edit that reports its end to the grid. Editor is the
+ * drop-down or the edit box; it provides CurrentEditText().
+ */
+template <class Editor> class CSharedCellEditor
+{
+public:
+    static Editor* GetShared()
+    {
+        if (!s_pShared)
+            s_pShared = new Editor;
+        return s_pShared;
+    }
+    static void DeleteShared()
+    {
+        delete s_pShared;
+        s_pShared = nullptr;
+    }
+    static Editor* Existing() { return s_pShared; }
+
+    bool IsEditing() const { return m_bEditing; }
+
+    /** Ends an open edit as a loss of focus would. */
+    void FinishEdit()
+    {
+        if (m_bEditing && Self()->hasFocus())
+            ReturnFocusToGrid();
+        if (m_bEditing)
+            EndEdit();
+    }
+
+    int m_nItem = -1;
+    int m_nSubItem = -1;
+    bool m_bEscape = false;
+    QString m_strInitText;
+
+protected:
+    /** Moving the focus to the grid is what ends an edit. */
+    void ReturnFocusToGrid()
+    {
+        if (m_pGrid)
+            m_pGrid->setFocus(Qt::OtherFocusReason);
+    }
+
+    /** Closes the editor and reports the final text, or the earlier one after Escape. */
+    void EndEdit()
+    {
+        m_bEditing = false;
+        const GridEditRecord record{m_nItem, m_nSubItem,
+                                    m_bEscape ? m_strInitText : Self()->CurrentEditText()};
+        Self()->hide();
+        if (m_pGrid)
+            m_pGrid->OnEndLabelEdit(record);
+    }
+
+    QPointer<CCellEditListCtrl> m_pGrid;
+    bool m_bEditing = false;
+
+private:
+    Editor* Self() { return static_cast<Editor*>(this); }
+
+    static inline Editor* s_pShared = nullptr;
+};
