@@ -3,11 +3,40 @@
 #include "meterdatadlg.h"
 
 #include "gridcolumns.h"
-#include "meterreader.h"
+#include "meterfileload.h"
 
-#include <QFile>
+#include <QFileInfo>
+
+#include <new>
 
 using namespace GridColumns;
+
+namespace
+{
+
+// The rows of a file, built whole before the grids are touched.
+struct LoadedRows {
+    std::vector<QString> cells;
+    std::vector<CCellGridModel::ItemData> lists;
+};
+
+LoadedRows RowsFromBlocks(MeterData& data)
+{
+    LoadedRows rows;
+    rows.cells.reserve(data.satellites.size() * kSatelliteColumnCount);
+    rows.lists.reserve(data.satellites.size());
+    int number = 0;
+    for (SatelliteBlock& block : data.satellites) {
+        SatelliteCells row = CellsFromHeader(block.header.data());
+        row[kSatNo] = QString::number(++number);
+        for (QString& text : row)
+            rows.cells.push_back(std::move(text));
+        rows.lists.push_back(std::make_shared<CTransponderList>(std::move(block.transponders)));
+    }
+    return rows;
+}
+
+} // namespace
 
 void CMeterDataDlg::OnOpenFile()
 {
@@ -16,39 +45,60 @@ void CMeterDataDlg::OnOpenFile()
         OpenFile(path);
 }
 
+void CMeterDataDlg::RefuseOpen(const QString& message)
+{
+    MessageBox(message);
+    m_bSatFocus = true;
+    m_satGrid.SelectAndFocus(0);
+}
+
 void CMeterDataDlg::OpenFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
-        m_bSatFocus = true;
-        m_satGrid.SelectAndFocus(0);
-        return;
+    // The file is read whole before anything on screen changes, so a file
+    // that cannot be held, or an open that is cancelled, leaves the rows.
+    const MeterFileBounds bounds;
+    MeterData data;
+    LoadedRows rows;
+    LoadStatus status;
+    {
+        const std::unique_ptr<CProgressReport> progress = m_pPrompts->BeginProgress(
+            this, QStringLiteral("Opening %1...").arg(QFileInfo(path).fileName()));
+        status = LoadMeterFile(
+            path, data, [&](qint64 done, qint64 total) { return progress->Update(done, total); },
+            bounds);
+        if (status == LoadStatus::Loaded) {
+            try {
+                rows = RowsFromBlocks(data);
+            } catch (const std::bad_alloc&) {
+                status = LoadStatus::TooLarge;
+            }
+        }
     }
-    // The old rows and their lists go before the file is read, so a large
-    // list is never held twice.
+    data.satellites = {};
+    switch (status) {
+    case LoadStatus::NotOpened:
+        RefuseOpen(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
+        return;
+    case LoadStatus::TooLarge:
+        RefuseOpen(QStringLiteral("The file '%1' is too large to open: a list may hold up to "
+                                  "%2 satellites in at most %3 MB.")
+                       .arg(path)
+                       .arg(bounds.maxSatellites)
+                       .arg(bounds.maxBytes / (1024 * 1024)));
+        return;
+    case LoadStatus::Cancelled:
+        return;
+    case LoadStatus::Loaded:
+        break;
+    }
+
     m_tpGrid.DeleteAllItems();
     m_nShownSat = -1;
     m_satGrid.DeleteAllItems();
     m_nSatSel = 0;
     m_nTpSel = 0;
-    MeterData data = ReadMeterData(file);
-    file.close();
-
     // Blocks read before an error stay, each with its list.
-    std::vector<QString> cells;
-    std::vector<CCellGridModel::ItemData> lists;
-    cells.reserve(data.satellites.size() * kSatelliteColumnCount);
-    lists.reserve(data.satellites.size());
-    int number = 0;
-    for (SatelliteBlock& block : data.satellites) {
-        SatelliteCells row = CellsFromHeader(block.header.data());
-        row[kSatNo] = QString::number(++number);
-        for (QString& text : row)
-            cells.push_back(std::move(text));
-        lists.push_back(std::make_shared<CTransponderList>(std::move(block.transponders)));
-    }
-    m_satGrid.AppendRows(std::move(cells), std::move(lists));
+    m_satGrid.AppendRows(std::move(rows.cells), std::move(rows.lists));
 
     if (data.error) {
         MessageBox(QStringLiteral("Read file error!"));

@@ -72,6 +72,7 @@ private:
     void SetUpSatelliteGrid();
     void SetUpTransponderGrid();
     void MessageBox(const QString& text);
+    void RefuseOpen(const QString& message);
 
     // Selection and the transponder display.
     void OnClickSatelliteGrid(int row);

@@ -1,6 +1,7 @@
 #include "userprompts.h"
 
 #include "aboutdlg.h"
+#include "delayedprogress.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -42,4 +43,9 @@ void CUserPrompts::RunAboutBox(QWidget* owner)
 {
     CAboutDlg about(owner);
     about.exec();
+}
+
+std::unique_ptr<CProgressReport> CUserPrompts::BeginProgress(QWidget* owner, const QString& label)
+{
+    return std::make_unique<CDelayedProgress>(owner, label);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "progressreport.h"
+
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -26,4 +30,6 @@ public:
     /** Runs menu at a screen position; the chosen action, or null. */
     virtual QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos);
     virtual void RunAboutBox(QWidget* owner);
+    /** Progress of a task that may take long, with a way to cancel it. */
+    virtual std::unique_ptr<CProgressReport> BeginProgress(QWidget* owner, const QString& label);
 };

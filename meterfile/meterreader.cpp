@@ -99,17 +99,27 @@ bool MeterBlockReader::Next(SatelliteBlock& block, bool skipRecords)
     return true;
 }
 
-MeterData ReadMeterData(QIODevice& device)
+bool ReadMeterData(QIODevice& device, MeterData& data,
+                   const std::function<bool(const MeterData&)>& keepGoing)
 {
-    MeterData data;
     MeterBlockReader reader(device);
     SatelliteBlock block;
-    while (reader.Next(block))
+    while (reader.Next(block)) {
         data.satellites.push_back(std::move(block));
+        if (keepGoing && !keepGoing(data))
+            return false;
+    }
     data.error = reader.Error();
     // A block whose records failed stays, with its header and no transponders.
     if (data.error && data.error->inRecords)
         data.satellites.push_back(std::move(block));
+    return true;
+}
+
+MeterData ReadMeterData(QIODevice& device)
+{
+    MeterData data;
+    ReadMeterData(device, data, {});
     return data;
 }
 

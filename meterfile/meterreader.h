@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,13 @@ private:
 
 /** Reads all blocks from the device's position to its end. */
 MeterData ReadMeterData(QIODevice& device);
+
+/**
+ * The same, asking keepGoing after each block whether to go on. False when
+ * keepGoing stopped the read; data then holds the blocks read so far.
+ */
+bool ReadMeterData(QIODevice& device, MeterData& data,
+                   const std::function<bool(const MeterData&)>& keepGoing);
 
 /** The same walk over bytes in memory. */
 MeterData DecodeMeterData(QByteArrayView bytes);

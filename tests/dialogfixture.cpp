@@ -19,6 +19,28 @@ QAction* FakePrompts::TrackPopupMenu(QMenu& menu, const QPoint&)
     return chosen;
 }
 
+namespace
+{
+class FakeProgress : public CProgressReport
+{
+public:
+    explicit FakeProgress(FakePrompts& prompts) : m_prompts(prompts) {}
+    bool Update(qint64, qint64) override
+    {
+        return m_prompts.progressUpdates++ != m_prompts.cancelAtUpdate;
+    }
+
+private:
+    FakePrompts& m_prompts;
+};
+} // namespace
+
+std::unique_ptr<CProgressReport> FakePrompts::BeginProgress(QWidget*, const QString& label)
+{
+    progressLabels.append(label);
+    return std::make_unique<FakeProgress>(*this);
+}
+
 DialogFixture::DialogFixture() : dlg(std::make_unique<CMeterDataDlg>())
 {
     dlg->SetUserPrompts(&prompts);
@@ -41,6 +63,11 @@ void DialogFixture::Open(const QByteArray& bytes)
     const QString path = m_dir.filePath(QStringLiteral("open%1.SAT").arg(++m_fileCount));
     if (!WriteFile(path, bytes))
         qFatal("cannot write the test file");
+    OpenPath(path);
+}
+
+void DialogFixture::OpenPath(const QString& path)
+{
     prompts.openPath = path;
     QTest::mouseClick(dlg->GetDlgItem(IDC_OPEN), Qt::LeftButton);
 }

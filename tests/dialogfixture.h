@@ -19,6 +19,7 @@ public:
     void MessageBox(QWidget*, const QString& text) override { messages.append(text); }
     QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos) override;
     void RunAboutBox(QWidget*) override { ++aboutBoxes; }
+    std::unique_ptr<CProgressReport> BeginProgress(QWidget*, const QString& label) override;
 
     QString openPath;
     QString savePath;
@@ -26,6 +27,9 @@ public:
     int aboutBoxes = 0;
     QString menuPick;              // text of the item to choose; empty closes the menu
     QMap<QString, bool> menuItems; // the last menu's items and whether each was enabled
+    QStringList progressLabels;    // one for each task that reported progress
+    int progressUpdates = 0;
+    int cancelAtUpdate = -1; // the update at which the person cancels; -1 never
 };
 
 class DialogFixture
@@ -39,6 +43,8 @@ public:
 
     /** Writes bytes to a file and opens it with the Open button. */
     void Open(const QByteArray& bytes);
+    /** Opens path with the Open button. */
+    void OpenPath(const QString& path);
     /** Saves with the Save button and returns the bytes written. */
     QByteArray Save();
     QString FilePath(const QString& name) const { return m_dir.filePath(name); }

@@ -1,0 +1,73 @@
+#include "meterfileload.h"
+
+#include <QFile>
+
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+// Opens path for reading only if it is a regular file. O_NONBLOCK keeps a
+// pipe with no writer from blocking the open; fstat then judges the file
+// that was really opened, not whatever the name pointed at a moment before.
+bool OpenRegularFile(QFile& file, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+// Files in /proc and the like report a size that is not what they hold:
+// after the blocks that the size promised, a real file has nothing more.
+bool DeliversMoreThanItsSize(QFile& file)
+{
+    char extra = 0;
+    return file.read(&extra, 1) > 0;
+}
+
+} // namespace
+
+LoadStatus LoadMeterFile(const QString& path, MeterData& data, const LoadProgress& progress,
+                         const MeterFileBounds& bounds)
+{
+    QFile file;
+    if (!OpenRegularFile(file, path))
+        return LoadStatus::NotOpened;
+    const qint64 total = file.size();
+    if (total > bounds.maxBytes)
+        return LoadStatus::TooLarge;
+
+    bool tooLarge = false;
+    try {
+        const bool whole = ReadMeterData(file, data, [&](const MeterData& sofar) {
+            if (int(sofar.satellites.size()) > bounds.maxSatellites) {
+                tooLarge = true;
+                return false;
+            }
+            return !progress || progress(file.pos(), total);
+        });
+        if (!whole)
+            return tooLarge ? LoadStatus::TooLarge : LoadStatus::Cancelled;
+    } catch (const std::bad_alloc&) {
+        data = MeterData();
+        return LoadStatus::TooLarge;
+    }
+    // The block that broke off in its records is kept beside the others.
+    if (int(data.satellites.size()) > bounds.maxSatellites)
+        return LoadStatus::TooLarge;
+    if (!data.error && DeliversMoreThanItsSize(file))
+        return LoadStatus::NotOpened;
+    return LoadStatus::Loaded;
+}
