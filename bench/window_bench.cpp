@@ -18,6 +18,14 @@
 
 #include <cstdio>
 
+// Messages are counted, not shown, so no modal box stops a run.
+class QuietPrompts : public CUserPrompts
+{
+public:
+    void MessageBox(QWidget*, const QString&) override { ++messages; }
+    int messages = 0;
+};
+
 // Opens 256 satellites of 65,535 transponders (200 MB) and reports the peak memory.
 static int OpenPeak()
 {
@@ -33,7 +41,7 @@ static int OpenPeak()
     }
     CMeterDataDlg dlg;
     dlg.show();
-    QTest::qWaitForWindowExposed(&dlg);
+    (void)QTest::qWaitForWindowExposed(&dlg);
     // The file was made in a buffer that is gone now; its pages still count
     // in the peak, so the peak before opening is taken from here.
     const qint64 before = PeakResidentBytes();
@@ -70,8 +78,10 @@ int main(int argc, char* argv[])
     const CTransponderList& list = data.satellites[0].transponders;
 
     CMeterDataDlg dlg;
+    QuietPrompts prompts;
+    dlg.SetUserPrompts(&prompts);
     dlg.show();
-    QTest::qWaitForWindowExposed(&dlg);
+    (void)QTest::qWaitForWindowExposed(&dlg);
     CCellEditListCtrl& grid = dlg.m_tpGrid;
 
     // The floor: every text formatted into a plain array that already exists.
@@ -118,5 +128,25 @@ int main(int argc, char* argv[])
         dlg.m_tpGrid.viewport()->repaint();
     });
     std::printf("click another satellite with 65535 transponders and paint %.2f ms\n", click);
+
+    // The most satellites a file may bring, and 100 MB of small blocks,
+    // which is past that bound and must be refused quickly.
+    const QString most = dir.filePath("most.SAT");
+    const QString small = dir.filePath("small.SAT");
+    {
+        QFile mostFile(most);
+        QFile smallFile(small);
+        if (!mostFile.open(QIODevice::WriteOnly) || !mostFile.resize(qint64(65535) * 58) ||
+            !smallFile.open(QIODevice::WriteOnly) || !smallFile.resize(100 * 1000 * 1000))
+            return 1;
+    }
+    const double openMost = MedianMs(3, [&] {
+        dlg.OpenFile(most);
+        dlg.repaint();
+    });
+    std::printf("open 65535 satellites and paint %.0f ms\n", openMost);
+    const double refuse = MedianMs(3, [&] { dlg.OpenFile(small); });
+    std::printf("refuse 100 MB of small blocks %.1f ms (%d messages)\n", refuse,
+                prompts.messages);
     return 0;
 }
