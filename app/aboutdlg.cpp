@@ -24,11 +24,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setGeometry(DialogRect(11, 17, 20, 20));
     icon->setPixmap(DrawAppIcon(32));
 
-    auto* version =
-        new QLabel(QStringLiteral("Talvek Version 1.0 (https://talvex.example.com)"), this);
-    version->setGeometry(DialogRect(40, 10, 135, 8));
+    // The text lines reach to the OK button, wide enough for the whole address.
+    auto* version = new QLabel(QStringLiteral("Talvek Version 1.0 (talvex.example.com)"), this);
+    version->setObjectName(QStringLiteral("version"));
+    version->setGeometry(DialogRect(40, 10, 136, 8));
     auto* purpose = new QLabel(QStringLiteral("Satellite list editor for signal meters"), this);
-    purpose->setGeometry(DialogRect(40, 25, 135, 8));
+    purpose->setObjectName(QStringLiteral("purpose"));
+    purpose->setGeometry(DialogRect(40, 25, 136, 8));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(DialogRect(178, 7, 50, 14));

@@ -1,9 +1,11 @@
 #include "meterdatadlg.h"
 
 #include "appicon.h"
+#include "cellcombobox.h"
 #include "gridcolumns.h"
 #include "resource.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -44,12 +46,15 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     m_pHint1 =
         new QLabel(QStringLiteral("1. Right-click to insert or delete the satellite/TP"), this);
     m_pHint1->setGeometry(DialogRect(19, 313, 275, 8));
+    // The Move buttons are never seen, yet Move Up must be able to hold the
+    // focus after F5 or F6, which a hidden widget cannot: both are shown at
+    // no size, and Tab passes them by.
     m_pMoveUp = new QPushButton(QStringLiteral("Move Up"), this);
-    m_pMoveUp->setGeometry(DialogRect(314, 313, 47, 19));
-    m_pMoveUp->hide();
+    m_pMoveUp->setGeometry(DialogRect(314, 313, 0, 0));
+    m_pMoveUp->setFocusPolicy(Qt::NoFocus);
     m_pMoveDown = new QPushButton(QStringLiteral("Move Down"), this);
-    m_pMoveDown->setGeometry(DialogRect(386, 313, 47, 19));
-    m_pMoveDown->hide();
+    m_pMoveDown->setGeometry(DialogRect(386, 313, 0, 0));
+    m_pMoveDown->setFocusPolicy(Qt::NoFocus);
     m_pHint2 = new QLabel(QStringLiteral("2. Move up: F5, Move down:  F6"), this);
     m_pHint2->setGeometry(DialogRect(19, 324, 275, 8));
 
@@ -185,9 +190,19 @@ void CMeterDataDlg::keyPressEvent(QKeyEvent* event)
 bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        return PreTranslateMessage(static_cast<QKeyEvent*>(event));
+        IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return PreTranslateMessage(key) || IgnoredByMoveButton(watched, key);
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+bool CMeterDataDlg::IsOwnWindow(const QWidget* window) const
+{
+    // The dropped list of a cell's drop-down is a window of its own.
+    const CCellComboBox* dropDown = CCellComboBox::Existing();
+    return window == this ||
+           (dropDown && dropDown->window() == this && dropDown->view()->window() == window);
 }
 
 void CMeterDataDlg::OnGridClick(int gridId, int row)

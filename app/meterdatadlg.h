@@ -65,6 +65,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool IsOwnWindow(const QWidget* window) const;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -78,8 +79,11 @@ private:
     void OnClickSatelliteGrid(int row);
     void OnClickTransponderGrid(int row);
     void FillTransponderGrid(int satRow);
+    static QString TransponderCellText(const CTransponderList& list, int row, int column);
+    void RefreshTransponderCell(int row, int column);
     void ShowTransponders(int satRow);
     CTransponderList* DisplayedList() const;
+    CTransponderList* EditableTransponderList() const;
     void SetLnbTypeEditors(const QString& lnbType);
     void SetSwitchInputEditor(bool choosable);
 
@@ -102,6 +106,7 @@ private:
 
     // Reordering.
     bool PreTranslateMessage(const QKeyEvent* event);
+    bool IgnoredByMoveButton(const QObject* watched, const QKeyEvent* event) const;
     void FinishOpenEdit();
     void MoveSatelliteUp();
     void MoveSatelliteDown();

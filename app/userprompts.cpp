@@ -22,6 +22,7 @@ QString CUserPrompts::GetSaveFileName(QWidget* owner)
 {
     QFileDialog dialog(owner, QString(), QString(), kFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite); // a save replaces without asking
     dialog.setDefaultSuffix(QStringLiteral("bin"));
     dialog.selectFile(QStringLiteral("MData"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

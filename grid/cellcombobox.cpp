@@ -5,10 +5,33 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QProxyStyle>
+
+namespace
+{
+
+// Styles that drop a combo box's list like a menu show every choice and
+// ignore maxVisibleItems; this one drops a list of its own height.
+class CListPopupStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 CCellComboBox::CCellComboBox()
 {
     hide();
+    auto* style = new CListPopupStyle;
+    style->setParent(this);
+    setStyle(style);
     // The dropped list closing, by a pick or otherwise, ends the edit.
     view()->window()->installEventFilter(this);
 }
@@ -17,28 +40,36 @@ bool CCellComboBox::ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int 
                                 const QStringList& choices, const QString& text, int visibleRows,
                                 bool verticalScrollBar)
 {
+    // An edit still open ends in its own cell before this one begins.
+    FinishEdit();
     m_nItem = row;
     m_nSubItem = column;
     m_bEscape = false;
     m_listChoices = choices;
     m_strInitText = text;
-    if (!m_bEditing) {
-        if (parentWidget() != grid->viewport())
-            setParent(grid->viewport());
-        m_pGrid = grid;
-        setFont(grid->font());
-        setGeometry(rect);
-        setMaxVisibleItems(visibleRows);
-        view()->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAsNeeded
-                                                             : Qt::ScrollBarAlwaysOff);
-        clear();
-        addItems(m_listChoices);
-        m_bEditing = true;
-        show();
-        setFocus(Qt::OtherFocusReason);
-    }
+    if (parentWidget() != grid->viewport())
+        setParent(grid->viewport());
+    m_pGrid = grid;
+    setFont(grid->font());
+    setGeometry(rect);
+    setMaxVisibleItems(visibleRows);
+    view()->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+    clear();
+    addItems(m_listChoices);
+    m_bEditing = true;
+    show();
+    setFocus(Qt::OtherFocusReason);
     setCurrentIndex(-1);
     return true;
+}
+
+void CCellComboBox::FinishEdit()
+{
+    // A dropped list closes first: the edit ends with the text in the box.
+    if (m_bEditing && view()->isVisible())
+        hidePopup();
+    CSharedCellEditor<CCellComboBox>::FinishEdit();
 }
 
 void CCellComboBox::SelectString(const QString& text)
@@ -46,6 +77,14 @@ void CCellComboBox::SelectString(const QString& text)
     const int index = findText(text, Qt::MatchStartsWith);
     if (index >= 0)
         setCurrentIndex(index);
+}
+
+bool CCellComboBox::event(QEvent* event)
+{
+    // Tab reaches event() before keyPressEvent, which never sees it.
+    if (event->type() == QEvent::KeyPress && TabOutOfEdit(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QComboBox::event(event);
 }
 
 void CCellComboBox::keyPressEvent(QKeyEvent* event)

@@ -18,12 +18,15 @@ public:
     bool ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row, int column,
                      const QStringList& choices, const QString& text, int visibleRows,
                      bool verticalScrollBar);
+    /** Ends an open edit, closing the dropped list first. */
+    void FinishEdit();
     /** Selects the first choice that begins with text, ignoring case. */
     void SelectString(const QString& text);
 
     QStringList m_listChoices;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,22 +13,23 @@
 namespace
 {
 
-// Control characters that pass the typing filter: Backspace, Ctrl+C, Ctrl+V, Ctrl+X.
+// Control characters that pass the typing filter: Ctrl+C, Ctrl+V, Ctrl+X.
 bool AlwaysAllowed(QChar c)
 {
-    return c == QChar(8) || c == QChar(3) || c == QChar(22) || c == QChar(24);
+    return c == QChar(3) || c == QChar(22) || c == QChar(24);
 }
 
-// The character a key press types, control characters included.
+// The character a key press types: a printable one, or the control
+// character of Ctrl with a letter. Keys that edit rather than type (Delete,
+// Backspace, the arrows) type nothing, whatever text the platform gives them;
+// X11 gives Delete the text "\x7f".
 QChar TypedCharacter(const QKeyEvent* event)
 {
     if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A &&
         event->key() <= Qt::Key_Z)
         return QChar(event->key() - Qt::Key_A + 1);
-    if (event->key() == Qt::Key_Backspace)
-        return QChar(8);
     const QString text = event->text();
-    return text.isEmpty() ? QChar() : text[0];
+    return text.isEmpty() || !text[0].isPrint() ? QChar() : text[0];
 }
 
 constexpr ushort kLatin1Max = 0xFF;
@@ -45,6 +46,8 @@ CCellEdit::CCellEdit()
 bool CCellEdit::ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row, int column,
                             const QString& validChars, const QString& text, int validCharsColumn)
 {
+    // An edit still open ends in its own cell before this one begins.
+    FinishEdit();
     m_nItem = row;
     m_nSubItem = column;
     constexpr int kUnfilteredColumn = 1;
@@ -52,18 +55,16 @@ bool CCellEdit::ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row,
         validCharsColumn != -1 && column == kUnfilteredColumn ? QString() : validChars;
     m_strInitText = text;
     m_bEscape = false;
-    if (!m_bEditing) {
-        if (parentWidget() != grid->viewport())
-            setParent(grid->viewport());
-        m_pGrid = grid;
-        setFont(grid->font());
-        setGeometry(rect);
-        setText(m_strInitText);
-        selectAll();
-        m_bEditing = true;
-        show();
-        setFocus(Qt::OtherFocusReason);
-    }
+    if (parentWidget() != grid->viewport())
+        setParent(grid->viewport());
+    m_pGrid = grid;
+    setFont(grid->font());
+    setGeometry(rect);
+    setText(m_strInitText);
+    selectAll();
+    m_bEditing = true;
+    show();
+    setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -84,12 +85,20 @@ bool CCellEdit::AcceptsTyped(const QString& typed)
         }
     }
     const qsizetype printable =
-        std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.unicode() >= 0x20; });
+        std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
     if (printable > 0 && text().size() - selectedText().size() + printable > m_nLimit) {
         Beep();
         return false;
     }
     return true;
+}
+
+bool CCellEdit::event(QEvent* event)
+{
+    // Tab reaches event() before keyPressEvent, which never sees it.
+    if (event->type() == QEvent::KeyPress && TabOutOfEdit(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QLineEdit::event(event);
 }
 
 void CCellEdit::keyPressEvent(QKeyEvent* event)

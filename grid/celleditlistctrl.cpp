@@ -53,6 +53,8 @@ CCellEditListCtrl::CCellEditListCtrl(int controlId, QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab moves the focus between the window's controls, not between cells.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     // The grid takes the focus itself, and only when a click hits a cell.
     setFocusPolicy(Qt::TabFocus);
@@ -272,8 +274,19 @@ void CCellEditListCtrl::ShowInPlaceEdit(int row, int column, const QString& text
     edit->SetLimitText(EditLengthLimit(m_nValidCharsCol, column));
 }
 
+void CCellEditListCtrl::FinishOpenEdits()
+{
+    if (CCellEdit* edit = CCellEdit::Existing())
+        edit->FinishEdit();
+    if (CCellComboBox* dropDown = CCellComboBox::Existing())
+        dropDown->FinishEdit();
+}
+
 void CCellEditListCtrl::mousePressEvent(QMouseEvent* event)
 {
+    // An edit can still be open without the focus (after a message box left
+    // the window inactive); it ends in its own cell before this click counts.
+    FinishOpenEdits();
     const QPoint point = event->position().toPoint();
     int row = -1;
     int column = -1;

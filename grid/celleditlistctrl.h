@@ -71,6 +71,9 @@ public:
     /** The length limit of an edit box in column. */
     static int EditLengthLimit(int validCharsColumn, int column);
 
+    /** Ends whichever in-place edit is open, committing it into its own cell. */
+    static void FinishOpenEdits();
+
     /** Called by the in-place editors when an edit ends. */
     void OnEndLabelEdit(const GridEditRecord& record);
 

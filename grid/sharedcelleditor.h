@@ -3,6 +3,8 @@
 #include "celleditlistctrl.h"
 #include "gridowner.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QString>
 
@@ -45,6 +47,24 @@ public:
     QString m_strInitText;
 
 protected:
+    /**
+     * Tab and Shift+Tab end the edit as any loss of focus does, then move the
+     * focus on from the grid, in the window's tab order.
+     */
+    bool TabOutOfEdit(QKeyEvent* event)
+    {
+        const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+        if (!tab || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !m_pGrid)
+            return false;
+        const QPointer<CCellEditListCtrl> grid = m_pGrid;
+        ReturnFocusToGrid();
+        if (grid) {
+            QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers());
+            QCoreApplication::sendEvent(grid, &again);
+        }
+        return true;
+    }
+
     /** Moving the focus to the grid is what ends an edit. */
     void ReturnFocusToGrid()
     {

@@ -1,10 +1,10 @@
 #include "meterwriter.h"
 
 #include "bigendian.h"
+#include "meterfilesave.h"
 #include "meterlayout.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -103,24 +103,9 @@ const QByteArray& MeterEncoder::Bytes()
     return m_bytes;
 }
 
-namespace
-{
-
-SaveStatus SaveThrough(const QString& path, const std::function<bool(QIODevice&)>& write)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveStatus::OpenFailed;
-    if (!write(file) || !file.flush() || !file.commit())
-        return SaveStatus::WriteFailed;
-    return SaveStatus::Saved;
-}
-
-} // namespace
-
 SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks)
 {
-    return SaveThrough(path, [&](QIODevice& device) {
+    return SaveFileThrough(path, [&](QIODevice& device) {
         MeterWriter writer(device);
         return writeBlocks(writer) && writer.Finish();
     });
@@ -128,6 +113,6 @@ SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWrit
 
 SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes)
 {
-    return SaveThrough(path,
-                       [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    return SaveFileThrough(path,
+                           [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }

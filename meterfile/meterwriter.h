@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headercells.h"
+#include "meterfilesave.h"
 #include "transponderlist.h"
 
 #include <QByteArray>
@@ -63,12 +64,9 @@ private:
     MeterWriter m_writer;
 };
 
-enum class SaveStatus { Saved, OpenFailed, WriteFailed };
-
 /**
- * Writes a file through a temporary one that replaces the old file only when
- * every block was written, so a failure leaves the old file whole. writeBlocks
- * adds the blocks and returns false to give up.
+ * Saves blocks to a file, as safely as SaveFileThrough can. writeBlocks adds
+ * the blocks and returns false to give up.
  */
 SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks);
 /** The same for bytes already encoded. */

@@ -293,12 +293,14 @@ void TestCommits::transponderCommitTouchesOnlyTheListOnDisplay()
     QCOMPARE(f->dlg->SatelliteList(0)->GetAt(1).frequency, 12345);
     QCOMPARE(f->dlg->SatelliteList(1)->GetAt(1).frequency, 10701);
 
-    // With no satellite current the display still names the list edited.
+    // With no satellite current a commit changes nothing, and the cell
+    // shows what the list still holds.
     f->RightClick(f->Sat(), -1);
     QCOMPARE(f->dlg->m_nSatSel, -1);
     f->TypeIntoCell(f->Tp(), 0, kTpSr, "1000");
-    QCOMPARE(f->dlg->SatelliteList(0)->GetAt(0).symbolRate, 1000);
+    QCOMPARE(f->dlg->SatelliteList(0)->GetAt(0).symbolRate, 27500);
     QCOMPARE(f->dlg->SatelliteList(1)->GetAt(0).symbolRate, 27500);
+    QCOMPARE(f->Tp().GetItemText(0, kTpSr), QString("27500"));
 }
 
 QTEST_MAIN(TestCommits)

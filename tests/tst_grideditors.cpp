@@ -100,8 +100,9 @@ void TestGridEditors::windowHasItsControlsAndColumns()
     auto* save = qobject_cast<QPushButton*>(dlg.GetDlgItem(IDC_SAVE));
     QCOMPARE(open->text(), QString("Open"));
     QCOMPARE(save->text(), QString("Save"));
-    QVERIFY(!dlg.GetDlgItem(IDC_MOVE_UP)->isVisible());
-    QVERIFY(!dlg.GetDlgItem(IDC_MOVE_DOWN)->isVisible());
+    // The Move buttons are never seen, and Tab passes them by (below).
+    QVERIFY(dlg.GetDlgItem(IDC_MOVE_UP)->size().isEmpty());
+    QVERIFY(dlg.GetDlgItem(IDC_MOVE_DOWN)->size().isEmpty());
     QStringList hints;
     for (QLabel* label : dlg.findChildren<QLabel*>())
         hints.append(label->text());

@@ -28,6 +28,7 @@ private slots:
     void deleteTransponder_data();
     void deleteTransponder();
     void transponderCommandsTouchOnlyTheListOnDisplay();
+    void transponderCommandsDoNothingWithNoCurrentSatellite();
     void moveSatelliteTakesItsTranspondersAndHiddenValues();
     void moveStopsAtTheEnds();
     void moveCommitsAnOpenEditFirst();
@@ -244,6 +245,21 @@ void TestRows::moveSatelliteTakesItsTranspondersAndHiddenValues()
     const QByteArray saved = f->Save();
     QCOMPARE(saved.mid(70, 5), QByteArray("Sat 3"));
     QCOMPARE(int(saved[70 + 44]), 7);
+}
+
+void TestRows::transponderCommandsDoNothingWithNoCurrentSatellite()
+{
+    f->Open(Satellites(2, 3));
+    const QByteArray before = f->Save();
+    f->RightClick(f->Sat(), -1); // no current satellite; the first one's list stays on display
+    QCOMPARE(f->dlg->m_nSatSel, -1);
+    f->RightClick(f->Tp(), 1, "&Insert");
+    f->RightClick(f->Tp(), 1, "&Delete");
+    f->Click(f->Tp(), 1, kTpNo);
+    QTest::keyClick(&f->Tp(), Qt::Key_F5);
+    QTest::keyClick(&f->Tp(), Qt::Key_F6);
+    QCOMPARE(ColumnTexts(f->Tp(), kTpFreq), (QStringList{"10700", "10701", "10702"}));
+    QCOMPARE(f->Save(), before);
 }
 
 void TestRows::moveStopsAtTheEnds()

@@ -125,9 +125,12 @@ void CMeterDataDlg::CommitSwitchType(int row, const QString& switchType)
 void CMeterDataDlg::CommitTransponderCell(const GridEditRecord& record)
 {
     // Row j of the grid is entry j of the list on display; no other list is touched.
-    CTransponderList* list = DisplayedList();
-    if (!list || !list->IsValidIndex(record.row))
+    CTransponderList* list = EditableTransponderList();
+    if (!list || !list->IsValidIndex(record.row)) {
+        // The cell took the edited text; it goes back to what the list holds.
+        RefreshTransponderCell(record.row, record.column);
         return;
+    }
     TransponderEntry entry = list->GetAt(record.row);
     const QString& text = record.text;
     switch (record.column) {

@@ -87,8 +87,9 @@ void CMeterDataDlg::InsertSatellite()
 
 void CMeterDataDlg::InsertTransponder()
 {
-    // Transponders go into the list on display, and nowhere when none is shown.
-    CTransponderList* list = DisplayedList();
+    // Transponders go into the list on display, and nowhere when none is shown
+    // or no satellite is current.
+    CTransponderList* list = EditableTransponderList();
     if (!list)
         return;
     const int rows = m_tpGrid.GetItemCount();
@@ -132,7 +133,7 @@ void CMeterDataDlg::DeleteSatellite()
 void CMeterDataDlg::DeleteTransponder()
 {
     const int deleted = m_nTpSel;
-    CTransponderList* list = DisplayedList();
+    CTransponderList* list = EditableTransponderList();
     if (!list || deleted < 0 || deleted >= m_tpGrid.GetItemCount())
         return;
     list->RemoveAt(deleted);

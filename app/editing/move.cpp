@@ -3,16 +3,17 @@
 
 #include "meterdatadlg.h"
 
-#include "cellcombobox.h"
-#include "celledit.h"
-
 #include <QKeyEvent>
+#include <QPushButton>
 
 bool CMeterDataDlg::PreTranslateMessage(const QKeyEvent* event)
 {
     if (event->key() != Qt::Key_F5 && event->key() != Qt::Key_F6)
         return false;
     FinishOpenEdit();
+    // The focus rests on the unseen Move Up button, so the keys after a move
+    // act on it (Enter moves again) and the highlight stays on the moved row.
+    m_pMoveUp->setFocus(Qt::OtherFocusReason);
     if (event->key() == Qt::Key_F5)
         OnMoveUp();
     else
@@ -20,16 +21,29 @@ bool CMeterDataDlg::PreTranslateMessage(const QKeyEvent* event)
     return true;
 }
 
+bool CMeterDataDlg::IgnoredByMoveButton(const QObject* watched, const QKeyEvent* event) const
+{
+    // The arrows would carry the focus from the unseen button into a grid
+    // and move its highlight away from the current row; the focus stays
+    // until a click puts it elsewhere.
+    if (watched != m_pMoveUp && watched != m_pMoveDown)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CMeterDataDlg::FinishOpenEdit()
 {
-    // Moving the focus to the grid the keys act on ends any edit, with the
-    // checks of committing, before a row moves.
-    CCellEditListCtrl& grid = m_bSatFocus ? m_satGrid : m_tpGrid;
-    grid.setFocus(Qt::OtherFocusReason);
-    if (CCellEdit* edit = CCellEdit::Existing())
-        edit->FinishEdit();
-    if (CCellComboBox* dropDown = CCellComboBox::Existing())
-        dropDown->FinishEdit();
+    // Any edit ends, dropped list or not, with the checks of committing,
+    // before a row moves.
+    CCellEditListCtrl::FinishOpenEdits();
 }
 
 void CMeterDataDlg::OnMoveUp()
@@ -78,7 +92,7 @@ void CMeterDataDlg::MoveSatelliteDown()
 
 void CMeterDataDlg::SwapTransponders(int a, int b)
 {
-    CTransponderList* list = DisplayedList();
+    CTransponderList* list = EditableTransponderList();
     if (!list || !list->IsValidIndex(a) || !list->IsValidIndex(b))
         return;
     std::swap(list->GetAt(a), list->GetAt(b));

@@ -68,25 +68,36 @@ void CMeterDataDlg::FillTransponderGrid(int satRow)
     const CTransponderList* list = SatelliteList(satRow);
     if (!list || list->IsEmpty())
         return;
+    m_tpGrid.SetRowsFromSource(list->GetCount(), [list](int row, int column) {
+        return TransponderCellText(*list, row, column);
+    });
+}
+
+QString CMeterDataDlg::TransponderCellText(const CTransponderList& list, int row, int column)
+{
     static const QString kHorizontal = QLatin1StringView(kPolarityOptions[0]);
     static const QString kVertical = QLatin1StringView(kPolarityOptions[1]);
-    m_tpGrid.SetRowsFromSource(list->GetCount(), [list](int row, int column) {
-        if (!list->IsValidIndex(row))
-            return QString();
-        const TransponderEntry& entry = list->GetAt(row);
-        switch (column) {
-        case kTpNo:
-            return QString::number(row + 1);
-        case kTpFreq:
-            return QString::number(entry.frequency);
-        case kTpPol:
-            return entry.polarity == 'H' ? kHorizontal : kVertical;
-        case kTpSr:
-            return QString::number(entry.symbolRate);
-        default:
-            return QString();
-        }
-    });
+    if (!list.IsValidIndex(row))
+        return QString();
+    const TransponderEntry& entry = list.GetAt(row);
+    switch (column) {
+    case kTpNo:
+        return QString::number(row + 1);
+    case kTpFreq:
+        return QString::number(entry.frequency);
+    case kTpPol:
+        return entry.polarity == 'H' ? kHorizontal : kVertical;
+    case kTpSr:
+        return QString::number(entry.symbolRate);
+    default:
+        return QString();
+    }
+}
+
+void CMeterDataDlg::RefreshTransponderCell(int row, int column)
+{
+    if (const CTransponderList* list = DisplayedList(); list && list->IsValidIndex(row))
+        m_tpGrid.SetItemText(row, column, TransponderCellText(*list, row, column));
 }
 
 void CMeterDataDlg::ShowTransponders(int satRow)
@@ -99,4 +110,11 @@ void CMeterDataDlg::ShowTransponders(int satRow)
 CTransponderList* CMeterDataDlg::DisplayedList() const
 {
     return SatelliteList(m_nShownSat);
+}
+
+CTransponderList* CMeterDataDlg::EditableTransponderList() const
+{
+    // With no satellite current (a right-click below the rows), transponder
+    // commands change nothing, not even the list still on display.
+    return m_nSatSel >= 0 && m_nSatSel < m_satGrid.GetItemCount() ? DisplayedList() : nullptr;
 }
