@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds Talvex, then runs the whole test suite without a display:
-# the tests, the same tests built with AddressSanitizer and
+# Sets up and builds Talvex, then runs the whole test suite: the tests
+# offscreen, the window on a real X server driven by real X input, the
+# offscreen tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each fuzz target, and the
 # checks of the Debian package.
 # FUZZ_SECONDS sets how long each fuzz target runs (default 15).
@@ -12,6 +13,9 @@ jobs=$(nproc)
 
 echo "== tests"
 ctest --test-dir build --output-on-failure --timeout 600
+
+echo "== tests with real X input"
+tools/run-realinput.sh
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALVEX_SANITIZE=ON >/dev/null

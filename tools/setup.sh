@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/packages.sh
 source tools/packages.sh
 install_missing cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+# The real-input tests: an X server, a window manager, X input and screenshots.
+install_missing xvfb openbox xdotool x11-utils imagemagick python3
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -1,0 +1,126 @@
+"""The talvex main window on a real X server, seen from outside: where its
+controls and cells are on the screen, and what it draws there."""
+
+import os
+import subprocess
+import time
+
+from xsession import wait_until
+
+# Where the controls sit in the window, in pixels (two per dialog unit).
+OPEN_BUTTON = (916 + 47, 626 + 19)
+SAVE_BUTTON = (1060 + 47, 626 + 19)
+SAT_GRID = (6, 8, 924, 608)
+TP_GRID = (934, 8, 256, 608)
+SAT_COLUMN_WIDTHS = [30, 210, 45, 40, 105, 82, 88, 58, 58, 95, 0, 92]
+TP_COLUMN_WIDTHS = [30, 90, 44, 90]
+
+# Satellite columns.
+NO, NAME, LONG, DIR, LNB_TYPE, LO_LOW, LO_HIGH = range(7)
+# Transponder columns.
+TP_NO, FREQ, POL, SR = range(4)
+
+WHITE = (255, 255, 255)
+GRID_LINE = (199, 199, 199)
+
+
+class Grid:
+    def __init__(self, window, frame, widths):
+        self.window = window
+        self.frame = frame
+        self.widths = widths
+        self.first_row_top = None
+        self.pitch = None
+
+    def _measure(self):
+        # The horizontal grid lines below the rows give the row pitch; the
+        # first row starts one pitch above the first line.
+        x, y = self.window.to_screen(self.frame[0] + 1 + 24, self.frame[1])
+        column = [row[0] for row in self.window.x.pixels(x, y, 1, self.frame[3])]
+        lines = [i for i, pixel in enumerate(column) if pixel == GRID_LINE]
+        if len(lines) < 2:
+            raise AssertionError('no rows to measure in the grid')
+        self.pitch = lines[1] - lines[0]
+        self.first_row_top = lines[0] - self.pitch + 1
+
+    def cell(self, row, column):
+        """The screen point at the middle of a cell."""
+        if self.pitch is None:
+            self._measure()
+        left = self.frame[0] + 1 + sum(self.widths[:column])
+        top = self.frame[1] + self.first_row_top + row * self.pitch
+        return self.window.to_screen(left + self.widths[column] // 2, top + self.pitch // 2)
+
+    def below_rows(self):
+        return self.window.to_screen(self.frame[0] + 40, self.frame[1] + self.frame[3] - 6)
+
+    def highlighted_rows(self, count):
+        """Rows among the first count drawn in the highlight colour."""
+        if self.pitch is None:
+            self._measure()
+        x, y = self.window.to_screen(self.frame[0] + 1 + 24, self.frame[1])
+        column = [row[0] for row in self.window.x.pixels(x, y, 1, self.frame[3])]
+        rows = []
+        for row in range(count):
+            r, g, b = column[self.first_row_top + row * self.pitch + self.pitch // 2]
+            if b > r + 60:
+                rows.append(row)
+        return rows
+
+
+class TalvexWindow:
+    def __init__(self, x, binary):
+        self.x = x
+        self.process = subprocess.Popen([binary], env=x.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = wait_until(self._find_window, 'the Talvex window')
+        x.wait_active('Talvex')
+        self.origin = x.geometry(self.window)[:2]
+        self.sat = Grid(self, SAT_GRID, SAT_COLUMN_WIDTHS)
+        self.tp = Grid(self, TP_GRID, TP_COLUMN_WIDTHS)
+
+    def _find_window(self):
+        found = self.x.run('xdotool', 'search', '--onlyvisible', '--pid', str(self.process.pid),
+                           '--name', '^Talvex$', check=False).split()
+        return found[0] if found else None
+
+    def to_screen(self, x, y):
+        return self.origin[0] + x, self.origin[1] + y
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def close(self):
+        if self.alive():
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+    def click_cell(self, grid, row, column, button=1):
+        self.x.click(*grid.cell(row, column), button=button)
+
+    def open_file(self, path):
+        """Open through the real file dialog, typing the path into it."""
+        self.x.click(*self.to_screen(*OPEN_BUTTON))
+        self.x.wait_active('Open')
+        self.x.type(path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        self.sat.pitch = self.tp.pitch = None
+
+    def save_file(self, path):
+        """Save through the real file dialog; returns the bytes written."""
+        before = os.stat(path).st_mtime_ns if os.path.exists(path) else None
+        self.x.click(*self.to_screen(*SAVE_BUTTON))
+        self.x.wait_active('Save As')
+        self.x.key('ctrl+a')
+        self.x.type(path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        wait_until(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != before,
+                   'the file to be saved')
+        time.sleep(0.1)
+        with open(path, 'rb') as file:
+            return file.read()

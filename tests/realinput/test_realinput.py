@@ -1,0 +1,247 @@
+"""The editor as a person uses it, on a real X server with real key and mouse
+events. Each test starts the program, works through the real Open and Save
+dialogs, and judges the bytes saved and what the window draws."""
+
+import os
+import sys
+import tempfile
+import time
+import unittest
+
+import meterbytes as mb
+from talvexwindow import (DIR, FREQ, LNB_TYPE, LONG, NAME, NO, POL, TalvexWindow)
+from xsession import XServer, wait_until
+
+BINARY = os.environ.get('TALVEX_BIN', os.path.join(os.path.dirname(__file__),
+                                                   '../../build/app/talvex'))
+ARTIFACTS = os.environ.get('REALINPUT_ARTIFACTS')
+LONG_NAME = b'Astra 1KR 1L 1M 1N long name!'  # 29 characters: past the typing limit of 25
+
+x_server = None
+
+
+def setUpModule():
+    global x_server
+    x_server = XServer()
+
+
+def tearDownModule():
+    x_server.stop()
+
+
+def sample_list():
+    blocks = [mb.block(LONG_NAME, [(10700, 27500, 'H'), (11000, 22000, 'V')])]
+    for i in range(1, 12):
+        blocks.append(mb.block(b'Sat %d' % (i + 1), [(10700 + i, 27500, 'H'), (11000 + i, 22000, 'V')]))
+    return b''.join(blocks)
+
+
+class RealInput(unittest.TestCase):
+    def setUp(self):
+        self.x = x_server
+        self.folder = tempfile.TemporaryDirectory()
+        self.list_path = self.path('list.SAT')
+        self.original = sample_list()
+        with open(self.list_path, 'wb') as file:
+            file.write(self.original)
+        self.w = TalvexWindow(self.x, BINARY)
+        self.w.open_file(self.list_path)
+
+    def tearDown(self):
+        if ARTIFACTS and self._outcome_failed():
+            self.x.screenshot(os.path.join(ARTIFACTS, self.id().split('.')[-1] + '.png'))
+        self.w.close()
+        self.folder.cleanup()
+
+    def _outcome_failed(self):
+        result = getattr(self, '_outcome', None)
+        errors = getattr(result, 'errors', []) if result else []
+        return any(error for _, error in errors)
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def save(self):
+        return mb.parse(self.w.save_file(self.path('saved.SAT')))
+
+    def test_open_edit_and_save(self):
+        self.w.click_cell(self.w.sat, 2, NAME)
+        self.x.type('Hot Bird 13E')
+        self.x.key('Return')
+        saved = self.save()
+        original = mb.parse(self.original)
+        self.assertEqual(len(saved), 12)
+        self.assertEqual(saved[2].name, b'Hot Bird 13E')
+        for i in (0, 1, 3, 11):
+            self.assertEqual(saved[i].header, original[i].header)
+            self.assertEqual(saved[i].records, original[i].records)
+
+    def test_delete_and_backspace_edit_every_kind_of_cell(self):
+        # Long: the whole text is selected; Delete empties it.
+        self.w.click_cell(self.w.sat, 1, LONG)
+        self.x.key('Delete')
+        self.x.type('130')
+        self.x.key('Return')
+        # A name past the typing limit still loses characters to Delete and Backspace.
+        self.w.click_cell(self.w.sat, 0, NAME)
+        self.x.key('Home', 'Delete', 'End', 'BackSpace')
+        self.x.key('Return')
+        # A transponder frequency.
+        self.w.click_cell(self.w.tp, 0, FREQ)
+        self.x.key('End', 'BackSpace', 'Left', 'Delete')
+        self.x.type('5')
+        self.x.key('Return')
+        saved = self.save()
+        self.assertEqual(saved[1].longitude, 130)
+        self.assertEqual(saved[0].name, LONG_NAME[1:-1])
+        self.assertEqual(saved[0].transponder(0), (1075, 27500, 'H'))
+
+    def test_escape_brings_back_the_text(self):
+        self.w.click_cell(self.w.sat, 3, NAME)
+        self.x.type('Typed in vain')
+        self.x.key('Escape')
+        self.assertTrue(self.w.alive())
+        self.assertEqual(self.save()[3].name, b'Sat 4')
+
+    def test_tab_ends_the_edit_and_moves_between_controls(self):
+        self.w.click_cell(self.w.sat, 4, NAME)
+        self.x.type('Tabbed')
+        self.x.key('Tab')  # out of the edit, on to the Open button
+        self.assertEqual(self.w.sat.highlighted_rows(12), [4])
+        self.x.key('space')  # presses the button that has the focus
+        self.x.wait_active('Open')
+        self.x.key('Escape')
+        self.x.wait_active('Talvex')
+        # Back through the transponder grid to the satellite grid, and on to Open again.
+        self.x.key('shift+Tab')
+        self.x.key('Tab')
+        self.x.key('Return')
+        self.x.wait_active('Open')
+        self.x.key('Escape')
+        self.x.wait_active('Talvex')
+        self.assertEqual(self.save()[4].name, b'Tabbed')
+
+    def test_drop_down_shows_eleven_rows_and_picks_by_mouse(self):
+        self.w.click_cell(self.w.sat, 5, LNB_TYPE)  # the drop-down opens on the cell
+        self.w.click_cell(self.w.sat, 5, LNB_TYPE)  # and its list drops
+        popups = wait_until(self.x.mapped_popups, 'the dropped list')
+        left, top, width, height = self.x.geometry(popups[0])
+        # The highlighted first choice gives the height of one row of the list.
+        strip = [row[0] for row in self.x.pixels(left + 3, top, 1, height)]
+        highlighted = [y for y, (r, g, b) in enumerate(strip) if b > r + 60]
+        item = highlighted[-1] - highlighted[0] + 1
+        self.assertAlmostEqual(height / item, 11, delta=0.6,
+                               msg='%d px high for rows of %d px' % (height, item))
+        # A scroll bar along the right edge: not the list's white.
+        bar = [row[0] for row in self.x.pixels(left + width - 6, top + height // 2, 1, 1)]
+        self.assertNotEqual(bar[0], (255, 255, 255))
+        # The third row is "5150".
+        self.x.click(left + width // 3, top + item * 2 + item // 2)
+        self.assertEqual(self.x.mapped_popups(), [])
+        saved = self.save()
+        self.assertEqual((saved[5].lnb_code, saved[5].lo), (0, (5150, 0)))
+
+    def test_drop_down_picks_by_keys(self):
+        self.w.click_cell(self.w.tp, 1, POL)  # "V"
+        self.x.key('Up', 'Return')
+        self.w.click_cell(self.w.sat, 6, DIR)
+        self.x.key('F4')  # drops the list: "W", then "E"
+        wait_until(self.x.mapped_popups, 'the dropped list')
+        self.x.key('Up', 'Return')
+        self.assertEqual(self.x.mapped_popups(), [])
+        saved = self.save()
+        self.assertEqual(saved[0].transponder(1), (11000, 22000, 'H'))
+        self.assertEqual(saved[6].longitude, 3600 - 192)
+
+    def test_context_menu_inserts_and_deletes(self):
+        self.w.click_cell(self.w.tp, 0, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('d')  # &Delete
+        self.w.click_cell(self.w.sat, 2, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('i')  # &Insert
+        saved = self.save()
+        original = mb.parse(self.original)
+        self.assertEqual(len(saved), 13)
+        self.assertEqual(saved[0].records, original[0].records[1:])
+        self.assertEqual(len(saved[2].records), 0)
+        self.assertEqual(saved[3].header, original[2].header)
+        self.assertEqual(saved[1].name, b'Sat 2')
+
+    def test_moves_keep_the_highlight_on_the_current_row(self):
+        self.w.click_cell(self.w.sat, 3, NO)
+        self.x.key('F5')
+        self.assertEqual(self.w.sat.highlighted_rows(12), [2])
+        self.x.key('Down', 'Down')  # the focus is on no grid: nothing moves
+        self.assertEqual(self.w.sat.highlighted_rows(12), [2])
+        self.x.key('Return')  # presses the unseen Move Up button
+        self.assertTrue(self.w.alive())
+        self.assertEqual(self.w.sat.highlighted_rows(12), [1])
+        names = [s.name for s in self.save()[:5]]
+        self.assertEqual(names, [LONG_NAME, b'Sat 4', b'Sat 2', b'Sat 3', b'Sat 5'])
+        self.x.key('F6')
+        self.x.key('Escape')  # Escape closes the window, without asking
+        wait_until(lambda: not self.w.alive(), 'the window to close')
+
+    def test_move_key_while_the_list_is_dropped(self):
+        self.w.click_cell(self.w.sat, 4, DIR)
+        self.x.key('Up')  # "W" in the closed drop-down
+        self.x.key('F4')
+        wait_until(self.x.mapped_popups, 'the dropped list')
+        self.x.key('F5')
+        self.assertEqual(self.x.mapped_popups(), [])
+        saved = self.save()
+        self.assertEqual((saved[3].name, saved[3].longitude), (b'Sat 5', 3600 - 192))
+        self.assertEqual(saved[4].name, b'Sat 4')
+
+    def test_no_current_satellite_changes_no_transponder(self):
+        self.x.click(*self.w.sat.below_rows(), button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('Escape')
+        self.w.click_cell(self.w.tp, 0, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('i')
+        self.w.click_cell(self.w.tp, 0, NO)
+        self.x.key('F6')
+        self.w.click_cell(self.w.tp, 1, FREQ)
+        self.x.type('9999')
+        self.x.key('Return')
+        self.assertEqual(self.w.save_file(self.path('saved.SAT')), self.original)
+
+    def test_save_replaces_a_file_without_asking(self):
+        target = self.path('existing.SAT')
+        with open(target, 'wb') as file:
+            file.write(b'an older list')
+        self.assertEqual(self.w.save_file(target), self.original)
+
+    def test_edit_after_a_message_lands_in_its_own_cell(self):
+        self.w.click_cell(self.w.sat, 8, LONG)
+        self.x.key('Delete')
+        self.w.click_cell(self.w.sat, 9, NAME)  # the emptied Long is refused
+        self.x.wait_active('talvex')
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        # The click goes on to open the Name of row 9, and only there.
+        self.x.type('Renamed')
+        self.x.key('Return')
+        saved = self.save()
+        self.assertEqual(saved[8].longitude, 0)
+        self.assertEqual(saved[8].name, b'Sat 9')
+        self.assertEqual((saved[9].name, saved[9].longitude), (b'Renamed', 192))
+
+    def test_about_box_from_the_background_menu(self):
+        self.x.click(*self.w.to_screen(600, 660), button=3)
+        wait_until(self.x.mapped_popups, 'the window menu')
+        self.x.key('a')
+        self.x.wait_active('About Talvex')
+        if ARTIFACTS:
+            self.x.screenshot(os.path.join(ARTIFACTS, 'about.png'))
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+
+
+if __name__ == '__main__':
+    result = unittest.main(verbosity=2, exit=False).result
+    failed = len(result.failures) + len(result.errors)
+    print('realinput: %d passed, %d failed' % (result.testsRun - failed, failed))
+    sys.exit(1 if failed or not result.testsRun else 0)

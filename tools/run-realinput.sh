@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the editor on a real X server (Xvfb, with the openbox window manager)
+# and drives it with real X key and mouse events (xdotool), judging the bytes
+# it saves and what it draws. Needs the build from tools/setup.sh.
+# Screenshots of failed tests go to build/realinput-screens/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+screens=build/realinput-screens
+rm -rf "$screens"
+mkdir -p "$screens"
+TALVEX_BIN="$PWD/build/app/talvex" REALINPUT_ARTIFACTS="$PWD/$screens" \
+    python3 tests/realinput/test_realinput.py
