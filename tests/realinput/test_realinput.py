@@ -234,6 +234,14 @@ class RealInput(unittest.TestCase):
         wait_until(self.x.mapped_popups, 'the window menu')
         self.x.key('a')
         self.x.wait_active('About Talvex')
+        # The first line ends in its own label, before the label's right edge
+        # (40 to 176 dialog units): a cut text runs up to that edge.
+        about = self.x.run('xdotool', 'getactivewindow').strip()
+        left, top, _, _ = self.x.geometry(about)
+        band = self.x.pixels(left + 80, top + 20, 272, 16)
+        inked = [x for row in band for x, (r, g, b) in enumerate(row) if r < 128]
+        self.assertTrue(inked)
+        self.assertLess(max(inked), 272 - 4)
         if ARTIFACTS:
             self.x.screenshot(os.path.join(ARTIFACTS, 'about.png'))
         self.x.key('Return')
