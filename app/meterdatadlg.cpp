@@ -70,6 +70,8 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     connect(m_pMoveDown, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveDown);
 
     OnInitDialog();
+    // A satellites.xml dropped on the window adds satellites from it.
+    setAcceptDrops(true);
     // Sees F5 and F6 for every widget of this window before they are handled.
     qApp->installEventFilter(this);
 }

@@ -4,6 +4,7 @@
 #include "headercells.h"
 #include "resource.h"
 #include "satellitecells.h"
+#include "satellitesxml.h"
 #include "transponderlist.h"
 #include "userprompts.h"
 
@@ -41,6 +42,10 @@ public:
     void OnMoveUp();
     void OnMoveDown();
     void OnSysCommand(int id);
+    /** Replaces the current satellite's transponders with what a satellites.xml offers it. */
+    void OnUpdateFromSatellitesXml();
+    /** Adds satellites picked from a satellites.xml after the current one. */
+    void OnAddFromSatellitesXml(const QString& path = {});
 
     SatelliteRecord BuildSatelliteRecord(int row) const;
     int LnbTypeCodeFromName(int row) const;
@@ -67,6 +72,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool IsOwnWindow(const QWidget* window) const;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool OnInitDialog();
@@ -74,6 +81,7 @@ private:
     void SetUpTransponderGrid();
     void MessageBox(const QString& text);
     void RefuseOpen(const QString& message);
+    bool LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file);
 
     // Selection and the transponder display.
     void OnClickSatelliteGrid(int row);
@@ -97,7 +105,7 @@ private:
     // Inserting and deleting.
     void OnRClickSatelliteGrid(int row);
     void OnRClickTransponderGrid(int row);
-    void TrackContextMenu(bool insertEnabled, bool deleteEnabled);
+    void TrackContextMenu(bool insertEnabled, bool deleteEnabled, bool satelliteGrid);
     void InsertSatellite();
     void InsertTransponder();
     void DeleteSatellite();

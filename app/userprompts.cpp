@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "delayedprogress.h"
+#include "satellitepickerdlg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -49,4 +50,23 @@ void CUserPrompts::RunAboutBox(QWidget* owner)
 std::unique_ptr<CProgressReport> CUserPrompts::BeginProgress(QWidget* owner, const QString& label)
 {
     return std::make_unique<CDelayedProgress>(owner, label);
+}
+
+QString CUserPrompts::GetSatellitesXmlFileName(QWidget* owner)
+{
+    return QFileDialog::getOpenFileName(owner, QString(), QString(),
+                                        QStringLiteral("satellites.xml (*.xml);;All files (*)"));
+}
+
+std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& file, int room)
+{
+    CSatellitePickerDlg picker(file, room, owner);
+    if (picker.exec() != QDialog::Accepted)
+        return {};
+    return picker.PickedEntries();
+}
+
+void CUserPrompts::Report(QWidget* owner, const QString& text)
+{
+    QMessageBox::information(owner, QCoreApplication::applicationName(), text);
 }

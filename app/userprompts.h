@@ -1,10 +1,12 @@
 #pragma once
 
 #include "progressreport.h"
+#include "satellitesxml.h"
 
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -30,6 +32,12 @@ public:
     /** Runs menu at a screen position; the chosen action, or null. */
     virtual QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos);
     virtual void RunAboutBox(QWidget* owner);
+    /** A satellites.xml to read, or an empty text when cancelled. */
+    virtual QString GetSatellitesXmlFileName(QWidget* owner);
+    /** The entries of file picked to add, at most room of them; none when cancelled. */
+    virtual std::vector<int> PickSatellites(QWidget* owner, const SatXmlFile& file, int room);
+    /** What an operation did, with one OK button. */
+    virtual void Report(QWidget* owner, const QString& text);
     /** Progress of a task that may take long, with a way to cancel it. */
     virtual std::unique_ptr<CProgressReport> BeginProgress(QWidget* owner, const QString& label);
 };

@@ -41,6 +41,17 @@ std::unique_ptr<CProgressReport> FakePrompts::BeginProgress(QWidget*, const QStr
     return std::make_unique<FakeProgress>(*this);
 }
 
+std::vector<int> FakePrompts::PickSatellites(QWidget*, const SatXmlFile& file, int room)
+{
+    pickerRoom = room;
+    std::vector<int> picked;
+    for (std::size_t i = 0; i < file.satellites.size(); ++i) {
+        if (pickNames.contains(file.satellites[i].name))
+            picked.push_back(int(i));
+    }
+    return picked;
+}
+
 DialogFixture::DialogFixture() : dlg(std::make_unique<CMeterDataDlg>())
 {
     dlg->SetUserPrompts(&prompts);

@@ -20,6 +20,9 @@ public:
     QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos) override;
     void RunAboutBox(QWidget*) override { ++aboutBoxes; }
     std::unique_ptr<CProgressReport> BeginProgress(QWidget*, const QString& label) override;
+    QString GetSatellitesXmlFileName(QWidget*) override { return xmlPath; }
+    std::vector<int> PickSatellites(QWidget*, const SatXmlFile& file, int room) override;
+    void Report(QWidget*, const QString& text) override { reports.append(text); }
 
     QString openPath;
     QString savePath;
@@ -27,7 +30,11 @@ public:
     int aboutBoxes = 0;
     QString menuPick;              // text of the item to choose; empty closes the menu
     QMap<QString, bool> menuItems; // the last menu's items and whether each was enabled
-    QStringList progressLabels;    // one for each task that reported progress
+    QString xmlPath;               // the satellites.xml to read
+    QStringList pickNames;         // the entries picked by their names in the file
+    int pickerRoom = -1;           // the room the last picker was offered
+    QStringList reports;
+    QStringList progressLabels; // one for each task that reported progress
     int progressUpdates = 0;
     int cancelAtUpdate = -1; // the update at which the person cancels; -1 never
 };

@@ -16,7 +16,7 @@ void CMeterDataDlg::OnRClickSatelliteGrid(int row)
     m_nSatSel = row;
     m_bSatFocus = true;
     const int rows = m_satGrid.GetItemCount();
-    TrackContextMenu(rows<kMaxInsertedSatellites, rows> 0 && m_nSatSel >= 0);
+    TrackContextMenu(rows<kMaxInsertedSatellites, rows> 0 && m_nSatSel >= 0, true);
 }
 
 void CMeterDataDlg::OnRClickTransponderGrid(int row)
@@ -26,10 +26,10 @@ void CMeterDataDlg::OnRClickTransponderGrid(int row)
     const bool haveSatellites = m_satGrid.GetItemCount() > 0;
     const int rows = m_tpGrid.GetItemCount();
     TrackContextMenu(haveSatellites && rows < kMaxInsertedTransponders,
-                     haveSatellites && rows > 0 && m_nTpSel >= 0);
+                     haveSatellites && rows > 0 && m_nTpSel >= 0, false);
 }
 
-void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled)
+void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, bool satelliteGrid)
 {
     QMenu menu(this);
     QAction* insert = menu.addAction(QStringLiteral("&Insert"));
@@ -38,12 +38,27 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled)
     QAction* remove = menu.addAction(QStringLiteral("&Delete"));
     remove->setData(ID_POPUP_DELETE);
     remove->setEnabled(deleteEnabled);
+    QAction* update = nullptr;
+    QAction* add = nullptr;
+    if (satelliteGrid) {
+        menu.addSeparator();
+        update = menu.addAction(QStringLiteral("Update Transponders from satellites.xml..."));
+        update->setEnabled(m_nSatSel >= 0 && m_nSatSel < m_satGrid.GetItemCount());
+        add = menu.addAction(QStringLiteral("Add Satellites from satellites.xml..."));
+        add->setEnabled(m_satGrid.GetItemCount() < kMaxInsertedSatellites);
+    }
 
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, QCursor::pos());
-    if (chosen == insert && insert->isEnabled())
+    if (!chosen || !chosen->isEnabled())
+        return;
+    if (chosen == insert)
         OnInsert();
-    else if (chosen == remove && remove->isEnabled())
+    else if (chosen == remove)
         OnDelete();
+    else if (chosen == update)
+        OnUpdateFromSatellitesXml();
+    else if (chosen == add)
+        OnAddFromSatellitesXml();
 }
 
 void CMeterDataDlg::OnInsert()

@@ -4,11 +4,15 @@
 //   talvex-sat dump FILE [--format json|text]
 //   talvex-sat build JSON -o FILE
 //   talvex-sat check FILE
+//   talvex-sat import FILE --from satellites.xml -o FILE [--add POS]...
+//   talvex-sat export FILE -o satellites.xml
 
 #include "bigendian.h"
+#include "cliio.h"
 #include "meterreader.h"
 #include "meterwriter.h"
 #include "satjson.h"
+#include "satxmlcommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,51 +23,15 @@
 namespace
 {
 
-enum ExitCode { kOk = 0, kBroken = 1, kUsage = 2 };
-
 const char* const kSummary =
     "Turns a satellite meter's data file (*.SAT) into text and back.\n\n"
     "Commands:\n"
     "  dump FILE [--format json|text]  what the editor shows for FILE\n"
     "  build JSON -o FILE              writes the file the editor would save\n"
-    "  check FILE                      says whether FILE is whole, or where it breaks\n\n"
+    "  check FILE                      says whether FILE is whole, or where it breaks\n"
+    "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
+    "  export FILE -o XML              writes the list as a satellites.xml\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
-
-void Print(FILE* stream, const QString& text)
-{
-    std::fputs(qPrintable(text), stream);
-    std::fputc('\n', stream);
-}
-
-int UsageError(const QString& text)
-{
-    Print(stderr, QStringLiteral("talvex-sat: ") + text);
-    Print(stderr, QStringLiteral("Run 'talvex-sat --help' for usage."));
-    return kUsage;
-}
-
-QString BrokenMessage(const QString& path, const MeterReadError& error)
-{
-    return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
-}
-
-/** Parses a command's own arguments; returns -1 to go on, or the exit code. */
-int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
-                 const QString& description, const QString& positional)
-{
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    parser.addPositionalArgument(positional, QStringLiteral("The input file."));
-    if (!parser.parse(arguments))
-        return UsageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        Print(stdout, parser.helpText());
-        return kOk;
-    }
-    if (parser.positionalArguments().size() != 2)
-        return UsageError(QStringLiteral("%1 takes one %2").arg(arguments.value(1), positional));
-    return -1;
-}
 
 int Dump(const QStringList& arguments)
 {
@@ -215,12 +183,17 @@ int main(int argc, char* argv[])
         return Build(arguments);
     if (command == QLatin1StringView("check"))
         return Check(arguments);
+    if (command == QLatin1StringView("import"))
+        return Import(arguments);
+    if (command == QLatin1StringView("export"))
+        return Export(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kSummary));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, build or check"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("dump, build, check, import or export"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("version"))) {

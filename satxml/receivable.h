@@ -1,0 +1,98 @@
+#pragma once
+
+#include "satellitecells.h"
+#include "satellitesxml.h"
+#include "transponderlist.h"
+
+#include <QString>
+
+/** The meter tunes intermediate frequencies from 950 to 2150 MHz. */
+inline constexpr int kTunerLowMHz = 950;
+inline constexpr int kTunerHighMHz = 2150;
+/** A Universal LNB switches to its high oscillator from 11700 MHz on. */
+inline constexpr int kUniversalSwitchMHz = 11700;
+
+/** The oscillators of a satellite's LNB, as its cells describe it. */
+struct LnbOscillators {
+    bool banded = false; // low oscillator below the switch frequency, high one from it
+    int low = 0;         // MHz; 0 for none
+    int high = 0;
+
+    /** Whether some oscillator brings frequency into the tuner's range. */
+    bool Receives(int frequencyMHz) const;
+};
+
+/** Universal and Unicable LNBs are banded; the others use the LO values they stand for. */
+LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const QString& loHigh);
+LnbOscillators LnbOfType(const QString& lnbType);
+
+/** A position in tenths of a degree, West negative, as "19.2E" or "133.0W". */
+QString PositionText(int position);
+/** Reads "19.2E", "133W" or "0.8w"; false for anything else. */
+bool ParsePosition(const QString& text, int& position);
+/** Where the satellite really is: its name's leading position, else the attribute. */
+int RealPosition(const SatXmlSatellite& satellite);
+/** Where a meter row's Long and Dir cells put the satellite. */
+int MeterPosition(const SatelliteCells& cells);
+/** The Long and Dir cell texts for a position. */
+void SetMeterPosition(SatelliteCells& cells, int position);
+
+/**
+ * A receiver's satellite name made fit for the meter: without the leading
+ * position (the grid shows it in its own columns), with what Latin-1 can
+ * hold, at most 32 bytes. changed says whether anything but the position
+ * had to go.
+ */
+QString MeterName(const QString& xmlName, bool* changed = nullptr);
+
+/** What a position offers an LNB, reduced to what the meter keeps. */
+struct ReceivedTransponders {
+    CTransponderList list; // sorted by frequency, each (MHz, polarity, kS/s) once
+    int entries = 0;       // <sat> entries at the position
+    int offered = 0;       // their transponders
+    int outsideLnb = 0;    // that no oscillator brings into the tuner's range
+    int duplicates = 0;    // the same as another once reduced
+    int overLimit = 0;     // past the 255 a satellite may hold
+};
+
+ReceivedTransponders ReceivableAt(const SatXmlFile& file, int position, const LnbOscillators& lnb);
+
+enum class UpdateOutcome { Updated, PositionMissing, NothingReceivable };
+
+/** What updating one meter satellite from a file gives. */
+struct SatelliteUpdate {
+    QString name;
+    int position = 0;
+    QString lnbType;
+    UpdateOutcome outcome = UpdateOutcome::PositionMissing;
+    ReceivedTransponders received;
+};
+
+SatelliteUpdate PlanUpdate(const SatXmlFile& file, const SatelliteCells& cells);
+/** One line for the report. */
+QString DescribeUpdate(const SatelliteUpdate& update);
+
+/** A satellite made from one <sat> entry of a file. */
+struct NewSatellite {
+    SatelliteCells cells; // name, position and LNB type set; the rest as Insert makes them
+    QString xmlName;
+    bool nameChanged = false;
+    ReceivedTransponders received;
+};
+
+/**
+ * The satellite an entry stands for: a Universal LNB, or for a C-band entry
+ * the C-band type that receives most of its transponders, and what that LNB
+ * receives at the entry's position.
+ */
+NewSatellite PlanNewSatellite(const SatXmlFile& file, int entry, int rowIndex);
+/**
+ * The satellites that picked entries stand for, for rows from firstRow on.
+ * Entries that make the same satellite (a position's Ku and Ka entries both
+ * on a Universal LNB) make it once.
+ */
+std::vector<NewSatellite> PlanNewSatellites(const SatXmlFile& file, const std::vector<int>& entries,
+                                            int firstRow);
+/** The entries whose real position is position, in file order. */
+std::vector<int> EntriesAt(const SatXmlFile& file, int position);
+QString DescribeNewSatellite(const NewSatellite& satellite);

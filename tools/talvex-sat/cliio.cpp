@@ -1,0 +1,38 @@
+#include "cliio.h"
+
+#include <QCommandLineParser>
+
+void Print(FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text), stream);
+    std::fputc('\n', stream);
+}
+
+int UsageError(const QString& text)
+{
+    Print(stderr, QStringLiteral("talvex-sat: ") + text);
+    Print(stderr, QStringLiteral("Run 'talvex-sat --help' for usage."));
+    return kUsage;
+}
+
+QString BrokenMessage(const QString& path, const MeterReadError& error)
+{
+    return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
+}
+
+int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
+                 const QString& description, const QString& positional)
+{
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addPositionalArgument(positional, QStringLiteral("The input file."));
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return kOk;
+    }
+    if (parser.positionalArguments().size() != 2)
+        return UsageError(QStringLiteral("%1 takes one %2").arg(arguments.value(1), positional));
+    return -1;
+}

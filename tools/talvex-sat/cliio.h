@@ -1,0 +1,23 @@
+#pragma once
+
+// What every talvex-sat command shares: exit codes, printing and parsing
+// its own arguments.
+
+#include "meterreader.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+class QCommandLineParser;
+
+enum ExitCode { kOk = 0, kBroken = 1, kUsage = 2 };
+
+void Print(FILE* stream, const QString& text);
+/** Prints a usage error and returns kUsage. */
+int UsageError(const QString& text);
+QString BrokenMessage(const QString& path, const MeterReadError& error);
+/** Parses a command's own arguments; returns -1 to go on, or the exit code. */
+int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
+                 const QString& description, const QString& positional);

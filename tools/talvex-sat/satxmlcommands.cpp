@@ -1,0 +1,190 @@
+#include "satxmlcommands.h"
+
+#include "cliio.h"
+#include "gridcolumns.h"
+#include "headercells.h"
+#include "meterwriter.h"
+#include "receivable.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSaveFile>
+
+using namespace GridColumns;
+
+namespace
+{
+
+// A whole meter file as rows of cells and lists, as the editor holds it.
+struct MeterRows {
+    std::vector<SatelliteCells> cells;
+    std::vector<CTransponderList> lists;
+};
+
+bool ReadRows(const QString& path, MeterRows& rows)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    MeterData data = ReadMeterData(file);
+    if (data.error) {
+        Print(stderr, BrokenMessage(path, *data.error));
+        return false;
+    }
+    int number = 0;
+    for (SatelliteBlock& block : data.satellites) {
+        SatelliteCells cells = CellsFromHeader(block.header.data());
+        cells[kSatNo] = QString::number(++number);
+        rows.cells.push_back(std::move(cells));
+        rows.lists.push_back(std::move(block.transponders));
+    }
+    return true;
+}
+
+bool SaveRows(const QString& path, const MeterRows& rows)
+{
+    const SaveStatus status = SaveMeterFile(path, [&](MeterWriter& writer) {
+        for (std::size_t i = 0; i < rows.cells.size(); ++i) {
+            if (!writer.AddSatellite(rows.cells[i], rows.lists[i]))
+                return false;
+        }
+        return true;
+    });
+    if (status == SaveStatus::Saved)
+        return true;
+    Print(stderr,
+          QStringLiteral("talvex-sat: %1: could not be %2")
+              .arg(path, status == SaveStatus::OpenFailed ? QStringLiteral("opened for writing")
+                                                          : QStringLiteral("written")));
+    return false;
+}
+
+} // namespace
+
+int Import(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption from(QStringLiteral("from"),
+                                  QStringLiteral("The satellites.xml to take transponders from."),
+                                  QStringLiteral("XML"));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The meter data file to write."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption add(
+        QStringLiteral("add"),
+        QStringLiteral("Also append the satellites at POS (such as 19.2E); repeatable."),
+        QStringLiteral("POS"));
+    parser.addOptions({from, output, add});
+    const int parsed = ParseCommand(
+        parser, arguments,
+        QStringLiteral("Replaces the transponders of every satellite of FILE whose position "
+                       "the satellites.xml has with those its LNB receives there, and prints "
+                       "what came in. Nothing is written when anything is wrong."),
+        QStringLiteral("FILE"));
+    if (parsed >= 0)
+        return parsed;
+    if (!parser.isSet(from) || !parser.isSet(output))
+        return UsageError(QStringLiteral("import needs --from XML and -o FILE"));
+    std::vector<int> added;
+    for (const QString& text : parser.values(add)) {
+        int position = 0;
+        if (!ParsePosition(text, position))
+            return UsageError(
+                QStringLiteral("--add takes a position such as 19.2E, not '%1'").arg(text));
+        added.push_back(position);
+    }
+
+    MeterRows rows;
+    if (!ReadRows(parser.positionalArguments().at(1), rows))
+        return kBroken;
+    SatXmlFile xml;
+    QString error;
+    if (!LoadSatellitesXml(parser.value(from), xml, error)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(parser.value(from), error));
+        return kBroken;
+    }
+
+    QStringList report;
+    int updated = 0;
+    for (std::size_t i = 0; i < rows.cells.size(); ++i) {
+        SatelliteUpdate update = PlanUpdate(xml, rows.cells[i]);
+        report << DescribeUpdate(update);
+        if (update.outcome == UpdateOutcome::Updated) {
+            rows.lists[i] = std::move(update.received.list);
+            ++updated;
+        }
+    }
+    const std::size_t addedFrom = rows.cells.size();
+    for (int position : added) {
+        const std::vector<int> entries = EntriesAt(xml, position);
+        for (NewSatellite& satellite : PlanNewSatellites(xml, entries, int(rows.cells.size()))) {
+            report << DescribeNewSatellite(satellite);
+            rows.cells.push_back(std::move(satellite.cells));
+            rows.lists.push_back(std::move(satellite.received.list));
+        }
+        if (entries.empty()) {
+            Print(stderr, QStringLiteral("talvex-sat: %1 has no satellite at %2; nothing written")
+                              .arg(parser.value(from), PositionText(position)));
+            return kBroken;
+        }
+    }
+    const std::size_t addedCount = rows.cells.size() - addedFrom;
+    if (int(rows.cells.size()) > kMaxInsertedSatellites) {
+        Print(stderr, QStringLiteral("talvex-sat: that makes %1 satellites, more than the %2 a "
+                                     "meter holds; nothing written")
+                          .arg(rows.cells.size())
+                          .arg(kMaxInsertedSatellites));
+        return kBroken;
+    }
+    if (!SaveRows(parser.value(output), rows))
+        return kBroken;
+    for (const QString& line : report)
+        Print(stdout, line);
+    Print(stdout, QStringLiteral("%1 of %2 satellites updated, %3 added.")
+                      .arg(updated)
+                      .arg(rows.cells.size() - addedCount)
+                      .arg(addedCount));
+    return kOk;
+}
+
+int Export(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The satellites.xml to write."),
+                                    QStringLiteral("XML"));
+    parser.addOption(output);
+    const int parsed = ParseCommand(
+        parser, arguments,
+        QStringLiteral("Writes the satellites of FILE as a satellites.xml that receivers and "
+                       "'import' read."),
+        QStringLiteral("FILE"));
+    if (parsed >= 0)
+        return parsed;
+    if (!parser.isSet(output))
+        return UsageError(QStringLiteral("export needs -o XML"));
+    MeterRows rows;
+    if (!ReadRows(parser.positionalArguments().at(1), rows))
+        return kBroken;
+    SatXmlFile xml;
+    for (std::size_t i = 0; i < rows.cells.size(); ++i) {
+        const int position = MeterPosition(rows.cells[i]);
+        SatXmlSatellite satellite;
+        satellite.name = PositionText(position) + QLatin1Char(' ') + rows.cells[i][kSatName];
+        satellite.position = position;
+        for (const TransponderEntry& entry : rows.lists[i])
+            satellite.transponders.push_back({qint64(entry.frequency) * 1000,
+                                              qint64(entry.symbolRate) * 1000,
+                                              entry.polarity == 'H' ? 0 : 1});
+        xml.satellites.push_back(std::move(satellite));
+    }
+    QSaveFile file(parser.value(output));
+    if (!file.open(QIODevice::WriteOnly) || !WriteSatellitesXml(file, xml) || !file.commit()) {
+        Print(stderr,
+              QStringLiteral("talvex-sat: %1: %2").arg(parser.value(output), file.errorString()));
+        return kBroken;
+    }
+    return kOk;
+}
