@@ -30,6 +30,10 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void textDumpIsATable();
+    void importUpdatesAndAdds();
+    void importWritesNothingWhenAnythingIsWrong_data();
+    void importWritesNothingWhenAnythingIsWrong();
+    void exportThenImportGivesTheSameLists();
 
 private:
     struct Run {
@@ -270,6 +274,104 @@ void TestTalvexSat::textDumpIsATable()
     QVERIFY(lines.at(1).startsWith("1   Astra "));
     QVERIFY(lines.at(1).contains(" 192  E   Universal "));
     QCOMPARE(lines.at(2).simplified(), QByteArray("1 10700 V 22000 (polarity byte 120)"));
+}
+
+static const QByteArray kSatellitesXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<satellites>
+	<sat name="19.2E Astra 1N/1P" flags="1" position="192">
+		<transponder frequency="11494000" symbol_rate="22000000" polarization="2" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="10743750" symbol_rate="22000000" polarization="1" fec_inner="3" system="1" modulation="2" />
+	</sat>
+	<sat name="13.0E Hot Bird 13F/13G &amp; more" flags="1" position="130">
+		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+	</sat>
+</satellites>
+)";
+
+void TestTalvexSat::importUpdatesAndAdds()
+{
+    const QByteArray list = Block(HeaderBuilder().Name("Astra").Lo(9750, 10600).Longitude(192),
+                                  {Record(12000, 27500, 'H')}) +
+                            Block(HeaderBuilder().Name("Eutelsat").Lo(9750, 10600).Longitude(70),
+                                  {Record(11000, 27500, 'V')});
+    const QString xml = Write("satellites.xml", kSatellitesXml);
+    const QString out = m_dir.filePath("imported.SAT");
+    const Run run = Sat({"import", Write("list.SAT", list), "--from", xml, "-o", out, "--add", "13.0e"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.out).split('\n'),
+             (QStringList{"Astra (19.2E): 2 transponders came in, none skipped.",
+                          "Eutelsat (7.0E): unchanged, the file has no satellite at 7.0E.",
+                          "Hot Bird 13F/13G & more (13.0E, Universal): added with 1 transponders, "
+                          "none skipped.",
+                          "1 of 2 satellites updated, 1 added.", ""}));
+    const MeterData data = DecodeMeterData(ReadAll(out));
+    QVERIFY(!data.error);
+    QCOMPARE(data.satellites.size(), std::size_t(3));
+    QCOMPARE(data.satellites[0].transponders.GetCount(), 2);
+    QCOMPARE(data.satellites[0].transponders.GetAt(0), (TransponderEntry{22000, 10744, 'V'}));
+    QCOMPARE(data.satellites[0].transponders.GetAt(1), (TransponderEntry{22000, 11494, 'H'}));
+    QCOMPARE(data.satellites[1].transponders.GetAt(0), (TransponderEntry{27500, 11000, 'V'}));
+    const SatelliteCells added = CellsFromHeader(data.satellites[2].header.data());
+    QCOMPARE(added[kSatName], QString("Hot Bird 13F/13G & more"));
+    QCOMPARE(added[kSatLong], QString("130"));
+    QCOMPARE(added[kSatLnbType], QString("Universal"));
+}
+
+void TestTalvexSat::importWritesNothingWhenAnythingIsWrong_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    const QByteArray one = PlainBlock("One", 1);
+    QTest::newRow("malformed xml") << one << QByteArray("<satellites><sat position=\"1\">")
+                                   << QStringList{} << 1 << "line 1, column ";
+    QTest::newRow("a position the file lacks") << one << kSatellitesXml
+                                               << QStringList{"--add", "28.2E"} << 1 << "28.2E";
+    QTest::newRow("not a position") << one << kSatellitesXml << QStringList{"--add", "Astra"} << 2
+                                    << "--add";
+    QTest::newRow("a broken list") << one.chopped(1) << kSatellitesXml << QStringList{} << 1
+                                   << "broken";
+    QByteArray full;
+    for (int i = 0; i < 64; ++i)
+        full += PlainBlock("Sat", 0);
+    QTest::newRow("more than 64 satellites") << full << kSatellitesXml
+                                             << QStringList{"--add", "19.2E"} << 1 << "64";
+}
+
+void TestTalvexSat::importWritesNothingWhenAnythingIsWrong()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, xml);
+    QFETCH(QStringList, more);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    const QString out = m_dir.filePath("never.SAT");
+    const Run run = Sat(QStringList{"import", Write("in.SAT", list), "--from",
+                                    Write("in.xml", xml), "-o", out} +
+                        more);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestTalvexSat::exportThenImportGivesTheSameLists()
+{
+    // Lists as an import makes them: sorted, each transponder once, all receivable.
+    const QByteArray list =
+        Block(HeaderBuilder().Name("Astra").Lo(9750, 10600).Longitude(192),
+              {Record(10744, 22000, 'H'), Record(11494, 22000, 'V'), Record(12603, 22000, 'H')}) +
+        Block(HeaderBuilder().Name("C-band").Lnb(0).Lo(5150, 0).Longitude(3600 - 300),
+              {Record(3700, 27500, 'H'), Record(4150, 30000, 'V')});
+    const QString path = Write("export.SAT", list);
+    const QString xml = m_dir.filePath("exported.xml");
+    QCOMPARE(Sat({"export", path, "-o", xml}).exitCode, 0);
+    QVERIFY(ReadAll(xml).contains("<sat name=\"30.0W C-band\" flags=\"0\" position=\"-300\">"));
+    const QString again = m_dir.filePath("again.SAT");
+    const Run run = Sat({"import", path, "--from", xml, "-o", again});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ReadAll(again), EditorResave(list));
 }
 
 QTEST_GUILESS_MAIN(TestTalvexSat)

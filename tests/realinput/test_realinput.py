@@ -19,6 +19,18 @@ LONG_NAME = b'Astra 1KR 1L 1M 1N long name!'  # 29 characters: past the typing l
 
 x_server = None
 
+SATELLITES_XML = """<?xml version="1.0" encoding="UTF-8"?>
+<satellites>
+	<sat name="19.2E Astra 1N/1P" flags="1" position="192">
+		<transponder frequency="11494000" symbol_rate="22000000" polarization="0" fec_inner="3" system="0" modulation="1" />
+	</sat>
+	<sat name="13.0E Hot Bird 13F/13G" flags="1" position="130">
+		<transponder frequency="11034000" symbol_rate="27500000" polarization="2" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+	</sat>
+</satellites>
+"""
+
 
 def setUpModule():
     global x_server
@@ -228,6 +240,32 @@ class RealInput(unittest.TestCase):
         self.assertEqual(saved[8].longitude, 0)
         self.assertEqual(saved[8].name, b'Sat 9')
         self.assertEqual((saved[9].name, saved[9].longitude), (b'Renamed', 192))
+
+    def test_add_satellites_from_a_satellites_xml(self):
+        xml = self.path('satellites.xml')
+        with open(xml, 'w', encoding='utf-8') as file:
+            file.write(SATELLITES_XML)
+        self.w.click_cell(self.w.sat, 1, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('Up', 'Return')  # the last item: Add Satellites from satellites.xml...
+        self.x.wait_active('Open')
+        self.x.type(xml)
+        self.x.key('Return')
+        self.x.wait_active('Add Satellites from satellites.xml')
+        self.x.type('hot bird')  # the filter box has the focus
+        self.x.key('Tab', 'Home', 'Return')  # the first satellite shown, then Add
+        self.x.wait_active('talvex')  # the report
+        if ARTIFACTS:
+            self.x.screenshot(os.path.join(ARTIFACTS, 'import-report.png'))
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        saved = self.save()
+        self.assertEqual(len(saved), 13)
+        self.assertEqual(saved[1].name, b'Sat 2')
+        self.assertEqual((saved[2].name, saved[2].longitude), (b'Hot Bird 13F/13G', 130))
+        self.assertEqual([saved[2].transponder(i) for i in range(2)],
+                         [(10992, 27500, 'V'), (11034, 27500, 'H')])
+        self.assertEqual(saved[3].name, b'Sat 3')
 
     def test_about_box_from_the_background_menu(self):
         self.x.click(*self.w.to_screen(600, 660), button=3)
