@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -12,6 +14,10 @@ constexpr int kFecAuto = 0;
 constexpr int kSystemDvbS = 0;
 constexpr int kModulationQpsk = 1;
 constexpr int kMaxPolarization = 3;
+// What a meter can hold: 16 bits of MHz and of kS/s, positions round the globe.
+constexpr qint64 kMaxKilohertz = 65535000;
+constexpr qint64 kMaxSymbolRate = 65535000;
+constexpr qint64 kMaxPosition = 3600;
 
 bool NumberAttribute(const QXmlStreamAttributes& attributes, QLatin1StringView name, qint64& value,
                      QString& problem)
@@ -44,8 +50,9 @@ bool ReadTransponder(const QXmlStreamAttributes& attributes, SatXmlTransponder& 
         problem = QStringLiteral("polarization %1 is not 0 to 3").arg(polarization);
         return false;
     }
-    if (transponder.frequency <= 0 || transponder.symbolRate <= 0) {
-        problem = QStringLiteral("frequency and symbol_rate must be above 0");
+    if (transponder.frequency <= 0 || transponder.frequency > kMaxKilohertz ||
+        transponder.symbolRate <= 0 || transponder.symbolRate > kMaxSymbolRate) {
+        problem = QStringLiteral("frequency and symbol_rate must be from 1 to 65535000");
         return false;
     }
     transponder.polarization = int(polarization);
@@ -81,7 +88,11 @@ bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error)
             if (satellite) {
                 problem = QStringLiteral("<sat> inside <sat>");
             } else if (NumberAttribute(attributes, QLatin1StringView("position"), position,
-                                       problem)) {
+                                       problem) &&
+                       std::abs(position) > kMaxPosition) {
+                problem =
+                    QStringLiteral("position %1 is past 3600 tenths of a degree").arg(position);
+            } else if (problem.isEmpty()) {
                 file.satellites.emplace_back();
                 satellite = &file.satellites.back();
                 satellite->name = attributes.value(QLatin1StringView("name")).toString();

@@ -119,6 +119,10 @@ void TestSatXml::malformedFileNamesLineAndColumn_data()
         << "not a whole number";
     QTest::newRow("polarization past 3")
         << Document(Sat("A", 1, Transponder(1, 1, 4))) << "polarization 4";
+    QTest::newRow("a position past the globe")
+        << Document(Sat("A", 99999, Transponder(1, 1, 0))) << "position 99999";
+    QTest::newRow("a frequency past 16 bits of MHz")
+        << Document(Sat("A", 1, Transponder(65536000, 1, 0))) << "frequency";
     QTest::newRow("another document") << QByteArray("<channels/>") << "not <satellites>";
     QTest::newRow("empty") << QByteArray() << "line 1";
 }

@@ -101,13 +101,15 @@ class TalvexWindow:
     def click_cell(self, grid, row, column, button=1):
         self.x.click(*grid.cell(row, column), button=button)
 
-    def open_file(self, path):
-        """Open through the real file dialog, typing the path into it."""
+    def open_file(self, path, answered_by='Talvex'):
+        """Open through the real file dialog, typing the path into it. The
+        window that becomes active then is the main window, or the message
+        box (captioned 'talvex') that refuses the file."""
         self.x.click(*self.to_screen(*OPEN_BUTTON))
         self.x.wait_active('Open')
         self.x.type(path)
         self.x.key('Return')
-        self.x.wait_active('Talvex')
+        self.x.wait_active(answered_by)
         self.sat.pitch = self.tp.pitch = None
 
     def save_file(self, path):

@@ -267,6 +267,19 @@ class RealInput(unittest.TestCase):
                          [(10992, 27500, 'V'), (11034, 27500, 'H')])
         self.assertEqual(saved[3].name, b'Sat 3')
 
+    def test_opening_a_pipe_is_refused_and_keeps_the_list(self):
+        pipe = self.path('pipe.SAT')
+        os.mkfifo(pipe)
+        self.w.click_cell(self.w.sat, 2, NAME)
+        self.x.type('Unsaved')
+        self.x.key('Return')
+        self.w.open_file(pipe, answered_by='talvex')  # a pipe with no writer never blocks
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        saved = self.save()
+        self.assertEqual(len(saved), 12)
+        self.assertEqual(saved[2].name, b'Unsaved')
+
     def test_about_box_from_the_background_menu(self):
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')

@@ -1,0 +1,40 @@
+// Any bytes as a satellites.xml: read, then what every position in it offers
+// the LNBs a meter may have, and the satellite each entry would add. What
+// reads must also write, and the written file must read back the same.
+
+#include "receivable.h"
+#include "satellitesxml.h"
+
+#include <QBuffer>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    SatXmlFile file;
+    QString error;
+    if (!ReadSatellitesXml(buffer, file, error))
+        return 0;
+    for (std::size_t i = 0; i < file.satellites.size(); ++i) {
+        const int position = RealPosition(file.satellites[i]);
+        for (const char* lnb : {"Universal", "5150", "10750", "MDU3"})
+            ReceivableAt(file, position, LnbOfType(QLatin1StringView(lnb)));
+        PlanNewSatellite(file, int(i), 0);
+        MeterName(file.satellites[i].name);
+    }
+    QByteArray written;
+    QBuffer out(&written);
+    out.open(QIODevice::WriteOnly);
+    if (!WriteSatellitesXml(out, file))
+        std::abort();
+    QBuffer again(&written);
+    again.open(QIODevice::ReadOnly);
+    SatXmlFile reread;
+    if (!ReadSatellitesXml(again, reread, error) ||
+        reread.satellites.size() != file.satellites.size())
+        std::abort();
+    return 0;
+}
