@@ -52,7 +52,7 @@ void CMeterDataDlg::RefuseOpen(const QString& message)
     m_satGrid.SelectAndFocus(0);
 }
 
-void CMeterDataDlg::OpenFile(const QString& path)
+bool CMeterDataDlg::OpenFile(const QString& path)
 {
     // The file is read whole before anything on screen changes, so a file
     // that cannot be held, or an open that is cancelled, leaves the rows.
@@ -78,16 +78,16 @@ void CMeterDataDlg::OpenFile(const QString& path)
     switch (status) {
     case LoadStatus::NotOpened:
         RefuseOpen(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
-        return;
+        return false;
     case LoadStatus::TooLarge:
         RefuseOpen(QStringLiteral("The file '%1' is too large to open: a list may hold up to "
                                   "%2 satellites in at most %3 MB.")
                        .arg(path)
                        .arg(bounds.maxSatellites)
                        .arg(bounds.maxBytes / (1024 * 1024)));
-        return;
+        return false;
     case LoadStatus::Cancelled:
-        return;
+        return false;
     case LoadStatus::Loaded:
         break;
     }
@@ -99,13 +99,15 @@ void CMeterDataDlg::OpenFile(const QString& path)
     m_nTpSel = 0;
     // Blocks read before an error stay, each with its list.
     m_satGrid.AppendRows(std::move(rows.cells), std::move(rows.lists));
+    OnFileOpened(path);
 
     if (data.error) {
         MessageBox(QStringLiteral("Read file error!"));
-        return;
+        return true;
     }
     if (m_satGrid.GetItemCount() > 0)
         ShowTransponders(0);
     m_bSatFocus = true;
     m_satGrid.SelectAndFocus(0);
+    return true;
 }

@@ -9,7 +9,11 @@ using namespace GridColumns;
 
 void CMeterDataDlg::OnSaveFile()
 {
-    const QString path = m_pPrompts->GetSaveFileName(this);
+    // A list reopened from the copy of unsaved work offers the file it came from.
+    const QString suggested = m_bOpenedFromCopy && !m_strOriginalPath.isEmpty()
+                                  ? m_strOriginalPath
+                                  : QStringLiteral("MData");
+    const QString path = m_pPrompts->GetSaveFileName(this, suggested);
     if (!path.isEmpty())
         SaveFile(path);
 }
@@ -24,17 +28,20 @@ int CMeterDataDlg::LnbTypeCodeFromName(int row) const
     return ::LnbTypeCodeFromName(m_satGrid.GetItemText(row, kSatLnbType));
 }
 
+bool CMeterDataDlg::WriteRows(MeterWriter& writer) const
+{
+    const CTransponderList noTransponders;
+    for (int row = 0; row < m_satGrid.GetItemCount(); ++row) {
+        const CTransponderList* list = SatelliteList(row);
+        if (!writer.AddSatellite(BuildSatelliteRecord(row), list ? *list : noTransponders))
+            return false;
+    }
+    return true;
+}
+
 void CMeterDataDlg::SaveFile(const QString& path)
 {
-    const auto writeRows = [this](MeterWriter& writer) {
-        const CTransponderList noTransponders;
-        for (int row = 0; row < m_satGrid.GetItemCount(); ++row) {
-            const CTransponderList* list = SatelliteList(row);
-            if (!writer.AddSatellite(BuildSatelliteRecord(row), list ? *list : noTransponders))
-                return false;
-        }
-        return true;
-    };
+    const auto writeRows = [this](MeterWriter& writer) { return WriteRows(writer); };
     // The file on disk is replaced only once every byte is written.
     switch (SaveMeterFile(path, writeRows)) {
     case SaveStatus::OpenFailed:
@@ -44,6 +51,7 @@ void CMeterDataDlg::SaveFile(const QString& path)
         MessageBox(QStringLiteral("Write file error!"));
         break;
     case SaveStatus::Saved:
+        OnFileSaved(path);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "appicon.h"
 #include "cellcombobox.h"
 #include "gridcolumns.h"
+#include "recoverycopy.h"
 #include "resource.h"
 
 #include <QAbstractItemView>
@@ -68,6 +69,9 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     connect(m_pSave, &QPushButton::clicked, this, &CMeterDataDlg::OnSaveFile);
     connect(m_pMoveUp, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveUp);
     connect(m_pMoveDown, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveDown);
+
+    m_recoveryTimer.setSingleShot(true);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &CMeterDataDlg::WriteRecoveryCopy);
 
     OnInitDialog();
     // A satellites.xml dropped on the window adds satellites from it.
@@ -173,8 +177,14 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     // No system menu here: the About item lives on the window's own background.
     QMenu menu(this);
     QAction* about = menu.addAction(QStringLiteral("&About Talvex..."));
-    if (m_pPrompts->TrackPopupMenu(menu, event->globalPos()) == about)
+    menu.addSeparator();
+    QAction* reopen = menu.addAction(QStringLiteral("Reopen Unsaved List"));
+    reopen->setEnabled(CRecoveryCopy::Exists());
+    QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
+    if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
+    else if (chosen == reopen && reopen->isEnabled())
+        OnReopenUnsaved();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)
@@ -194,7 +204,8 @@ bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return PreTranslateMessage(key) || IgnoredByMoveButton(watched, key);
+        return PreTranslateMessage(key) || UndoRedoKey(watched, key) ||
+               IgnoredByMoveButton(watched, key);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -223,12 +234,19 @@ void CMeterDataDlg::OnGridRightClick(int gridId, int row)
         OnRClickTransponderGrid(row);
 }
 
+void CMeterDataDlg::OnGridEditEnding(int)
+{
+    // The stored text and everything its commit changes make one step.
+    BeginStep();
+}
+
 void CMeterDataDlg::OnGridCellEdited(int gridId, const GridEditRecord& record)
 {
     if (gridId == IDC_LIST_TP)
         CommitTransponderCell(record);
     else
         CommitSatelliteCell(record);
+    EndStep();
 }
 
 CellColours CMeterDataDlg::OnGridCellColours(int gridId, int row, int column, bool focusedRow)

@@ -6,10 +6,28 @@
 #include "satellitecells.h"
 #include "satellitesxml.h"
 #include "transponderlist.h"
+#include "undohistory.h"
 #include "userprompts.h"
 
 #include <QDialog>
 #include <QIcon>
+#include <QTimer>
+
+class CMeterDataDlg;
+class MeterWriter;
+
+/** Makes everything done while it lives one step of the undo history. */
+class CStepScope
+{
+public:
+    explicit CStepScope(CMeterDataDlg& dlg);
+    ~CStepScope();
+    CStepScope(const CStepScope&) = delete;
+    CStepScope& operator=(const CStepScope&) = delete;
+
+private:
+    CMeterDataDlg& m_dlg;
+};
 
 class QLabel;
 class QPushButton;
@@ -34,8 +52,8 @@ public:
     // Commands.
     void OnOpenFile();
     void OnSaveFile();
-    /** Open and Save once a path has been chosen. */
-    void OpenFile(const QString& path);
+    /** Open and Save once a path has been chosen; Open says whether the grids were replaced. */
+    bool OpenFile(const QString& path);
     void SaveFile(const QString& path);
     void OnInsert();
     void OnDelete();
@@ -46,6 +64,16 @@ public:
     void OnUpdateFromSatellitesXml();
     /** Adds satellites picked from a satellites.xml after the current one. */
     void OnAddFromSatellitesXml(const QString& path = {});
+    void OnUndo();
+    void OnRedo();
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    /** Opens the copy of the list with unsaved changes, as Open would. */
+    void OnReopenUnsaved();
+    bool HasUnsavedChanges() const;
+    /** Writes the copy of unsaved changes now rather than when its timer runs out. */
+    void WriteRecoveryCopy();
+    void done(int result) override;
 
     SatelliteRecord BuildSatelliteRecord(int row) const;
     int LnbTypeCodeFromName(int row) const;
@@ -57,6 +85,7 @@ public:
     void OnGridClick(int gridId, int row) override;
     void OnGridRightClick(int gridId, int row) override;
     void OnGridFillChoices(int column, QStringList& choices) override;
+    void OnGridEditEnding(int gridId) override;
     void OnGridCellEdited(int gridId, const GridEditRecord& record) override;
     CellColours OnGridCellColours(int gridId, int row, int column, bool focusedRow) override;
 
@@ -115,6 +144,27 @@ private:
     // Reordering.
     bool PreTranslateMessage(const QKeyEvent* event);
     bool IgnoredByMoveButton(const QObject* watched, const QKeyEvent* event) const;
+
+    // Undo and redo.
+    friend class CStepScope;
+    void BeginStep();
+    void EndStep();
+    void RecordListChange(ListChange change);
+    CCellGridModel::ItemData DisplayedListHandle() const;
+    std::vector<SatelliteRowState> SatelliteRowStates() const;
+    std::shared_ptr<const std::vector<TransponderOverride>> TransponderOverrides();
+    WindowView CaptureView();
+    void ApplyView(const WindowView& view);
+    void ReplaceSatelliteRows(int first, std::size_t count,
+                              const std::vector<SatelliteRowState>& rows);
+    static void ApplyListChanges(const std::vector<ListChange>& changes, bool undo);
+    bool UndoRedoKey(const QObject* watched, const QKeyEvent* event);
+
+    // Unsaved work.
+    void OnListChanged();
+    void OnFileOpened(const QString& path);
+    void OnFileSaved(const QString& path);
+    bool WriteRows(MeterWriter& writer) const;
     void FinishOpenEdit();
     void MoveSatelliteUp();
     void MoveSatelliteDown();
@@ -132,6 +182,18 @@ private:
     // The satellite whose transponders the transponder grid shows; -1 for none.
     // Transponder commands act on this list only.
     int m_nShownSat = -1;
+
+    CUndoHistory m_history;
+    int m_nStepDepth = 0;
+    std::vector<SatelliteRowState> m_stepRows;
+    WindowView m_stepView;
+    std::vector<ListChange> m_stepListChanges;
+    std::shared_ptr<const std::vector<TransponderOverride>> m_pOverrides;
+    quint64 m_nOverridesVersion = 0;
+
+    QTimer m_recoveryTimer;
+    QString m_strOriginalPath; // the file the list was last opened from or saved to
+    bool m_bOpenedFromCopy = false;
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

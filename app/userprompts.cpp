@@ -19,13 +19,13 @@ QString CUserPrompts::GetOpenFileName(QWidget* owner)
     return QFileDialog::getOpenFileName(owner, QString(), QString(), kFileFilter);
 }
 
-QString CUserPrompts::GetSaveFileName(QWidget* owner)
+QString CUserPrompts::GetSaveFileName(QWidget* owner, const QString& suggested)
 {
     QFileDialog dialog(owner, QString(), QString(), kFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // a save replaces without asking
     dialog.setDefaultSuffix(QStringLiteral("bin"));
-    dialog.selectFile(QStringLiteral("MData"));
+    dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -25,8 +25,8 @@ public:
 
     /** The file to open, or an empty text when cancelled. */
     virtual QString GetOpenFileName(QWidget* owner);
-    /** The file to save to, or an empty text when cancelled. */
-    virtual QString GetSaveFileName(QWidget* owner);
+    /** The file to save to, starting from suggested; an empty text when cancelled. */
+    virtual QString GetSaveFileName(QWidget* owner, const QString& suggested);
     /** A warning with one OK button, captioned with the application's name. */
     virtual void MessageBox(QWidget* owner, const QString& text);
     /** Runs menu at a screen position; the chosen action, or null. */

@@ -145,6 +145,15 @@ void CCellEditListCtrl::SelectAndFocus(int row)
                                           QItemSelectionModel::Rows);
 }
 
+void CCellEditListCtrl::SetFocusedRow(int row)
+{
+    if (row >= 0 && row < GetItemCount()) {
+        SelectAndFocus(row);
+        return;
+    }
+    selectionModel()->clear();
+}
+
 void CCellEditListCtrl::SetColumnDropDown(int column, bool on)
 {
     SetMember(m_listDropDownCols, column, on);
@@ -344,6 +353,8 @@ void CCellEditListCtrl::contextMenuEvent(QContextMenuEvent* event)
 
 void CCellEditListCtrl::OnEndLabelEdit(const GridEditRecord& record)
 {
+    if (m_owner)
+        m_owner->OnGridEditEnding(m_nControlId);
     SetItemText(record.row, record.column, record.text);
     if (m_owner)
         m_owner->OnGridCellEdited(m_nControlId, record);

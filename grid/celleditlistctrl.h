@@ -40,6 +40,15 @@ public:
     void DeleteAllItems();
     QString GetItemText(int row, int column) const;
     void SetItemText(int row, int column, const QString& text);
+    /** A cell's own text, null where it shows its row source (see the model). */
+    QString GetRawItemText(int row, int column) const { return m_model.RawText(row, column); }
+    void SetRawItemText(int row, int column, const QString& text)
+    {
+        m_model.SetRawText(row, column, text);
+    }
+    CCellGridModel::ItemData GetItemDataHandle(int row) const { return m_model.Data(row); }
+    /** Counts every change of the rows and their texts. */
+    quint64 ContentVersion() const { return m_model.Version(); }
     void SetItemData(int row, CCellGridModel::ItemData data);
     template <class T> T* GetItemData(int row) const
     {
@@ -53,11 +62,28 @@ public:
     /** The row with the focus, which is drawn as the current one; -1 for none. */
     int GetFocusedRow() const;
     void SelectAndFocus(int row);
+    /** Selects and focuses row, or no row at all for -1. */
+    void SetFocusedRow(int row);
 
     void SetColumnDropDown(int column, bool on);
     void SetColumnReadOnly(int column, bool on);
     void SetValidChars(const QString& chars, int column);
     void SetDropDownVScroll(bool on) { m_bDropDownVScroll = on; }
+    /** Which columns open a drop-down and which open nothing, as a whole. */
+    struct EditorSets {
+        std::vector<int> dropDown;
+        std::vector<int> readOnly;
+        friend bool operator==(const EditorSets& a, const EditorSets& b)
+        {
+            return a.dropDown == b.dropDown && a.readOnly == b.readOnly;
+        }
+    };
+    EditorSets GetEditorSets() const { return {m_listDropDownCols, m_listReadOnlyCols}; }
+    void SetEditorSets(const EditorSets& sets)
+    {
+        m_listDropDownCols = sets.dropDown;
+        m_listReadOnlyCols = sets.readOnly;
+    }
     bool IsColumnDropDown(int column) const;
     bool IsColumnReadOnly(int column) const;
 

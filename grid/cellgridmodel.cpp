@@ -58,14 +58,25 @@ void CCellGridModel::SetText(int row, int column, const QString& text)
 {
     // A set text is never null, so it always wins over the source.
     static const QString kEmpty = QString::fromLatin1("", 0);
-    m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)] =
-        text.isNull() ? kEmpty : text;
+    SetRawText(row, column, text.isNull() ? kEmpty : text);
+}
+
+const QString& CCellGridModel::RawText(int row, int column) const
+{
+    return m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)];
+}
+
+void CCellGridModel::SetRawText(int row, int column, const QString& text)
+{
+    m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)] = text;
+    ++m_version;
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
 void CCellGridModel::InsertRow(int row, const QString& firstText)
 {
+    ++m_version;
     const auto columns = std::ptrdiff_t(m_headers.size());
     beginInsertRows({}, row, row);
     const auto at = m_cells.begin() + row * columns;
@@ -78,6 +89,7 @@ void CCellGridModel::InsertRow(int row, const QString& firstText)
 
 void CCellGridModel::RemoveRow(int row)
 {
+    ++m_version;
     const auto columns = std::ptrdiff_t(m_headers.size());
     beginRemoveRows({}, row, row);
     const auto at = m_cells.begin() + row * columns;
@@ -89,6 +101,7 @@ void CCellGridModel::RemoveRow(int row)
 
 void CCellGridModel::RemoveAll()
 {
+    ++m_version;
     beginResetModel();
     m_cells.clear();
     m_itemData.clear();
@@ -99,6 +112,7 @@ void CCellGridModel::RemoveAll()
 
 void CCellGridModel::SetRowsFromSource(int count, TextSource source)
 {
+    ++m_version;
     beginResetModel();
     m_cells.assign(std::size_t(count) * std::size_t(m_headers.size()), QString());
     m_itemData.assign(std::size_t(count), nullptr);
@@ -109,6 +123,7 @@ void CCellGridModel::SetRowsFromSource(int count, TextSource source)
 
 void CCellGridModel::AppendRows(std::vector<QString>&& cells, std::vector<ItemData>&& itemData)
 {
+    ++m_version;
     const auto columns = std::size_t(m_headers.size());
     const int added = columns ? int(cells.size() / columns) : 0;
     if (added == 0)
@@ -130,6 +145,7 @@ void CCellGridModel::AppendRows(std::vector<QString>&& cells, std::vector<ItemDa
 
 void CCellGridModel::SwapRows(int a, int b, int firstColumn)
 {
+    ++m_version;
     const int columns = int(m_headers.size());
     for (int column = firstColumn; column < columns; ++column) {
         std::swap(m_cells[std::size_t(a * columns + column)],

@@ -34,8 +34,18 @@ public:
 
     QString Text(int row, int column) const;
     void SetText(int row, int column, const QString& text);
+    /** The text set in a cell, or a null text where the cell shows its source. */
+    const QString& RawText(int row, int column) const;
+    /** Sets a cell as RawText gave it: a null text gives the cell back to its source. */
+    void SetRawText(int row, int column, const QString& text);
+    /** Counts every change of the rows or their texts. */
+    quint64 Version() const { return m_version; }
     const ItemData& Data(int row) const { return m_itemData[std::size_t(row)]; }
-    void SetData(int row, ItemData data) { m_itemData[std::size_t(row)] = std::move(data); }
+    void SetData(int row, ItemData data)
+    {
+        ++m_version;
+        m_itemData[std::size_t(row)] = std::move(data);
+    }
 
     void InsertRow(int row, const QString& firstText);
     void RemoveRow(int row);
@@ -53,4 +63,5 @@ private:
     std::vector<QString> m_cells; // row-major, m_headers.size() per row
     std::vector<ItemData> m_itemData;
     TextSource m_source; // for cells whose text is null: never set since the rows came
+    quint64 m_version = 0;
 };

@@ -32,6 +32,8 @@ public:
     virtual void OnGridRightClick(int gridId, int row) = 0;
     /** Appends the choices of a drop-down about to open in column. */
     virtual void OnGridFillChoices(int column, QStringList& choices) = 0;
+    /** An edit is about to end: the grid stores its text, then calls OnGridCellEdited. */
+    virtual void OnGridEditEnding(int gridId) { (void)gridId; }
     /** An edit ended; the grid has already stored the text in the cell. */
     virtual void OnGridCellEdited(int gridId, const GridEditRecord& record) = 0;
     virtual CellColours OnGridCellColours(int gridId, int row, int column, bool focusedRow) = 0;

@@ -10,9 +10,11 @@
 QAction* FakePrompts::TrackPopupMenu(QMenu& menu, const QPoint&)
 {
     menuItems.clear();
+    menuTexts.clear();
     QAction* chosen = nullptr;
     for (QAction* action : menu.actions()) {
         menuItems.insert(action->text(), action->isEnabled());
+        menuTexts.append(action->text());
         if (!menuPick.isEmpty() && action->text() == menuPick)
             chosen = action;
     }
@@ -52,8 +54,11 @@ std::vector<int> FakePrompts::PickSatellites(QWidget*, const SatXmlFile& file, i
     return picked;
 }
 
-DialogFixture::DialogFixture() : dlg(std::make_unique<CMeterDataDlg>())
+DialogFixture::DialogFixture()
 {
+    // Copies of unsaved work go to this fixture's folder, never the user's.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    dlg = std::make_unique<CMeterDataDlg>();
     dlg->SetUserPrompts(&prompts);
 }
 

@@ -15,7 +15,11 @@ class FakePrompts : public CUserPrompts
 {
 public:
     QString GetOpenFileName(QWidget*) override { return openPath; }
-    QString GetSaveFileName(QWidget*) override { return savePath; }
+    QString GetSaveFileName(QWidget*, const QString& suggested) override
+    {
+        suggestedSaveName = suggested;
+        return savePath;
+    }
     void MessageBox(QWidget*, const QString& text) override { messages.append(text); }
     QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos) override;
     void RunAboutBox(QWidget*) override { ++aboutBoxes; }
@@ -26,10 +30,12 @@ public:
 
     QString openPath;
     QString savePath;
+    QString suggestedSaveName;
     QStringList messages;
     int aboutBoxes = 0;
     QString menuPick;              // text of the item to choose; empty closes the menu
     QMap<QString, bool> menuItems; // the last menu's items and whether each was enabled
+    QStringList menuTexts;         // the last menu's items in order, separators as ""
     QString xmlPath;               // the satellites.xml to read
     QStringList pickNames;         // the entries picked by their names in the file
     int pickerRoom = -1;           // the room the last picker was offered

@@ -70,10 +70,14 @@ static QStringList ColumnTexts(CCellEditListCtrl& grid, int column)
 void TestRows::insertIntoAnEmptyList()
 {
     f->RightClick(f->Tp(), -1);
-    QCOMPARE(f->prompts.menuItems, (QMap<QString, bool>{{"&Insert", false}, {"&Delete", false}}));
+    QCOMPARE(f->prompts.menuTexts.mid(0, 2), (QStringList{"&Insert", "&Delete"}));
+    QCOMPARE(f->prompts.menuItems.value("&Insert"), false);
+    QCOMPARE(f->prompts.menuItems.value("&Delete"), false);
 
     f->RightClick(f->Sat(), -1, "&Insert");
-    QCOMPARE(f->prompts.menuItems, (QMap<QString, bool>{{"&Insert", true}, {"&Delete", false}}));
+    QCOMPARE(f->prompts.menuTexts.mid(0, 2), (QStringList{"&Insert", "&Delete"}));
+    QCOMPARE(f->prompts.menuItems.value("&Insert"), true);
+    QCOMPARE(f->prompts.menuItems.value("&Delete"), false);
     QCOMPARE(f->RowTexts(f->Sat(), 0),
              (QStringList{"1",     "NewSat", "0",    "W", "Universal", "9750",       "10600",
                           "AUTO",  "OFF",    "None", "0", "None",      "0",          "9750",

@@ -106,7 +106,9 @@ void TestSatXmlWindow::menuKeepsItsItemsAndAddsTwo()
     f->Open(Satellites(satellites));
     f->RightClick(f->Sat(), row);
     const QMap<QString, bool> items = f->prompts.menuItems;
-    QCOMPARE(items.size(), 5); // with the separator, whose text is empty
+    QCOMPARE(f->prompts.menuTexts,
+             (QStringList{"&Insert", "&Delete", "", "Update Transponders from satellites.xml...",
+                          "Add Satellites from satellites.xml...", "", "Undo", "Redo"}));
     QCOMPARE(items.value("&Insert"), satellites < 64);
     QCOMPARE(items.value("&Delete"), row >= 0);
     QCOMPARE(items.value("Update Transponders from satellites.xml..."), updateEnabled);
@@ -114,7 +116,7 @@ void TestSatXmlWindow::menuKeepsItsItemsAndAddsTwo()
 
     // The transponder grid's menu is as it was.
     f->RightClick(f->Tp(), 0);
-    QCOMPARE(f->prompts.menuItems.keys(), (QStringList{"&Delete", "&Insert"}));
+    QCOMPARE(f->prompts.menuTexts, (QStringList{"&Insert", "&Delete", "", "Undo", "Redo"}));
 }
 
 void TestSatXmlWindow::updateReplacesTheCurrentSatellitesTransponders()

@@ -151,5 +151,8 @@ void CMeterDataDlg::CommitTransponderCell(const GridEditRecord& record)
     default:
         break;
     }
+    if (!(list->GetAt(record.row) == entry))
+        RecordListChange({ListChange::Set, DisplayedListHandle(), record.row, 0,
+                          list->GetAt(record.row), entry});
     list->GetAt(record.row) = entry;
 }

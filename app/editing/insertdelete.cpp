@@ -47,6 +47,11 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
         add = menu.addAction(QStringLiteral("Add Satellites from satellites.xml..."));
         add->setEnabled(m_satGrid.GetItemCount() < kMaxInsertedSatellites);
     }
+    menu.addSeparator();
+    QAction* undo = menu.addAction(QStringLiteral("Undo"));
+    undo->setEnabled(m_history.CanUndo());
+    QAction* redo = menu.addAction(QStringLiteral("Redo"));
+    redo->setEnabled(m_history.CanRedo());
 
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, QCursor::pos());
     if (!chosen || !chosen->isEnabled())
@@ -59,10 +64,15 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
         OnUpdateFromSatellitesXml();
     else if (chosen == add)
         OnAddFromSatellitesXml();
+    else if (chosen == undo)
+        OnUndo();
+    else if (chosen == redo)
+        OnRedo();
 }
 
 void CMeterDataDlg::OnInsert()
 {
+    const CStepScope step(*this);
     if (m_bSatFocus)
         InsertSatellite();
     else
@@ -71,6 +81,7 @@ void CMeterDataDlg::OnInsert()
 
 void CMeterDataDlg::OnDelete()
 {
+    const CStepScope step(*this);
     if (m_bSatFocus)
         DeleteSatellite();
     else
@@ -121,6 +132,7 @@ void CMeterDataDlg::InsertTransponder()
     entry.frequency = kNewTransponderFrequency;
     entry.symbolRate = kNewTransponderSymbolRate;
     entry.polarity = kNewTransponderPolarity;
+    RecordListChange({ListChange::Insert, DisplayedListHandle(), at, 0, {}, entry});
     if (at < list->GetCount())
         list->InsertBefore(at, entry);
     else
@@ -151,6 +163,7 @@ void CMeterDataDlg::DeleteTransponder()
     CTransponderList* list = EditableTransponderList();
     if (!list || deleted < 0 || deleted >= m_tpGrid.GetItemCount())
         return;
+    RecordListChange({ListChange::Remove, DisplayedListHandle(), deleted, 0, list->GetAt(deleted), {}});
     list->RemoveAt(deleted);
     m_tpGrid.DeleteItem(deleted);
     const int rows = m_tpGrid.GetItemCount();

@@ -48,6 +48,7 @@ void CMeterDataDlg::FinishOpenEdit()
 
 void CMeterDataDlg::OnMoveUp()
 {
+    const CStepScope step(*this);
     if (m_bSatFocus)
         MoveSatelliteUp();
     else
@@ -56,6 +57,7 @@ void CMeterDataDlg::OnMoveUp()
 
 void CMeterDataDlg::OnMoveDown()
 {
+    const CStepScope step(*this);
     if (m_bSatFocus)
         MoveSatelliteDown();
     else
@@ -95,6 +97,7 @@ void CMeterDataDlg::SwapTransponders(int a, int b)
     CTransponderList* list = EditableTransponderList();
     if (!list || !list->IsValidIndex(a) || !list->IsValidIndex(b))
         return;
+    RecordListChange({ListChange::Swap, DisplayedListHandle(), a, b, {}, {}});
     std::swap(list->GetAt(a), list->GetAt(b));
     m_tpGrid.SwapRows(a, b, 1);
     m_nTpSel = b;

@@ -49,7 +49,9 @@ void CMeterDataDlg::OnUpdateFromSatellitesXml()
     SatelliteUpdate update = PlanUpdate(file, RowCells(row));
     const QString report = DescribeUpdate(update);
     if (update.outcome == UpdateOutcome::Updated) {
-        *SatelliteList(row) = std::move(update.received.list);
+        // A new list in place of the old one, which the undo history keeps.
+        const CStepScope step(*this);
+        m_satGrid.SetItemData(row, std::make_shared<CTransponderList>(std::move(update.received.list)));
         ShowTransponders(row);
     }
     m_pPrompts->Report(this, report);
@@ -78,6 +80,7 @@ void CMeterDataDlg::OnAddFromSatellitesXml(const QString& droppedPath)
     if (int(satellites.size()) > room)
         satellites.resize(std::size_t(room));
 
+    const CStepScope step(*this);
     QStringList report;
     int row = at;
     for (NewSatellite& satellite : satellites) {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "cellgridmodel.h"
+#include "celleditlistctrl.h"
+#include "satellitecells.h"
+#include "transponderlist.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+/** One satellite row as a step keeps it: its texts (the number aside) and its list. */
+struct SatelliteRowState {
+    SatelliteCells cells; // cells[0] stays empty: the number is always the row's index + 1
+    CCellGridModel::ItemData list;
+
+    friend bool operator==(const SatelliteRowState& a, const SatelliteRowState& b)
+    {
+        return a.list == b.list && a.cells == b.cells;
+    }
+};
+
+/** A change made in place to one transponder list. */
+struct ListChange {
+    enum Kind { Set, Insert, Remove, Swap };
+    Kind kind = Set;
+    CCellGridModel::ItemData list; // keeps the list alive while a step names it
+    int index = 0;
+    int other = 0; // Swap: the second index
+    TransponderEntry before;
+    TransponderEntry after;
+};
+
+/** A transponder cell whose own text differs from what its list entry gives. */
+struct TransponderOverride {
+    int row = 0;
+    int column = 0;
+    QString text;
+    friend bool operator==(const TransponderOverride& a, const TransponderOverride& b)
+    {
+        return a.row == b.row && a.column == b.column && a.text == b.text;
+    }
+};
+
+/**
+ * What the window shows besides the rows: the current rows, which grid the
+ * commands act on, whose transponders are on display and how, the
+ * highlighted rows and the editor kinds of the satellite columns.
+ */
+struct WindowView {
+    int satSel = -1;
+    int tpSel = -1;
+    bool satFocus = true;
+    int shownSat = -1;
+    int satFocusedRow = -1;
+    int tpFocusedRow = -1;
+    CCellEditListCtrl::EditorSets satEditors;
+    std::shared_ptr<const std::vector<TransponderOverride>> tpOverrides;
+};
+
+/**
+ * One change a person made, stored as what it changed: the satellite rows
+ * from first on that differ, before and after, the changes made in place to
+ * transponder lists, and the view on either side.
+ */
+struct UndoStep {
+    int first = 0;
+    std::vector<SatelliteRowState> rowsBefore;
+    std::vector<SatelliteRowState> rowsAfter;
+    std::vector<ListChange> listChanges;
+    WindowView viewBefore;
+    WindowView viewAfter;
+};
+
+/** The steps that can be undone and redone, and the step at which the list was saved. */
+class CUndoHistory
+{
+public:
+    void Clear();
+    void Push(UndoStep step);
+    bool CanUndo() const { return m_position > 0; }
+    bool CanRedo() const { return m_position < m_steps.size(); }
+    /** The step that Undo takes back; the history moves before it. */
+    const UndoStep& TakeUndo();
+    /** The step that Redo makes again; the history moves after it. */
+    const UndoStep& TakeRedo();
+    void MarkSaved() { m_saved = m_position; }
+    bool IsAtSavedPoint() const { return m_saved == m_position; }
+
+private:
+    std::vector<UndoStep> m_steps;
+    std::size_t m_position = 0;
+    std::optional<std::size_t> m_saved = 0;
+};
