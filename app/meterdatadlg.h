@@ -67,6 +67,8 @@ public:
     void OnUndo();
     void OnRedo();
     bool CanUndo() const { return m_history.CanUndo(); }
+    /** The satellite whose transponders are on display; -1 for none. */
+    int ShownSatellite() const { return m_nShownSat; }
     bool CanRedo() const { return m_history.CanRedo(); }
     /** Opens the copy of the list with unsaved changes, as Open would. */
     void OnReopenUnsaved();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cellgridmodel.h"
 #include "celleditlistctrl.h"
+#include "cellgridmodel.h"
 #include "satellitecells.h"
 #include "transponderlist.h"
 

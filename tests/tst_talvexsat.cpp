@@ -296,7 +296,8 @@ void TestTalvexSat::importUpdatesAndAdds()
                                   {Record(11000, 27500, 'V')});
     const QString xml = Write("satellites.xml", kSatellitesXml);
     const QString out = m_dir.filePath("imported.SAT");
-    const Run run = Sat({"import", Write("list.SAT", list), "--from", xml, "-o", out, "--add", "13.0e"});
+    const Run run =
+        Sat({"import", Write("list.SAT", list), "--from", xml, "-o", out, "--add", "13.0e"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QString::fromUtf8(run.out).split('\n'),
              (QStringList{"Astra (19.2E): 2 transponders came in, none skipped.",
@@ -327,17 +328,17 @@ void TestTalvexSat::importWritesNothingWhenAnythingIsWrong_data()
     const QByteArray one = PlainBlock("One", 1);
     QTest::newRow("malformed xml") << one << QByteArray("<satellites><sat position=\"1\">")
                                    << QStringList{} << 1 << "line 1, column ";
-    QTest::newRow("a position the file lacks") << one << kSatellitesXml
-                                               << QStringList{"--add", "28.2E"} << 1 << "28.2E";
-    QTest::newRow("not a position") << one << kSatellitesXml << QStringList{"--add", "Astra"} << 2
-                                    << "--add";
-    QTest::newRow("a broken list") << one.chopped(1) << kSatellitesXml << QStringList{} << 1
-                                   << "broken";
+    QTest::newRow("a position the file lacks")
+        << one << kSatellitesXml << QStringList{"--add", "28.2E"} << 1 << "28.2E";
+    QTest::newRow("not a position")
+        << one << kSatellitesXml << QStringList{"--add", "Astra"} << 2 << "--add";
+    QTest::newRow("a broken list")
+        << one.chopped(1) << kSatellitesXml << QStringList{} << 1 << "broken";
     QByteArray full;
     for (int i = 0; i < 64; ++i)
         full += PlainBlock("Sat", 0);
-    QTest::newRow("more than 64 satellites") << full << kSatellitesXml
-                                             << QStringList{"--add", "19.2E"} << 1 << "64";
+    QTest::newRow("more than 64 satellites")
+        << full << kSatellitesXml << QStringList{"--add", "19.2E"} << 1 << "64";
 }
 
 void TestTalvexSat::importWritesNothingWhenAnythingIsWrong()
@@ -348,9 +349,9 @@ void TestTalvexSat::importWritesNothingWhenAnythingIsWrong()
     QFETCH(int, exitCode);
     QFETCH(QString, error);
     const QString out = m_dir.filePath("never.SAT");
-    const Run run = Sat(QStringList{"import", Write("in.SAT", list), "--from",
-                                    Write("in.xml", xml), "-o", out} +
-                        more);
+    const Run run = Sat(
+        QStringList{"import", Write("in.SAT", list), "--from", Write("in.xml", xml), "-o", out} +
+        more);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
     QVERIFY(!QFile::exists(out));

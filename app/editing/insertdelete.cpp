@@ -163,7 +163,8 @@ void CMeterDataDlg::DeleteTransponder()
     CTransponderList* list = EditableTransponderList();
     if (!list || deleted < 0 || deleted >= m_tpGrid.GetItemCount())
         return;
-    RecordListChange({ListChange::Remove, DisplayedListHandle(), deleted, 0, list->GetAt(deleted), {}});
+    RecordListChange(
+        {ListChange::Remove, DisplayedListHandle(), deleted, 0, list->GetAt(deleted), {}});
     list->RemoveAt(deleted);
     m_tpGrid.DeleteItem(deleted);
     const int rows = m_tpGrid.GetItemCount();

@@ -51,7 +51,8 @@ void CMeterDataDlg::OnUpdateFromSatellitesXml()
     if (update.outcome == UpdateOutcome::Updated) {
         // A new list in place of the old one, which the undo history keeps.
         const CStepScope step(*this);
-        m_satGrid.SetItemData(row, std::make_shared<CTransponderList>(std::move(update.received.list)));
+        m_satGrid.SetItemData(row,
+                              std::make_shared<CTransponderList>(std::move(update.received.list)));
         ShowTransponders(row);
     }
     m_pPrompts->Report(this, report);

@@ -35,7 +35,10 @@ class XServer:
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             self.display = ':' + pipe.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM='xcb')
+        # Copies of unsaved work go to a folder of this run, never the user's.
+        self.data_home = tempfile.mkdtemp(prefix='talvex-data-')
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM='xcb',
+                        XDG_DATA_HOME=self.data_home)
         self.env.pop('QT_QPA_PLATFORMTHEME', None)
         self.wm = subprocess.Popen(['openbox'], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
@@ -49,6 +52,7 @@ class XServer:
         return result.stdout
 
     def stop(self):
+        shutil.rmtree(self.data_home, ignore_errors=True)
         for process in (self.wm, self.xvfb):
             process.terminate()
             try:
