@@ -159,6 +159,7 @@ private:
     void ApplyView(const WindowView& view);
     void ReplaceSatelliteRows(int first, std::size_t count,
                               const std::vector<SatelliteRowState>& rows);
+    void ApplyCellChanges(const std::vector<SatelliteCellChange>& changes, bool undo);
     static void ApplyListChanges(const std::vector<ListChange>& changes, bool undo);
     bool UndoRedoKey(const QObject* watched, const QKeyEvent* event);
 

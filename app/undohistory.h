@@ -20,6 +20,16 @@ struct SatelliteRowState {
     }
 };
 
+/** One satellite cell, or with column -1 the row's list, that a step changed in place. */
+struct SatelliteCellChange {
+    int row = 0;
+    int column = 0;
+    QString before;
+    QString after;
+    CCellGridModel::ItemData listBefore;
+    CCellGridModel::ItemData listAfter;
+};
+
 /** A change made in place to one transponder list. */
 struct ListChange {
     enum Kind { Set, Insert, Remove, Swap };
@@ -54,16 +64,19 @@ struct WindowView {
     int shownSat = -1;
     int satFocusedRow = -1;
     int tpFocusedRow = -1;
-    CCellEditListCtrl::EditorSets satEditors;
+    quint32 satDropDownColumns = 0; // a bit for each satellite column
+    quint32 satReadOnlyColumns = 0;
     std::shared_ptr<const std::vector<TransponderOverride>> tpOverrides;
 };
 
 /**
- * One change a person made, stored as what it changed: the satellite rows
- * from first on that differ, before and after, the changes made in place to
- * transponder lists, and the view on either side.
+ * One change a person made, stored as what it changed: the satellite cells
+ * it changed in place or, where rows came, went or moved, the rows from first
+ * on that differ, before and after; the changes made in place to transponder
+ * lists, and the view on either side.
  */
 struct UndoStep {
+    std::vector<SatelliteCellChange> cellChanges;
     int first = 0;
     std::vector<SatelliteRowState> rowsBefore;
     std::vector<SatelliteRowState> rowsAfter;

@@ -64,7 +64,11 @@ WindowView CMeterDataDlg::CaptureView()
     view.shownSat = m_nShownSat;
     view.satFocusedRow = m_satGrid.GetFocusedRow();
     view.tpFocusedRow = m_tpGrid.GetFocusedRow();
-    view.satEditors = m_satGrid.GetEditorSets();
+    const CCellEditListCtrl::EditorSets editors = m_satGrid.GetEditorSets();
+    for (int column : editors.dropDown)
+        view.satDropDownColumns |= 1u << column;
+    for (int column : editors.readOnly)
+        view.satReadOnlyColumns |= 1u << column;
     view.tpOverrides = TransponderOverrides();
     return view;
 }
@@ -79,7 +83,14 @@ void CMeterDataDlg::ApplyView(const WindowView& view)
         m_tpGrid.SetItemText(cell.row, cell.column, cell.text);
     m_pOverrides = view.tpOverrides;
     m_nOverridesVersion = m_tpGrid.ContentVersion();
-    m_satGrid.SetEditorSets(view.satEditors);
+    CCellEditListCtrl::EditorSets editors;
+    for (int column = 0; column < kSatelliteColumnCount; ++column) {
+        if (view.satDropDownColumns & (1u << column))
+            editors.dropDown.push_back(column);
+        if (view.satReadOnlyColumns & (1u << column))
+            editors.readOnly.push_back(column);
+    }
+    m_satGrid.SetEditorSets(editors);
     m_satGrid.SetFocusedRow(view.satFocusedRow);
     m_tpGrid.SetFocusedRow(view.tpFocusedRow);
 }
@@ -110,11 +121,26 @@ void CMeterDataDlg::EndStep()
     if (head == before.size() && head == after.size() && m_stepListChanges.empty())
         return; // nothing changed: no step
     UndoStep step;
-    step.first = int(head);
-    step.rowsBefore.assign(std::make_move_iterator(before.begin() + std::ptrdiff_t(head)),
-                           std::make_move_iterator(before.end() - std::ptrdiff_t(tail)));
-    step.rowsAfter.assign(std::make_move_iterator(after.begin() + std::ptrdiff_t(head)),
-                          std::make_move_iterator(after.end() - std::ptrdiff_t(tail)));
+    if (before.size() == after.size()) {
+        // The same rows: only the cells and lists that changed are kept.
+        for (std::size_t row = head; row < before.size() - tail; ++row) {
+            for (int column = kSatName; column < kSatelliteColumnCount; ++column) {
+                const QString& was = before[row].cells[std::size_t(column)];
+                const QString& is = after[row].cells[std::size_t(column)];
+                if (was != is)
+                    step.cellChanges.push_back({int(row), column, was, is, {}, {}});
+            }
+            if (before[row].list != after[row].list)
+                step.cellChanges.push_back(
+                    {int(row), -1, {}, {}, before[row].list, after[row].list});
+        }
+    } else {
+        step.first = int(head);
+        step.rowsBefore.assign(std::make_move_iterator(before.begin() + std::ptrdiff_t(head)),
+                               std::make_move_iterator(before.end() - std::ptrdiff_t(tail)));
+        step.rowsAfter.assign(std::make_move_iterator(after.begin() + std::ptrdiff_t(head)),
+                              std::make_move_iterator(after.end() - std::ptrdiff_t(tail)));
+    }
     step.listChanges = std::move(m_stepListChanges);
     step.viewBefore = std::move(m_stepView);
     step.viewAfter = CaptureView();
@@ -142,6 +168,8 @@ void CMeterDataDlg::ReplaceSatelliteRows(int first, std::size_t count,
             m_satGrid.SetItemText(row, column, state.cells[std::size_t(column)]);
         m_satGrid.SetItemData(row, state.list);
     };
+    if (count == 0 && rows.empty())
+        return;
     const std::size_t common = std::min(count, rows.size());
     for (std::size_t i = 0; i < common; ++i)
         setRow(first + int(i), rows[i]);
@@ -152,6 +180,16 @@ void CMeterDataDlg::ReplaceSatelliteRows(int first, std::size_t count,
         setRow(first + int(i), rows[i]);
     }
     RenumberRows(m_satGrid, first);
+}
+
+void CMeterDataDlg::ApplyCellChanges(const std::vector<SatelliteCellChange>& changes, bool undo)
+{
+    for (const SatelliteCellChange& change : changes) {
+        if (change.column < 0)
+            m_satGrid.SetItemData(change.row, undo ? change.listBefore : change.listAfter);
+        else
+            m_satGrid.SetItemText(change.row, change.column, undo ? change.before : change.after);
+    }
 }
 
 void CMeterDataDlg::ApplyListChanges(const std::vector<ListChange>& changes, bool undo)
@@ -192,6 +230,7 @@ void CMeterDataDlg::OnUndo()
     if (!m_history.CanUndo())
         return;
     const UndoStep& step = m_history.TakeUndo();
+    ApplyCellChanges(step.cellChanges, true);
     ReplaceSatelliteRows(step.first, step.rowsAfter.size(), step.rowsBefore);
     ApplyListChanges(step.listChanges, true);
     ApplyView(step.viewBefore);
@@ -204,6 +243,7 @@ void CMeterDataDlg::OnRedo()
     if (!m_history.CanRedo())
         return;
     const UndoStep& step = m_history.TakeRedo();
+    ApplyCellChanges(step.cellChanges, false);
     ReplaceSatelliteRows(step.first, step.rowsBefore.size(), step.rowsAfter);
     ApplyListChanges(step.listChanges, false);
     ApplyView(step.viewAfter);
