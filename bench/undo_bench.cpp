@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
         const int gridId = satellite ? IDC_LIST_SAT : IDC_LIST_TP;
         CCellEditListCtrl& grid = satellite ? dlg.m_satGrid : dlg.m_tpGrid;
         const GridEditRecord record{
-            satellite ? (i / 2) % 64 : (i * 7) % 65535, satellite ? kSatName : kTpFreq,
+            satellite ? (i / 2) % 64 : (i * 7) % 65535, satellite ? int(kSatName) : int(kTpFreq),
             satellite ? QStringLiteral("Name %1").arg(i) : QString::number(10000 + i)};
         dlg.m_nSatSel = 0;
         dlg.OnGridEditEnding(gridId);

@@ -280,6 +280,62 @@ class RealInput(unittest.TestCase):
         self.assertEqual(len(saved), 12)
         self.assertEqual(saved[2].name, b'Unsaved')
 
+    def test_undo_and_redo_keys(self):
+        self.w.click_cell(self.w.sat, 3, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('d')  # &Delete: a satellite with its transponders
+        self.x.key('ctrl+z')
+        self.assertEqual(self.w.save_file(self.path('undone.SAT')), self.original)
+        self.w.click_cell(self.w.sat, 0, NO)  # the keys work while a grid has the focus
+        self.x.key('ctrl+y')
+        self.assertEqual(len(mb.parse(self.w.save_file(self.path('redone.SAT')))), 11)
+        self.w.click_cell(self.w.sat, 0, NO)
+        self.x.key('ctrl+shift+z')  # nothing left to redo
+        self.x.key('ctrl+z')
+        # In an open edit box Ctrl+Z is the box's own undo of its text.
+        self.w.click_cell(self.w.sat, 1, NAME)
+        self.x.key('End')
+        self.x.type('abc')
+        self.x.key('ctrl+z', 'Return')
+        saved = self.save()
+        self.assertEqual(len(saved), 12)  # the last Ctrl+Z on the grid undid the delete
+        self.assertEqual(saved[1].name, b'Sat 2')
+
+    def reopen_unsaved_list(self):
+        self.w = TalvexWindow(self.x, BINARY)
+        self.x.click(*self.w.to_screen(600, 660), button=3)
+        wait_until(self.x.mapped_popups, 'the window menu')
+        self.x.key('Down', 'Down', 'Return')  # About, then Reopen Unsaved List
+        self.x.wait_active('Talvex')
+        self.w.sat.pitch = None
+
+    def test_enter_once_too_many_loses_nothing(self):
+        self.w.click_cell(self.w.sat, 1, NAME)
+        self.x.type('Precious')
+        self.x.key('Return')  # ends the edit
+        self.x.key('Return')  # one too many: the window closes, asking nothing
+        wait_until(lambda: not self.w.alive(), 'the window to close')
+        self.reopen_unsaved_list()
+        saved = self.save()
+        self.assertEqual(saved[1].name, b'Precious')
+        self.assertEqual(len(saved), 12)
+
+    def test_killed_program_loses_at_most_two_seconds(self):
+        self.w.click_cell(self.w.sat, 2, NAME)
+        self.x.type('Survivor')
+        self.x.key('Return')
+        self.w.click_cell(self.w.sat, 5, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('d')
+        time.sleep(2.5)
+        self.w.process.kill()  # SIGKILL: no chance to write anything more
+        self.w.process.wait()
+        self.reopen_unsaved_list()
+        saved = self.save()
+        self.assertEqual(len(saved), 11)
+        self.assertEqual(saved[2].name, b'Survivor')
+        self.assertEqual(saved[5].name, b'Sat 7')
+
     def test_about_box_from_the_background_menu(self):
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')
