@@ -76,6 +76,13 @@ class RealInput(unittest.TestCase):
     def save(self):
         return mb.parse(self.w.save_file(self.path('saved.SAT')))
 
+    def assert_highlighted(self, rows):
+        """The satellite rows drawn highlighted, once the window has painted."""
+        try:
+            wait_until(lambda: self.w.sat.highlighted_rows(12) == rows, 'the highlight', 3)
+        except AssertionError:
+            self.assertEqual(self.w.sat.highlighted_rows(12), rows)
+
     def test_open_edit_and_save(self):
         self.w.click_cell(self.w.sat, 2, NAME)
         self.x.type('Hot Bird 13E')
@@ -119,7 +126,7 @@ class RealInput(unittest.TestCase):
         self.w.click_cell(self.w.sat, 4, NAME)
         self.x.type('Tabbed')
         self.x.key('Tab')  # out of the edit, on to the Open button
-        self.assertEqual(self.w.sat.highlighted_rows(12), [4])
+        self.assert_highlighted([4])
         self.x.key('space')  # presses the button that has the focus
         self.x.wait_active('Open')
         self.x.key('Escape')
@@ -183,12 +190,13 @@ class RealInput(unittest.TestCase):
     def test_moves_keep_the_highlight_on_the_current_row(self):
         self.w.click_cell(self.w.sat, 3, NO)
         self.x.key('F5')
-        self.assertEqual(self.w.sat.highlighted_rows(12), [2])
+        self.assert_highlighted([2])
         self.x.key('Down', 'Down')  # the focus is on no grid: nothing moves
+        time.sleep(0.3)
         self.assertEqual(self.w.sat.highlighted_rows(12), [2])
         self.x.key('Return')  # presses the unseen Move Up button
         self.assertTrue(self.w.alive())
-        self.assertEqual(self.w.sat.highlighted_rows(12), [1])
+        self.assert_highlighted([1])
         names = [s.name for s in self.save()[:5]]
         self.assertEqual(names, [LONG_NAME, b'Sat 4', b'Sat 2', b'Sat 3', b'Sat 5'])
         self.x.key('F6')
