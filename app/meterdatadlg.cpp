@@ -179,7 +179,7 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* about = menu.addAction(QStringLiteral("&About Talvex..."));
     menu.addSeparator();
     QAction* reopen = menu.addAction(QStringLiteral("Reopen Unsaved List"));
-    reopen->setEnabled(CRecoveryCopy::Exists());
+    reopen->setEnabled(CRecoveryCopy::Latest().has_value());
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);

@@ -2,6 +2,7 @@
 
 #include "celleditlistctrl.h"
 #include "headercells.h"
+#include "recoverycopy.h"
 #include "resource.h"
 #include "satellitecells.h"
 #include "satellitesxml.h"
@@ -167,6 +168,7 @@ private:
     void OnListChanged();
     void OnFileOpened(const QString& path);
     void OnFileSaved(const QString& path);
+    void RemoveOwnCopy();
     bool WriteRows(MeterWriter& writer) const;
     void FinishOpenEdit();
     void MoveSatelliteUp();
@@ -197,6 +199,7 @@ private:
     QTimer m_recoveryTimer;
     QString m_strOriginalPath; // the file the list was last opened from or saved to
     bool m_bOpenedFromCopy = false;
+    std::optional<CRecoveryCopy> m_ownCopy; // the copy this window wrote or reopened
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

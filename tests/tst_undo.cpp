@@ -109,6 +109,11 @@ void PressOnGrid(DialogFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(takers.contains(focus) ? focus : &f.Sat(), key, modifiers);
 }
 
+bool AnyCopy()
+{
+    return CRecoveryCopy::Latest().has_value();
+}
+
 } // namespace
 
 namespace QTest
@@ -135,6 +140,7 @@ private slots:
     void openStartsANewHistoryAndSaveMarksIt();
     void unsavedWorkIsCopiedAndReopened();
     void reopeningTheSameFileUnchangedDropsTheCopy();
+    void anEarlierWindowsCopyIsNeverDropped();
 
 private:
     std::unique_ptr<DialogFixture> f;
@@ -317,22 +323,22 @@ void TestUndo::openStartsANewHistoryAndSaveMarksIt()
 void TestUndo::unsavedWorkIsCopiedAndReopened()
 {
     const QString original = f->prompts.openPath;
-    QVERIFY(!CRecoveryCopy::Exists());
+    QVERIFY(!AnyCopy());
     f->TypeIntoCell(f->Sat(), 2, kSatName, "Unsaved");
     f->RightClick(f->Sat(), 0, "&Delete");
     // Written within two seconds while changes go on.
-    QTRY_VERIFY_WITH_TIMEOUT(CRecoveryCopy::Exists(), 3000);
-    QVERIFY(CRecoveryCopy::CopyPath().startsWith(f->FilePath("data")));
-    QCOMPARE(CRecoveryCopy::OriginalPath(), original);
+    QTRY_VERIFY_WITH_TIMEOUT(AnyCopy(), 3000);
+    QVERIFY(CRecoveryCopy::Latest()->CopyPath().startsWith(f->FilePath("data")));
+    QCOMPARE(CRecoveryCopy::Latest()->OriginalPath(), original);
     f->Save();
     const QString lastSaved = f->prompts.savePath;
-    QVERIFY(!CRecoveryCopy::Exists()); // a save needs no copy
+    QVERIFY(!AnyCopy()); // a save needs no copy
 
     // Closing writes the copy at once, asks nothing and leaves the file alone.
     f->TypeIntoCell(f->Sat(), 0, kSatName, "After save");
     f->dlg->reject();
-    QVERIFY(CRecoveryCopy::Exists());
-    QCOMPARE(CRecoveryCopy::OriginalPath(), lastSaved);
+    QVERIFY(AnyCopy());
+    QCOMPARE(CRecoveryCopy::Latest()->OriginalPath(), lastSaved);
     QVERIFY(f->prompts.messages.isEmpty());
 
     // A new window reopens it from its background menu; Save offers the original name.
@@ -350,7 +356,7 @@ void TestUndo::unsavedWorkIsCopiedAndReopened()
     f->prompts.savePath = lastSaved;
     QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
     QCOMPARE(f->prompts.suggestedSaveName, lastSaved);
-    QVERIFY(!CRecoveryCopy::Exists());
+    QVERIFY(!AnyCopy());
     QFile saved(lastSaved);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll().mid(0, 10), QByteArray("After save"));
@@ -361,15 +367,39 @@ void TestUndo::reopeningTheSameFileUnchangedDropsTheCopy()
     const QString original = f->prompts.openPath;
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Changed");
     f->dlg->WriteRecoveryCopy();
-    QVERIFY(CRecoveryCopy::Exists());
+    QVERIFY(AnyCopy());
     f->OpenPath(original);
-    QVERIFY(!CRecoveryCopy::Exists());
+    QVERIFY(!AnyCopy());
     // Undoing back to what was saved leaves nothing unsaved, and no copy.
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Again");
     f->dlg->WriteRecoveryCopy();
-    QVERIFY(CRecoveryCopy::Exists());
+    QVERIFY(AnyCopy());
     f->dlg->OnUndo();
-    QVERIFY(!CRecoveryCopy::Exists());
+    QVERIFY(!AnyCopy());
+}
+
+void TestUndo::anEarlierWindowsCopyIsNeverDropped()
+{
+    const QString original = f->prompts.openPath;
+    f->TypeIntoCell(f->Sat(), 0, kSatName, "Yesterday");
+    f->dlg->reject();
+    QVERIFY(AnyCopy());
+
+    // A new window opens the same file, changes another list and gives it
+    // up: yesterday's copy stays, and is the one reopened.
+    f->dlg = std::make_unique<CMeterDataDlg>();
+    f->dlg->SetUserPrompts(&f->prompts);
+    QVERIFY(f->Show());
+    f->OpenPath(original);
+    f->Open(ThreeSatellites());
+    f->TypeIntoCell(f->Sat(), 1, kSatName, "Today");
+    f->dlg->WriteRecoveryCopy();
+    f->dlg->OnUndo();
+    f->OpenPath(original);
+    QVERIFY(AnyCopy());
+    QCOMPARE(CRecoveryCopy::Latest()->OriginalPath(), original);
+    f->dlg->OnReopenUnsaved();
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Yesterday"));
 }
 
 QTEST_MAIN(TestUndo)

@@ -1,10 +1,10 @@
 // Unsaved work survives a closed window and a killed process: while the list
 // differs from the file last opened or saved, a copy of it is kept in the
-// user's data folder, and the window's background menu reopens it.
+// user's data folder, and the window's background menu reopens it. The
+// window removes only the copy it wrote or reopened itself; a copy left by
+// an earlier window stays until it is reopened.
 
 #include "meterdatadlg.h"
-
-#include "recoverycopy.h"
 
 namespace
 {
@@ -17,11 +17,18 @@ bool CMeterDataDlg::HasUnsavedChanges() const
     return m_bOpenedFromCopy || !m_history.IsAtSavedPoint();
 }
 
+void CMeterDataDlg::RemoveOwnCopy()
+{
+    if (m_ownCopy)
+        m_ownCopy->Remove();
+    m_ownCopy.reset();
+}
+
 void CMeterDataDlg::OnListChanged()
 {
     if (!HasUnsavedChanges()) {
         m_recoveryTimer.stop();
-        CRecoveryCopy::Remove();
+        RemoveOwnCopy();
         return;
     }
     if (!m_recoveryTimer.isActive())
@@ -31,9 +38,13 @@ void CMeterDataDlg::OnListChanged()
 void CMeterDataDlg::WriteRecoveryCopy()
 {
     m_recoveryTimer.stop();
-    if (HasUnsavedChanges())
-        CRecoveryCopy::Write([this](MeterWriter& writer) { return WriteRows(writer); },
-                             m_strOriginalPath);
+    if (!HasUnsavedChanges())
+        return;
+    const CRecoveryCopy copy(m_strOriginalPath);
+    if (m_ownCopy && m_ownCopy->CopyPath() != copy.CopyPath())
+        RemoveOwnCopy();
+    if (copy.Write([this](MeterWriter& writer) { return WriteRows(writer); }))
+        m_ownCopy = copy;
 }
 
 void CMeterDataDlg::done(int result)
@@ -46,22 +57,23 @@ void CMeterDataDlg::done(int result)
 
 void CMeterDataDlg::OnReopenUnsaved()
 {
-    if (!CRecoveryCopy::Exists())
+    const std::optional<CRecoveryCopy> copy = CRecoveryCopy::Latest();
+    if (!copy || !OpenFile(copy->CopyPath()))
         return;
-    const QString original = CRecoveryCopy::OriginalPath();
-    if (!OpenFile(CRecoveryCopy::CopyPath()))
-        return;
-    m_strOriginalPath = original;
+    m_strOriginalPath = copy->OriginalPath();
     m_bOpenedFromCopy = true;
+    m_ownCopy = copy;
 }
 
 void CMeterDataDlg::OnFileOpened(const QString& path)
 {
     m_history.Clear();
     m_recoveryTimer.stop();
-    // The same file opened again, unchanged: its copy is no longer needed.
-    if (CRecoveryCopy::Exists() && path == CRecoveryCopy::OriginalPath())
-        CRecoveryCopy::Remove();
+    // The same file opened again, unchanged: the changes this window kept a
+    // copy of are given up. Any other copy stays for Reopen Unsaved List.
+    if (m_ownCopy && m_ownCopy->OriginalPath() == path)
+        m_ownCopy->Remove();
+    m_ownCopy.reset();
     m_strOriginalPath = path;
     m_bOpenedFromCopy = false;
 }
@@ -72,5 +84,5 @@ void CMeterDataDlg::OnFileSaved(const QString& path)
     m_strOriginalPath = path;
     m_bOpenedFromCopy = false;
     m_recoveryTimer.stop();
-    CRecoveryCopy::Remove();
+    RemoveOwnCopy();
 }
