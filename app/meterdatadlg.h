@@ -102,12 +102,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool IsOwnWindow(const QWidget* window) const;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool IsOwnWindow(const QWidget* window) const;
     bool OnInitDialog();
     void SetUpSatelliteGrid();
     void SetUpTransponderGrid();
