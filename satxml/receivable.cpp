@@ -1,6 +1,7 @@
 #include "receivable.h"
 
 #include "gridcolumns.h"
+#include "headercells.h"
 #include "optiontables.h"
 
 #include <QRegularExpression>
@@ -47,11 +48,6 @@ int RoundedThousandths(qint64 value)
     return int((value + 500) / 1000);
 }
 
-int CellNumber(const QString& text)
-{
-    return text.trimmed().toInt();
-}
-
 struct Reduced {
     int frequency;
     char polarity;
@@ -77,19 +73,19 @@ LnbOscillators LnbOfType(const QString& lnbType)
     const int preset = LnbPresetRow(lnbType);
     const LnbPreset& universal = kLnbPresets[kUniversalRow];
     if (preset == kUniversalRow || IsUnicableLnb(lnbType))
-        return {true, CellNumber(QLatin1StringView(universal.loLow)),
-                CellNumber(QLatin1StringView(universal.loHigh))};
+        return {true, DecimalValue(QLatin1StringView(universal.loLow)),
+                DecimalValue(QLatin1StringView(universal.loHigh))};
     if (preset < 0)
         return {};
-    return {false, CellNumber(QLatin1StringView(kLnbPresets[preset].loLow)),
-            CellNumber(QLatin1StringView(kLnbPresets[preset].loHigh))};
+    return {false, DecimalValue(QLatin1StringView(kLnbPresets[preset].loLow)),
+            DecimalValue(QLatin1StringView(kLnbPresets[preset].loHigh))};
 }
 
 LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const QString& loHigh)
 {
     const int preset = LnbPresetRow(lnbType);
     if (preset == kCustomisedRow || (preset < 0 && !IsUnicableLnb(lnbType)))
-        return {false, CellNumber(loLow), CellNumber(loHigh)};
+        return {false, DecimalValue(loLow), DecimalValue(loHigh)};
     return LnbOfType(lnbType);
 }
 
@@ -119,7 +115,7 @@ int RealPosition(const SatXmlSatellite& satellite)
 
 int MeterPosition(const SatelliteCells& cells)
 {
-    const int longitude = CellNumber(cells[kSatLong]);
+    const int longitude = DecimalValue(cells[kSatLong]);
     return cells[kSatDir] == QLatin1StringView(kDirectionOptions[kWest]) ? -longitude : longitude;
 }
 

@@ -20,6 +20,17 @@ QString BrokenMessage(const QString& path, const MeterReadError& error)
     return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
 }
 
+bool SavedOrSay(const QString& path, SaveStatus status)
+{
+    if (status == SaveStatus::Saved)
+        return true;
+    Print(stderr,
+          QStringLiteral("talvex-sat: %1: could not be %2")
+              .arg(path, status == SaveStatus::OpenFailed ? QStringLiteral("opened for writing")
+                                                          : QStringLiteral("written")));
+    return false;
+}
+
 int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
                  const QString& description, const QString& positional)
 {

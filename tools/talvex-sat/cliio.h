@@ -3,6 +3,7 @@
 // What every talvex-sat command shares: exit codes, printing and parsing
 // its own arguments.
 
+#include "meterfilesave.h"
 #include "meterreader.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ void Print(FILE* stream, const QString& text);
 /** Prints a usage error and returns kUsage. */
 int UsageError(const QString& text);
 QString BrokenMessage(const QString& path, const MeterReadError& error);
+/** True for a save that went through; otherwise says why on standard error. */
+bool SavedOrSay(const QString& path, SaveStatus status);
 /** Parses a command's own arguments; returns -1 to go on, or the exit code. */
 int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
                  const QString& description, const QString& positional);

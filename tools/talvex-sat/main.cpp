@@ -157,14 +157,7 @@ int Build(const QStringList& arguments)
         }
         return true;
     });
-    if (status != SaveStatus::Saved) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: could not be %2")
-                          .arg(outputPath, status == SaveStatus::OpenFailed
-                                               ? QStringLiteral("opened for writing")
-                                               : QStringLiteral("written")));
-        return kBroken;
-    }
-    return kOk;
+    return SavedOrSay(outputPath, status) ? kOk : kBroken;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
 
 using namespace GridColumns;
 
@@ -52,13 +51,7 @@ bool SaveRows(const QString& path, const MeterRows& rows)
         }
         return true;
     });
-    if (status == SaveStatus::Saved)
-        return true;
-    Print(stderr,
-          QStringLiteral("talvex-sat: %1: could not be %2")
-              .arg(path, status == SaveStatus::OpenFailed ? QStringLiteral("opened for writing")
-                                                          : QStringLiteral("written")));
-    return false;
+    return SavedOrSay(path, status);
 }
 
 } // namespace
@@ -180,11 +173,8 @@ int Export(const QStringList& arguments)
                                               entry.polarity == 'H' ? 0 : 1});
         xml.satellites.push_back(std::move(satellite));
     }
-    QSaveFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly) || !WriteSatellitesXml(file, xml) || !file.commit()) {
-        Print(stderr,
-              QStringLiteral("talvex-sat: %1: %2").arg(parser.value(output), file.errorString()));
-        return kBroken;
-    }
-    return kOk;
+    // Written as a list is saved: whole or not at all, keeping what the name was.
+    const SaveStatus status = SaveFileThrough(
+        parser.value(output), [&](QIODevice& device) { return WriteSatellitesXml(device, xml); });
+    return SavedOrSay(parser.value(output), status) ? kOk : kBroken;
 }
