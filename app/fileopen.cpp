@@ -40,6 +40,7 @@ LoadedRows RowsFromBlocks(MeterData& data)
 
 void CMeterDataDlg::OnOpenFile()
 {
+    FinishOpenEdit();
     const QString path = m_pPrompts->GetOpenFileName(this);
     if (!path.isEmpty())
         OpenFile(path);
@@ -54,6 +55,7 @@ void CMeterDataDlg::RefuseOpen(const QString& message)
 
 bool CMeterDataDlg::OpenFile(const QString& path)
 {
+    FinishOpenEdit();
     // The file is read whole before anything on screen changes, so a file
     // that cannot be held, or an open that is cancelled, leaves the rows.
     const MeterFileBounds bounds;

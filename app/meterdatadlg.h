@@ -153,6 +153,9 @@ private:
     void BeginStep();
     void EndStep();
     void RecordListChange(ListChange change);
+    void RecordRowSwap(int a, int b);
+    void SwapSatelliteRows(const std::vector<RowSwap>& swaps, bool undo);
+    std::vector<SatelliteRowState> SatelliteRowStates(int first, std::size_t count) const;
     CCellGridModel::ItemData DisplayedListHandle() const;
     std::vector<SatelliteRowState> SatelliteRowStates() const;
     std::shared_ptr<const std::vector<TransponderOverride>> TransponderOverrides();
@@ -193,6 +196,7 @@ private:
     std::vector<SatelliteRowState> m_stepRows;
     WindowView m_stepView;
     std::vector<ListChange> m_stepListChanges;
+    std::vector<RowSwap> m_stepRowSwaps;
     std::shared_ptr<const std::vector<TransponderOverride>> m_pOverrides;
     quint64 m_nOverridesVersion = 0;
 

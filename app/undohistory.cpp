@@ -17,12 +17,12 @@ void CUndoHistory::Push(UndoStep step)
     ++m_position;
 }
 
-const UndoStep& CUndoHistory::TakeUndo()
+UndoStep& CUndoHistory::TakeUndo()
 {
     return m_steps[--m_position];
 }
 
-const UndoStep& CUndoHistory::TakeRedo()
+UndoStep& CUndoHistory::TakeRedo()
 {
     return m_steps[m_position++];
 }

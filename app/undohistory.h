@@ -69,13 +69,22 @@ struct WindowView {
     std::shared_ptr<const std::vector<TransponderOverride>> tpOverrides;
 };
 
+/** Two satellite rows that changed places, everything but their numbers. */
+struct RowSwap {
+    int a = 0;
+    int b = 0;
+};
+
 /**
- * One change a person made, stored as what it changed: the satellite cells
- * it changed in place or, where rows came, went or moved, the rows from first
- * on that differ, before and after; the changes made in place to transponder
- * lists, and the view on either side.
+ * One change a person made, stored as what it changed: the satellite rows it
+ * swapped, in order, and the cells it changed in place where each satellite
+ * stands after the swaps, so a value set between two steps without a step of
+ * its own moves with its satellite; or, where rows came or went, the rows
+ * from first on that differ, before and after; the changes made in place to
+ * transponder lists, and the view on either side.
  */
 struct UndoStep {
+    std::vector<RowSwap> rowSwaps;
     std::vector<SatelliteCellChange> cellChanges;
     int first = 0;
     std::vector<SatelliteRowState> rowsBefore;
@@ -93,10 +102,13 @@ public:
     void Push(UndoStep step);
     bool CanUndo() const { return m_position > 0; }
     bool CanRedo() const { return m_position < m_steps.size(); }
-    /** The step that Undo takes back; the history moves before it. */
-    const UndoStep& TakeUndo();
+    /**
+     * The step that Undo takes back; the history moves before it. The step
+     * may be updated with what its rows hold when they are taken away.
+     */
+    UndoStep& TakeUndo();
     /** The step that Redo makes again; the history moves after it. */
-    const UndoStep& TakeRedo();
+    UndoStep& TakeRedo();
     void MarkSaved() { m_saved = m_position; }
     bool IsAtSavedPoint() const { return m_saved == m_position; }
 

@@ -49,7 +49,7 @@ bool CCellComboBox::ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int 
     m_strInitText = text;
     if (parentWidget() != grid->viewport())
         setParent(grid->viewport());
-    m_pGrid = grid;
+    AttachToGrid(grid);
     setFont(grid->font());
     setGeometry(rect);
     setMaxVisibleItems(visibleRows);

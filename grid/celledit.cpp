@@ -57,7 +57,7 @@ bool CCellEdit::ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row,
     m_bEscape = false;
     if (parentWidget() != grid->viewport())
         setParent(grid->viewport());
-    m_pGrid = grid;
+    AttachToGrid(grid);
     setFont(grid->font());
     setGeometry(rect);
     setText(m_strInitText);

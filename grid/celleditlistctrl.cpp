@@ -80,6 +80,7 @@ void CCellEditListCtrl::InsertColumn(int column, const QString& header, int widt
 
 void CCellEditListCtrl::InsertItem(int row, const QString& text, bool selectAndFocus)
 {
+    ++m_nRowsGeneration;
     m_model.InsertRow(row, text);
     if (selectAndFocus)
         SelectAndFocus(row);
@@ -88,21 +89,25 @@ void CCellEditListCtrl::InsertItem(int row, const QString& text, bool selectAndF
 void CCellEditListCtrl::AppendRows(std::vector<QString>&& cells,
                                    std::vector<CCellGridModel::ItemData>&& data)
 {
+    ++m_nRowsGeneration;
     m_model.AppendRows(std::move(cells), std::move(data));
 }
 
 void CCellEditListCtrl::SetRowsFromSource(int count, CCellGridModel::TextSource source)
 {
+    ++m_nRowsGeneration;
     m_model.SetRowsFromSource(count, std::move(source));
 }
 
 void CCellEditListCtrl::DeleteItem(int row)
 {
+    ++m_nRowsGeneration;
     m_model.RemoveRow(row);
 }
 
 void CCellEditListCtrl::DeleteAllItems()
 {
+    ++m_nRowsGeneration;
     m_model.RemoveAll();
 }
 
@@ -121,11 +126,13 @@ void CCellEditListCtrl::SetItemText(int row, int column, const QString& text)
 
 void CCellEditListCtrl::SetItemData(int row, CCellGridModel::ItemData data)
 {
+    ++m_nRowsGeneration;
     m_model.SetData(row, std::move(data));
 }
 
 void CCellEditListCtrl::SwapRows(int a, int b, int firstColumn)
 {
+    ++m_nRowsGeneration;
     m_model.SwapRows(a, b, firstColumn);
 }
 

@@ -49,6 +49,12 @@ public:
     CCellGridModel::ItemData GetItemDataHandle(int row) const { return m_model.Data(row); }
     /** Counts every change of the rows and their texts. */
     quint64 ContentVersion() const { return m_model.Version(); }
+    /**
+     * Counts every change that can make a row index name another row, or a
+     * row stand for another satellite: rows inserted, removed, replaced,
+     * swapped, or given other item data.
+     */
+    quint64 RowsGeneration() const { return m_nRowsGeneration; }
     void SetItemData(int row, CCellGridModel::ItemData data);
     template <class T> T* GetItemData(int row) const
     {
@@ -126,4 +132,5 @@ private:
     std::vector<int> m_listReadOnlyCols;
     QString m_strValidChars;
     bool m_bDropDownVScroll = false;
+    quint64 m_nRowsGeneration = 0;
 };

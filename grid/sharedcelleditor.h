@@ -72,18 +72,31 @@ protected:
             m_pGrid->setFocus(Qt::OtherFocusReason);
     }
 
-    /** Closes the editor and reports the final text, or the earlier one after Escape. */
+    /** Takes the cell of grid that the edit about to begin will end in. */
+    void AttachToGrid(CCellEditListCtrl* grid)
+    {
+        m_pGrid = grid;
+        m_nRowsGeneration = grid->RowsGeneration();
+    }
+
+    /**
+     * Closes the editor and reports the final text, or the earlier one after
+     * Escape. Where the grid's rows were replaced or rebuilt since the edit
+     * began, the row it names is another one now: the text is dropped rather
+     * than written into a cell it was never meant for.
+     */
     void EndEdit()
     {
         m_bEditing = false;
         const GridEditRecord record{m_nItem, m_nSubItem,
                                     m_bEscape ? m_strInitText : Self()->CurrentEditText()};
         Self()->hide();
-        if (m_pGrid)
+        if (m_pGrid && m_pGrid->RowsGeneration() == m_nRowsGeneration)
             m_pGrid->OnEndLabelEdit(record);
     }
 
     QPointer<CCellEditListCtrl> m_pGrid;
+    quint64 m_nRowsGeneration = 0;
     bool m_bEditing = false;
 
 private:

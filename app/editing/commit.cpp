@@ -156,3 +156,11 @@ void CMeterDataDlg::CommitTransponderCell(const GridEditRecord& record)
                           list->GetAt(record.row), entry});
     list->GetAt(record.row) = entry;
 }
+
+void CMeterDataDlg::FinishOpenEdit()
+{
+    // Any edit ends, dropped list or not, with the checks of committing, in
+    // the cell of the list it was opened on: every command that moves,
+    // inserts, removes or replaces rows calls this before it touches them.
+    CCellEditListCtrl::FinishOpenEdits();
+}

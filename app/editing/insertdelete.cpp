@@ -72,6 +72,7 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
 
 void CMeterDataDlg::OnInsert()
 {
+    FinishOpenEdit();
     const CStepScope step(*this);
     if (m_bSatFocus)
         InsertSatellite();
@@ -81,6 +82,7 @@ void CMeterDataDlg::OnInsert()
 
 void CMeterDataDlg::OnDelete()
 {
+    FinishOpenEdit();
     const CStepScope step(*this);
     if (m_bSatFocus)
         DeleteSatellite();

@@ -39,13 +39,6 @@ bool CMeterDataDlg::IgnoredByMoveButton(const QObject* watched, const QKeyEvent*
     }
 }
 
-void CMeterDataDlg::FinishOpenEdit()
-{
-    // Any edit ends, dropped list or not, with the checks of committing,
-    // before a row moves.
-    CCellEditListCtrl::FinishOpenEdits();
-}
-
 void CMeterDataDlg::OnMoveUp()
 {
     const CStepScope step(*this);
@@ -67,6 +60,7 @@ void CMeterDataDlg::OnMoveDown()
 void CMeterDataDlg::SwapSatellites(int a, int b)
 {
     // Everything but the number moves: texts, hidden values and the list.
+    RecordRowSwap(a, b);
     m_satGrid.SwapRows(a, b, 1);
     if (m_nShownSat == a)
         m_nShownSat = b;

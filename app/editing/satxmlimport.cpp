@@ -39,6 +39,7 @@ bool CMeterDataDlg::LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file
 
 void CMeterDataDlg::OnUpdateFromSatellitesXml()
 {
+    FinishOpenEdit();
     const int row = m_nSatSel;
     if (row < 0 || row >= m_satGrid.GetItemCount())
         return;
@@ -60,6 +61,7 @@ void CMeterDataDlg::OnUpdateFromSatellitesXml()
 
 void CMeterDataDlg::OnAddFromSatellitesXml(const QString& droppedPath)
 {
+    FinishOpenEdit();
     const int rows = m_satGrid.GetItemCount();
     const int room = kMaxInsertedSatellites - rows;
     const QString path =

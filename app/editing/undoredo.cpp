@@ -25,9 +25,15 @@ CStepScope::~CStepScope()
 
 std::vector<SatelliteRowState> CMeterDataDlg::SatelliteRowStates() const
 {
-    std::vector<SatelliteRowState> rows(std::size_t(m_satGrid.GetItemCount()));
-    for (int row = 0; row < int(rows.size()); ++row) {
-        SatelliteRowState& state = rows[std::size_t(row)];
+    return SatelliteRowStates(0, std::size_t(m_satGrid.GetItemCount()));
+}
+
+std::vector<SatelliteRowState> CMeterDataDlg::SatelliteRowStates(int first, std::size_t count) const
+{
+    std::vector<SatelliteRowState> rows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int row = first + int(i);
+        SatelliteRowState& state = rows[i];
         for (int column = kSatName; column < kSatelliteColumnCount; ++column)
             state.cells[std::size_t(column)] = m_satGrid.GetItemText(row, column);
         state.list = m_satGrid.GetItemDataHandle(row);
@@ -102,6 +108,7 @@ void CMeterDataDlg::BeginStep()
     m_stepRows = SatelliteRowStates();
     m_stepView = CaptureView();
     m_stepListChanges.clear();
+    m_stepRowSwaps.clear();
 }
 
 void CMeterDataDlg::EndStep()
@@ -110,6 +117,15 @@ void CMeterDataDlg::EndStep()
         return;
     std::vector<SatelliteRowState> after = SatelliteRowStates();
     std::vector<SatelliteRowState>& before = m_stepRows;
+    std::vector<RowSwap> swaps = std::move(m_stepRowSwaps);
+    if (before.size() == after.size()) {
+        // Satellites that changed places are compared where they stand now,
+        // so the step keeps the move apart from what changed in the cells.
+        for (const RowSwap& swap : swaps)
+            std::swap(before[std::size_t(swap.a)], before[std::size_t(swap.b)]);
+    } else {
+        swaps.clear(); // the rows that differ are kept whole
+    }
     // Only the rows between the unchanged head and tail are kept.
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head])
@@ -118,9 +134,10 @@ void CMeterDataDlg::EndStep()
     while (tail < before.size() - head && tail < after.size() - head &&
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    if (head == before.size() && head == after.size() && m_stepListChanges.empty())
+    if (head == before.size() && head == after.size() && m_stepListChanges.empty() && swaps.empty())
         return; // nothing changed: no step
     UndoStep step;
+    step.rowSwaps = std::move(swaps);
     if (before.size() == after.size()) {
         // The same rows: only the cells and lists that changed are kept.
         for (std::size_t row = head; row < before.size() - tail; ++row) {
@@ -153,6 +170,22 @@ void CMeterDataDlg::RecordListChange(ListChange change)
 {
     if (m_nStepDepth > 0)
         m_stepListChanges.push_back(std::move(change));
+}
+
+void CMeterDataDlg::RecordRowSwap(int a, int b)
+{
+    if (m_nStepDepth > 0)
+        m_stepRowSwaps.push_back({a, b});
+}
+
+void CMeterDataDlg::SwapSatelliteRows(const std::vector<RowSwap>& swaps, bool undo)
+{
+    // Whole rows change places, with what they hold now.
+    const auto swap = [this](const RowSwap& rows) { m_satGrid.SwapRows(rows.a, rows.b, 1); };
+    if (undo)
+        std::for_each(swaps.rbegin(), swaps.rend(), swap);
+    else
+        std::for_each(swaps.begin(), swaps.end(), swap);
 }
 
 CCellGridModel::ItemData CMeterDataDlg::DisplayedListHandle() const
@@ -226,11 +259,15 @@ void CMeterDataDlg::ApplyListChanges(const std::vector<ListChange>& changes, boo
 
 void CMeterDataDlg::OnUndo()
 {
-    CCellEditListCtrl::FinishOpenEdits();
+    FinishOpenEdit();
     if (!m_history.CanUndo())
         return;
-    const UndoStep& step = m_history.TakeUndo();
+    UndoStep& step = m_history.TakeUndo();
     ApplyCellChanges(step.cellChanges, true);
+    SwapSatelliteRows(step.rowSwaps, true);
+    // Rows that go away come back on redo as they are now, with any value
+    // that changed since without a step of its own.
+    step.rowsAfter = SatelliteRowStates(step.first, step.rowsAfter.size());
     ReplaceSatelliteRows(step.first, step.rowsAfter.size(), step.rowsBefore);
     ApplyListChanges(step.listChanges, true);
     ApplyView(step.viewBefore);
@@ -239,11 +276,13 @@ void CMeterDataDlg::OnUndo()
 
 void CMeterDataDlg::OnRedo()
 {
-    CCellEditListCtrl::FinishOpenEdits();
+    FinishOpenEdit();
     if (!m_history.CanRedo())
         return;
-    const UndoStep& step = m_history.TakeRedo();
+    UndoStep& step = m_history.TakeRedo();
+    SwapSatelliteRows(step.rowSwaps, false);
     ApplyCellChanges(step.cellChanges, false);
+    step.rowsBefore = SatelliteRowStates(step.first, step.rowsBefore.size());
     ReplaceSatelliteRows(step.first, step.rowsBefore.size(), step.rowsAfter);
     ApplyListChanges(step.listChanges, false);
     ApplyView(step.viewAfter);

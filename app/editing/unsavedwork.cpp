@@ -57,6 +57,7 @@ void CMeterDataDlg::done(int result)
 
 void CMeterDataDlg::OnReopenUnsaved()
 {
+    FinishOpenEdit();
     const std::optional<CRecoveryCopy> copy = CRecoveryCopy::Latest();
     if (!copy || !OpenFile(copy->CopyPath()))
         return;

@@ -344,6 +344,64 @@ class RealInput(unittest.TestCase):
         self.assertEqual(saved[2].name, b'Survivor')
         self.assertEqual(saved[5].name, b'Sat 7')
 
+    def test_drop_down_left_open_across_reopen_stays_on_its_list(self):
+        # A list whose first satellite has a Unicable LNB gets a satellite
+        # inserted; the window closes and leaves the copy of that work.
+        unicable = bytearray(mb.header(b'Unicable', lnb=12, lo=(10200, 0), count=1))
+        unicable[48] = 2  # user band slot 3
+        unicable[49:51] = (1400).to_bytes(2, 'big')
+        unicable[55] = 12  # the Unicable position: unicable_B2
+        first = bytes(unicable) + mb.record(11100, 27500, 'H') + self.original
+        first_path = self.path('unicable.SAT')
+        with open(first_path, 'wb') as file:
+            file.write(first)
+        self.w.open_file(first_path)
+        self.w.click_cell(self.w.sat, 1, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('i')
+        self.x.key('Escape')  # on the grid: the window closes
+        wait_until(lambda: not self.w.alive(), 'the window to close')
+
+        # The next window opens a list whose first satellite has a customised
+        # LNB, opens the drop-down of its LNB type and, with it open, reopens
+        # the copy.
+        self.w = TalvexWindow(self.x, BINARY)
+        customised = mb.block(b'Customised', [(11000, 27500, 'V')], lnb=3, lo=(9000, 10000))
+        second_path = self.path('customised.SAT')
+        with open(second_path, 'wb') as file:
+            file.write(customised + self.original)
+        self.w.open_file(second_path)
+        self.w.click_cell(self.w.sat, 0, LNB_TYPE)
+        self.x.click(*self.w.to_screen(600, 660), button=3)
+        wait_until(self.x.mapped_popups, 'the window menu')
+        self.x.key('Down', 'Down', 'Return')  # About, then Reopen Unsaved List
+        self.x.wait_active('Talvex')
+        self.w.sat.pitch = None
+        self.x.key('Tab')  # what would end an edit still open
+
+        saved = self.save()
+        self.assertEqual(len(saved), 14)
+        self.assertEqual(saved[0].header, first[:mb.HEADER_SIZE])
+        self.assertEqual([s.header for s in saved[2:]],
+                         [s.header for s in mb.parse(self.original)])
+
+    def test_undo_of_a_move_keeps_each_setting_with_its_satellite(self):
+        # Alpha (MDU1, 22K OFF), then Bravo (Universal, 22K OFF).
+        listing = mb.block(b'Alpha', [], lnb=4, lo=(10000, 10450)) + mb.block(b'Bravo', [])
+        path = self.path('alpha-bravo.SAT')
+        with open(path, 'wb') as file:
+            file.write(listing)
+        self.w.open_file(path)
+        self.w.click_cell(self.w.sat, 0, NO)
+        self.x.key('F6')
+        time.sleep(0.5)
+        self.w.click_cell(self.w.sat, 0, NO)  # Bravo: a click sets its 22K to AUTO, no step
+        self.x.key('ctrl+z')
+        saved = self.save()
+        self.assertEqual([s.name for s in saved], [b'Alpha', b'Bravo'])
+        self.assertEqual(saved[0].header[41], 0)  # Alpha's 22K stays OFF
+        self.assertEqual(saved[1].header[41], 2)  # Bravo keeps the AUTO its click set
+
     def test_about_box_from_the_background_menu(self):
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')
