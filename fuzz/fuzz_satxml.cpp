@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char* lnb : {"Universal", "5150", "10750", "MDU3"})
             ReceivableAt(file, position, LnbOfType(QLatin1StringView(lnb)));
         PlanNewSatellite(file, int(i), 0);
-        MeterName(file.satellites[i].name);
+        MeterName(file.satellites[i].name, position);
     }
     QByteArray written;
     QBuffer out(&written);
