@@ -3,6 +3,7 @@
 #include "receivable.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,8 +46,26 @@ CSatellitePickerDlg::CSatellitePickerDlg(const SatXmlFile& file, int room, QWidg
     });
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_pList->installEventFilter(this);
     ApplyFilter({});
     m_pFilter->setFocus();
+}
+
+bool CSatellitePickerDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list's focus makes its first entry current without picking it;
+    // Home and End pick the entry they go to even when it is already current.
+    if (watched == m_pList && event->type() == QEvent::KeyPress && m_pList->count() > 0) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const int row = key->key() == Qt::Key_Home  ? 0
+                        : key->key() == Qt::Key_End ? m_pList->count() - 1
+                                                    : -1;
+        if (row >= 0 && key->modifiers() == Qt::NoModifier && m_pList->currentRow() == row) {
+            m_pList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QString CSatellitePickerDlg::EntryText(int entry) const

@@ -33,6 +33,9 @@ public:
     QLineEdit* m_pFilter = nullptr;
     QListWidget* m_pList = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ApplyFilter(const QString& text);
     void TakePicks();
