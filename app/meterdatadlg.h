@@ -65,6 +65,8 @@ public:
     void OnUpdateFromSatellitesXml();
     /** Adds satellites picked from a satellites.xml after the current one. */
     void OnAddFromSatellitesXml(const QString& path = {});
+    /** Writes the list as a satellites.xml, tuned like the one last imported. */
+    void OnExportToSatellitesXml();
     void OnUndo();
     void OnRedo();
     bool CanUndo() const { return m_history.CanUndo(); }
@@ -202,6 +204,7 @@ private:
 
     QTimer m_recoveryTimer;
     QString m_strOriginalPath; // the file the list was last opened from or saved to
+    QString m_strLastSatellitesXml; // the satellites.xml last read, a reference for export
     bool m_bOpenedFromCopy = false;
     std::optional<CRecoveryCopy> m_ownCopy; // the copy this window wrote or reopened
 

@@ -58,6 +58,18 @@ QString CUserPrompts::GetSatellitesXmlFileName(QWidget* owner)
                                         QStringLiteral("satellites.xml (*.xml);;All files (*)"));
 }
 
+QString CUserPrompts::GetSatellitesXmlSaveFileName(QWidget* owner, const QString& suggested)
+{
+    QFileDialog dialog(owner, QString(), QString(),
+                       QStringLiteral("satellites.xml (*.xml);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& file, int room)
 {
     CSatellitePickerDlg picker(file, room, owner);

@@ -34,6 +34,8 @@ public:
     virtual void RunAboutBox(QWidget* owner);
     /** A satellites.xml to read, or an empty text when cancelled. */
     virtual QString GetSatellitesXmlFileName(QWidget* owner);
+    /** The satellites.xml to export to, starting from suggested; an empty text when cancelled. */
+    virtual QString GetSatellitesXmlSaveFileName(QWidget* owner, const QString& suggested);
     /** The entries of file picked to add, at most room of them; none when cancelled. */
     virtual std::vector<int> PickSatellites(QWidget* owner, const SatXmlFile& file, int room);
     /** What an operation did, with one OK button. */

@@ -25,6 +25,11 @@ public:
     void RunAboutBox(QWidget*) override { ++aboutBoxes; }
     std::unique_ptr<CProgressReport> BeginProgress(QWidget*, const QString& label) override;
     QString GetSatellitesXmlFileName(QWidget*) override { return xmlPath; }
+    QString GetSatellitesXmlSaveFileName(QWidget*, const QString& suggested) override
+    {
+        xmlSaveSuggested = suggested;
+        return xmlSavePath;
+    }
     std::vector<int> PickSatellites(QWidget*, const SatXmlFile& file, int room) override;
     void Report(QWidget*, const QString& text) override { reports.append(text); }
 
@@ -37,6 +42,8 @@ public:
     QMap<QString, bool> menuItems; // the last menu's items and whether each was enabled
     QStringList menuTexts;         // the last menu's items in order, separators as ""
     QString xmlPath;               // the satellites.xml to read
+    QString xmlSavePath;           // the satellites.xml to export to; empty cancels
+    QString xmlSaveSuggested;      // what the last export dialog suggested
     QStringList pickNames;         // the entries picked by their names in the file
     int pickerRoom = -1;           // the room the last picker was offered
     QStringList reports;

@@ -255,7 +255,7 @@ class RealInput(unittest.TestCase):
             file.write(SATELLITES_XML)
         self.w.click_cell(self.w.sat, 1, NO, button=3)
         wait_until(self.x.mapped_popups, 'the context menu')
-        self.x.key('Up', 'Return')  # the last item: Add Satellites from satellites.xml...
+        self.x.key('Up', 'Up', 'Return')  # above Export: Add Satellites from satellites.xml...
         self.x.wait_active('Open')
         self.x.type(xml)
         self.x.key('Return')
@@ -274,6 +274,30 @@ class RealInput(unittest.TestCase):
         self.assertEqual([saved[2].transponder(i) for i in range(2)],
                          [(10992, 27500, 'V'), (11034, 27500, 'H')])
         self.assertEqual(saved[3].name, b'Sat 3')
+
+    def test_picks_survive_the_filter_and_keys_skip_hidden_entries(self):
+        xml = self.path('satellites.xml')
+        with open(xml, 'w', encoding='utf-8') as file:
+            file.write(SATELLITES_XML)
+        self.w.click_cell(self.w.sat, 1, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('Up', 'Up', 'Return')  # Add Satellites from satellites.xml...
+        self.x.wait_active('Open')
+        self.x.type(xml)
+        self.x.key('Return')
+        self.x.wait_active('Add Satellites from satellites.xml')
+        self.x.type('astra')
+        self.x.key('Tab', 'space')  # picks Astra, the one entry shown
+        self.x.key('shift+Tab', 'ctrl+a')
+        self.x.type('hot')
+        # The first entry of the list is Astra, hidden now: Ctrl+Home must land on Hot Bird.
+        self.x.key('Tab', 'ctrl+Home', 'ctrl+space', 'Return')
+        self.x.wait_active('talvex')  # the report
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        saved = self.save()
+        self.assertEqual(len(saved), 14)
+        self.assertEqual([saved[i].name for i in (2, 3)], [b'Astra 1N/1P', b'Hot Bird 13F/13G'])
 
     def test_opening_a_pipe_is_refused_and_keeps_the_list(self):
         pipe = self.path('pipe.SAT')

@@ -5,7 +5,7 @@
 //   talvex-sat build JSON -o FILE
 //   talvex-sat check FILE
 //   talvex-sat import FILE --from satellites.xml -o FILE [--add POS]...
-//   talvex-sat export FILE -o satellites.xml
+//   talvex-sat export FILE -o satellites.xml [--like satellites.xml]
 //   talvex-sat diff A B
 
 #include "bigendian.h"
@@ -32,7 +32,7 @@ const char* const kSummary =
     "  build JSON -o FILE              writes the file the editor would save\n"
     "  check FILE                      says whether FILE is whole, or where it breaks\n"
     "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
-    "  export FILE -o XML              writes the list as a satellites.xml\n"
+    "  export FILE -o XML [--like REF] writes the list as a satellites.xml\n"
     "  diff A B                        what differs between two lists\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
 
