@@ -180,11 +180,18 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     QAction* reopen = menu.addAction(QStringLiteral("Reopen Unsaved List"));
     reopen->setEnabled(CRecoveryCopy::Latest().has_value());
+    menu.addSeparator();
+    QAction* newWindow = menu.addAction(QStringLiteral("&New Window"));
+    QAction* compare = menu.addAction(QStringLiteral("Co&mpare with File..."));
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
     else if (chosen == reopen && reopen->isEnabled())
         OnReopenUnsaved();
+    else if (chosen == newWindow)
+        emit NewWindowRequested();
+    else if (chosen == compare)
+        OnCompareWithFile();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)

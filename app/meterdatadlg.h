@@ -75,6 +75,8 @@ public:
     bool CanRedo() const { return m_history.CanRedo(); }
     /** Opens the copy of the list with unsaved changes, as Open would. */
     void OnReopenUnsaved();
+    /** Shows what differs between a file the person picks and the list on screen. */
+    void OnCompareWithFile();
     bool HasUnsavedChanges() const;
     /** Writes the copy of unsaved changes now rather than when its timer runs out. */
     void WriteRecoveryCopy();
@@ -100,6 +102,10 @@ public:
     int m_nSatSel = -1;
     int m_nTpSel = -1;
     bool m_bSatFocus = true;
+
+signals:
+    /** The person asked for an empty window beside this one. */
+    void NewWindowRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -203,7 +209,7 @@ private:
     quint64 m_nOverridesVersion = 0;
 
     QTimer m_recoveryTimer;
-    QString m_strOriginalPath; // the file the list was last opened from or saved to
+    QString m_strOriginalPath;      // the file the list was last opened from or saved to
     QString m_strLastSatellitesXml; // the satellites.xml last read, a reference for export
     bool m_bOpenedFromCopy = false;
     std::optional<CRecoveryCopy> m_ownCopy; // the copy this window wrote or reopened

@@ -1,6 +1,7 @@
 #include "userprompts.h"
 
 #include "aboutdlg.h"
+#include "comparisonwindow.h"
 #include "delayedprogress.h"
 #include "satellitepickerdlg.h"
 
@@ -76,6 +77,12 @@ std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& 
     if (picker.exec() != QDialog::Accepted)
         return {};
     return picker.PickedEntries();
+}
+
+void CUserPrompts::ShowComparison(QWidget* owner, const QString& title, const QString& text)
+{
+    auto* window = new CComparisonWindow(owner, title, text);
+    window->show();
 }
 
 void CUserPrompts::Report(QWidget* owner, const QString& text)

@@ -40,6 +40,8 @@ public:
     virtual std::vector<int> PickSatellites(QWidget* owner, const SatXmlFile& file, int room);
     /** What an operation did, with one OK button. */
     virtual void Report(QWidget* owner, const QString& text);
+    /** A report in a read-only window that stays open beside the owner and can be copied from. */
+    virtual void ShowComparison(QWidget* owner, const QString& title, const QString& text);
     /** Progress of a task that may take long, with a way to cancel it. */
     virtual std::unique_ptr<CProgressReport> BeginProgress(QWidget* owner, const QString& label);
 };
