@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "delayedprogress.h"
 #include "satellitepickerdlg.h"
+#include "unsavedcopiesdlg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -69,4 +70,11 @@ std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& 
 void CUserPrompts::Report(QWidget* owner, const QString& text)
 {
     QMessageBox::information(owner, QCoreApplication::applicationName(), text);
+}
+
+UnsavedCopyChoice CUserPrompts::ChooseUnsavedCopy(QWidget* owner, const QStringList& copies)
+{
+    CUnsavedCopiesDlg dialog(copies, owner);
+    dialog.exec();
+    return dialog.Choice();
 }

@@ -4,9 +4,17 @@
 #include "satellitesxml.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
+
+/** What a person did with the list of copies of unsaved work. */
+struct UnsavedCopyChoice {
+    enum Action { Reopen, Discard };
+    Action action = Reopen;
+    int index = -1; // the copy acted on; -1 when cancelled
+};
 
 class QAction;
 class QMenu;
@@ -38,6 +46,8 @@ public:
     virtual std::vector<int> PickSatellites(QWidget* owner, const SatXmlFile& file, int room);
     /** What an operation did, with one OK button. */
     virtual void Report(QWidget* owner, const QString& text);
+    /** Offers copies of unsaved work, one line each, to reopen one or discard one. */
+    virtual UnsavedCopyChoice ChooseUnsavedCopy(QWidget* owner, const QStringList& copies);
     /** Progress of a task that may take long, with a way to cancel it. */
     virtual std::unique_ptr<CProgressReport> BeginProgress(QWidget* owner, const QString& label);
 };

@@ -27,6 +27,11 @@ public:
     QString GetSatellitesXmlFileName(QWidget*) override { return xmlPath; }
     std::vector<int> PickSatellites(QWidget*, const SatXmlFile& file, int room) override;
     void Report(QWidget*, const QString& text) override { reports.append(text); }
+    UnsavedCopyChoice ChooseUnsavedCopy(QWidget*, const QStringList& copies) override
+    {
+        copyLists.append(copies);
+        return copyChoices.isEmpty() ? UnsavedCopyChoice{} : copyChoices.takeFirst();
+    }
 
     QString openPath;
     QString savePath;
@@ -42,7 +47,9 @@ public:
     QStringList reports;
     QStringList progressLabels; // one for each task that reported progress
     int progressUpdates = 0;
-    int cancelAtUpdate = -1; // the update at which the person cancels; -1 never
+    int cancelAtUpdate = -1;              // the update at which the person cancels; -1 never
+    QList<UnsavedCopyChoice> copyChoices; // answers to the list of copies, in turn; then cancel
+    QList<QStringList> copyLists;         // each list of copies offered
 };
 
 class DialogFixture

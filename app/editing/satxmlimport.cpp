@@ -39,6 +39,7 @@ bool CMeterDataDlg::LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file
 
 void CMeterDataDlg::OnUpdateFromSatellitesXml()
 {
+    KeepUnsavedWorkBeforeReplacingList();
     const int row = m_nSatSel;
     if (row < 0 || row >= m_satGrid.GetItemCount())
         return;
