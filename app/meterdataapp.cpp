@@ -1,7 +1,9 @@
 #include "meterdataapp.h"
 
 #include "meterdatadlg.h"
+#include "terminationsignals.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -16,6 +18,18 @@ constexpr int kCascade = 32;
 
 bool CMeterDataApp::InitInstance(const QStringList& files)
 {
+    // A logout or a kill ends every window as a close does, so what is
+    // unsaved reaches the copies; a prompt open over a window closes with it.
+    if (!m_pTermination) {
+        // Owned by the application object, so it goes before Qt does.
+        m_pTermination = new CTerminationSignals(qApp);
+        QObject::connect(m_pTermination, &CTerminationSignals::Requested, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dlg = qobject_cast<CMeterDataDlg*>(window); dlg && dlg->isVisible())
+                    dlg->reject();
+            QCoreApplication::exit(0);
+        });
+    }
     if (files.isEmpty()) {
         m_pMainWnd = OpenWindow();
         return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 
 class CMeterDataDlg;
+class CTerminationSignals;
 class QWidget;
 
 /**
@@ -23,6 +25,9 @@ public:
     CMeterDataDlg* OpenWindow(const QWidget* beside = nullptr);
 
     CMeterDataDlg* m_pMainWnd = nullptr; // the first window
+
+private:
+    QPointer<CTerminationSignals> m_pTermination;
 };
 
 extern CMeterDataApp theApp;

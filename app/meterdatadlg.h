@@ -2,17 +2,16 @@
 
 #include "celleditlistctrl.h"
 #include "headercells.h"
-#include "recoverycopy.h"
 #include "resource.h"
 #include "satellitecells.h"
 #include "satellitesxml.h"
 #include "transponderlist.h"
 #include "undohistory.h"
+#include "unsavedworkkeeper.h"
 #include "userprompts.h"
 
 #include <QDialog>
 #include <QIcon>
-#include <QTimer>
 
 class CMeterDataDlg;
 class MeterWriter;
@@ -78,7 +77,8 @@ public:
     /** Shows what differs between a file the person picks and the list on screen. */
     void OnCompareWithFile();
     bool HasUnsavedChanges() const;
-    /** Writes the copy of unsaved changes now rather than when its timer runs out. */
+    /** Writes the copy of unsaved changes now rather than when its timer runs out, and waits for
+     * it. */
     void WriteRecoveryCopy();
     void done(int result) override;
 
@@ -173,13 +173,18 @@ private:
                               const std::vector<SatelliteRowState>& rows);
     void ApplyCellChanges(const std::vector<SatelliteCellChange>& changes, bool undo);
     static void ApplyListChanges(const std::vector<ListChange>& changes, bool undo);
-    bool UndoRedoKey(const QObject* watched, const QKeyEvent* event);
+    bool UndoRedoKey(const QKeyEvent* event);
+    void FocusCommandGrid();
 
     // Unsaved work.
     void OnListChanged();
     void OnFileOpened(const QString& path);
     void OnFileSaved(const QString& path);
-    void RemoveOwnCopy();
+    /** Before anything replaces the list on screen: what is unsaved goes to the copy. */
+    void KeepUnsavedWorkBeforeReplacingList();
+    CUnsavedWorkKeeper::Contents UnsavedContents() const;
+    void FinishOwnOpenEdit();
+    std::optional<CRecoveryCopy> ChooseUnsavedCopy();
     bool WriteRows(MeterWriter& writer) const;
     void FinishOpenEdit();
     void MoveSatelliteUp();
@@ -208,11 +213,11 @@ private:
     std::shared_ptr<const std::vector<TransponderOverride>> m_pOverrides;
     quint64 m_nOverridesVersion = 0;
 
-    QTimer m_recoveryTimer;
     QString m_strOriginalPath;      // the file the list was last opened from or saved to
     QString m_strLastSatellitesXml; // the satellites.xml last read, a reference for export
     bool m_bOpenedFromCopy = false;
-    std::optional<CRecoveryCopy> m_ownCopy; // the copy this window wrote or reopened
+    bool m_bEnding = false; // closing: a last commit shows no messages
+    CUnsavedWorkKeeper m_unsaved{[this] { return UnsavedContents(); }};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

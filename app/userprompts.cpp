@@ -4,6 +4,7 @@
 #include "comparisonwindow.h"
 #include "delayedprogress.h"
 #include "satellitepickerdlg.h"
+#include "unsavedcopiesdlg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -88,4 +89,11 @@ void CUserPrompts::ShowComparison(QWidget* owner, const QString& title, const QS
 void CUserPrompts::Report(QWidget* owner, const QString& text)
 {
     QMessageBox::information(owner, QCoreApplication::applicationName(), text);
+}
+
+UnsavedCopyChoice CUserPrompts::ChooseUnsavedCopy(QWidget* owner, const QStringList& copies)
+{
+    CUnsavedCopiesDlg dialog(copies, owner);
+    dialog.exec();
+    return dialog.Choice();
 }

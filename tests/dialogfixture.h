@@ -32,6 +32,11 @@ public:
     }
     std::vector<int> PickSatellites(QWidget*, const SatXmlFile& file, int room) override;
     void Report(QWidget*, const QString& text) override { reports.append(text); }
+    UnsavedCopyChoice ChooseUnsavedCopy(QWidget*, const QStringList& copies) override
+    {
+        copyLists.append(copies);
+        return copyChoices.isEmpty() ? UnsavedCopyChoice{} : copyChoices.takeFirst();
+    }
 
     QString openPath;
     QString savePath;
@@ -49,7 +54,9 @@ public:
     QStringList reports;
     QStringList progressLabels; // one for each task that reported progress
     int progressUpdates = 0;
-    int cancelAtUpdate = -1; // the update at which the person cancels; -1 never
+    int cancelAtUpdate = -1;              // the update at which the person cancels; -1 never
+    QList<UnsavedCopyChoice> copyChoices; // answers to the list of copies, in turn; then cancel
+    QList<QStringList> copyLists;         // each list of copies offered
 };
 
 class DialogFixture

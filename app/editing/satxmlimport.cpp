@@ -42,6 +42,7 @@ bool CMeterDataDlg::LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file
 void CMeterDataDlg::OnUpdateFromSatellitesXml()
 {
     FinishOpenEdit();
+    KeepUnsavedWorkBeforeReplacingList();
     const int row = m_nSatSel;
     if (row < 0 || row >= m_satGrid.GetItemCount())
         return;
