@@ -29,7 +29,12 @@ CScreenFit::CScreenFit(QWidget& window)
     : QObject(&window), m_window(window), m_pageSize(window.size())
 {
     QWidget* focus = window.focusWidget();
-    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The controls in their tab order, which moving them loses.
+    QList<QWidget*> controls;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == &window && !w->isWindow())
+            controls.append(w);
+    }
 
     m_pArea = new CPageArea(&window);
     m_pArea->setFrameShape(QFrame::NoFrame);
@@ -38,14 +43,14 @@ CScreenFit::CScreenFit(QWidget& window)
     m_pPage = new QWidget;
     m_pPage->setFixedSize(m_pageSize);
     for (QWidget* control : controls) {
-        if (control->isWindow())
-            continue;
         const bool hidden = control->isHidden();
         const QRect geometry = control->geometry();
         control->setParent(m_pPage);
         control->setGeometry(geometry);
         control->setVisible(!hidden);
     }
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
     m_pArea->setWidget(m_pPage);
     // Under the page, the window's own background: the window looks as before.
     m_pArea->viewport()->setAutoFillBackground(false);
