@@ -3,8 +3,10 @@
 #include "appicon.h"
 #include "cellcombobox.h"
 #include "gridcolumns.h"
+#include "keyboardcommands.h"
 #include "recoverycopy.h"
 #include "resource.h"
+#include "screenfit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -71,6 +73,10 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     connect(m_pMoveDown, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveDown);
 
     OnInitDialog();
+    // Keys for what needs the mouse otherwise, and a fit to small screens;
+    // both are children of the window.
+    new CKeyboardCommands(*this);
+    new CScreenFit(*this);
     // A satellites.xml dropped on the window adds satellites from it.
     setAcceptDrops(true);
     // Sees F5 and F6 for every widget of this window before they are handled.

@@ -61,7 +61,7 @@ static int OpenPeak()
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_CONFIG);
     QApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--open-peak") == 0)
         return OpenPeak();

@@ -3,11 +3,23 @@
 #include "celleditlistctrl.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace
 {
 // Space between a cell's left edge and its text.
 constexpr int kTextMargin = 3;
+
+// The cell that the keys act on: a dotted frame in the row's text colour,
+// inside the cell so the grid lines stay as they are.
+void DrawFocusFrame(QPainter* painter, const QRect& rect, const QColor& colour)
+{
+    painter->save();
+    painter->setPen(QPen(colour, 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
 } // namespace
 
 CCellDelegate::CCellDelegate(CCellEditListCtrl* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -16,12 +28,14 @@ void CCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const
 {
     // Drawn directly rather than through the style: a grid paints hundreds of
-    // plain text cells at a time, and none has an icon, check box or focus frame.
+    // plain text cells at a time, and none has an icon or check box.
     const QRect& rect = option.rect;
     if (rect.width() <= 0)
         return;
     const CellColours colours = m_grid->ColoursFor(index.row(), index.column());
     painter->fillRect(rect, colours.background);
+    if (m_grid->IsFocusedCell(index.row(), index.column()))
+        DrawFocusFrame(painter, rect, colours.text);
     const QString text = m_grid->GetItemText(index.row(), index.column());
     if (text.isEmpty())
         return;

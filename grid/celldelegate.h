@@ -7,7 +7,8 @@ class CCellEditListCtrl;
 /**
  * Paints every cell in the colours its grid's owner computes from the row's
  * own texts; the view's selection highlight is never drawn, so only the
- * focused row stands out.
+ * focused row stands out. The focused cell has a dotted frame while its grid
+ * has the keyboard focus.
  */
 class CCellDelegate : public QStyledItemDelegate
 {

@@ -4,7 +4,9 @@
 #include "celldelegate.h"
 #include "celledit.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -309,6 +311,7 @@ void CCellEditListCtrl::mousePressEvent(QMouseEvent* event)
     const bool hit = HitTestCell(point, row, column);
 
     if (event->button() == Qt::RightButton) {
+        m_menuPos = event->globalPosition().toPoint();
         setFocus(Qt::MouseFocusReason);
         if (hit)
             SelectAndFocus(row);
@@ -332,6 +335,11 @@ void CCellEditListCtrl::mousePressEvent(QMouseEvent* event)
 
     if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return;
+    OpenEditor(row, column, false);
+}
+
+void CCellEditListCtrl::OpenEditor(int row, int column, bool dropList)
+{
     if (GetFocusedRow() != row)
         return;
     const QString text = GetItemText(row, column);
@@ -339,11 +347,73 @@ void CCellEditListCtrl::mousePressEvent(QMouseEvent* event)
         QStringList choices;
         if (m_owner)
             m_owner->OnGridFillChoices(column, choices);
-        if (CCellComboBox* dropDown = ShowInPlaceDropDown(row, column, choices, text))
+        if (CCellComboBox* dropDown = ShowInPlaceDropDown(row, column, choices, text)) {
             dropDown->SelectString(text);
+            if (dropList)
+                dropDown->showPopup();
+        }
     } else if (!IsColumnReadOnly(column)) {
         ShowInPlaceEdit(row, column, text);
     }
+}
+
+void CCellEditListCtrl::ActivateFocusedCell(bool dropList)
+{
+    // What a plain click on the focused cell does: the row becomes the one
+    // selected, the owner hears of it, then the cell's editor opens.
+    const QModelIndex cell = currentIndex();
+    if (!cell.isValid() || columnWidth(cell.column()) == 0)
+        return;
+    FinishOpenEdits();
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    if (m_owner)
+        m_owner->OnGridClick(m_nControlId, cell.row());
+    OpenEditor(cell.row(), cell.column(), dropList);
+}
+
+void CCellEditListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool dropKey =
+        (key == Qt::Key_F4 && plain) || (key == Qt::Key_Down && modifiers == Qt::AltModifier);
+    if (dropKey || (plain && (key == Qt::Key_Space || key == Qt::Key_F2))) {
+        ActivateFocusedCell(dropKey);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex CCellEditListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if ((action != MoveLeft && action != MoveRight) || !next.isValid())
+        return next;
+    // Hidden columns have no width and hold no cell to focus: step over them.
+    const int step = action == MoveLeft ? -1 : 1;
+    for (int column = next.column(); column >= 0 && column < GetColumnCount(); column += step) {
+        if (columnWidth(column) > 0)
+            return m_model.index(next.row(), column);
+    }
+    return currentIndex();
+}
+
+void CCellEditListCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The view repaints only the two cells; the focused row is drawn whole,
+    // so the row left behind and the row reached repaint whole.
+    UpdateRow(previous.row());
+    UpdateRow(current.row());
+}
+
+void CCellEditListCtrl::UpdateRow(int row)
+{
+    if (row >= 0 && row < GetItemCount())
+        viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
 }
 
 void CCellEditListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -356,6 +426,27 @@ void CCellEditListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     // The right button press has been handled; keep the window's own menu away.
     event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        OpenMenuFromKeyboard();
+}
+
+void CCellEditListCtrl::OpenMenuFromKeyboard()
+{
+    // The menu key acts as a right click on the focused row would, or below
+    // the last row when no row has the focus; the menu opens at the cell.
+    FinishOpenEdits();
+    const QModelIndex cell = currentIndex();
+    QPoint at(0, 0);
+    if (cell.isValid()) {
+        scrollTo(cell);
+        const QRect rect = visualRect(cell).intersected(viewport()->rect());
+        at = rect.isEmpty() ? QPoint(0, visualRect(cell).bottom()) : rect.bottomLeft();
+    }
+    m_menuPos = viewport()->mapToGlobal(at);
+    if (cell.isValid())
+        SelectAndFocus(cell.row());
+    if (m_owner)
+        m_owner->OnGridRightClick(m_nControlId, cell.isValid() ? cell.row() : -1);
 }
 
 void CCellEditListCtrl::OnEndLabelEdit(const GridEditRecord& record)
@@ -365,6 +456,12 @@ void CCellEditListCtrl::OnEndLabelEdit(const GridEditRecord& record)
     SetItemText(record.row, record.column, record.text);
     if (m_owner)
         m_owner->OnGridCellEdited(m_nControlId, record);
+}
+
+bool CCellEditListCtrl::IsFocusedCell(int row, int column) const
+{
+    const QModelIndex cell = currentIndex();
+    return hasFocus() && cell.row() == row && cell.column() == column;
 }
 
 CellColours CCellEditListCtrl::ColoursFor(int row, int column) const

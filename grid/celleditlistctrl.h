@@ -110,13 +110,25 @@ public:
     void OnEndLabelEdit(const GridEditRecord& record);
 
     CellColours ColoursFor(int row, int column) const;
+    /** Whether a cell is drawn as the focused cell: the current one, while the grid has the focus.
+     */
+    bool IsFocusedCell(int row, int column) const;
+    /** Where on the screen the last context menu was asked for: the click, or the focused cell. */
+    QPoint ContextMenuPos() const { return m_menuPos; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void OpenEditor(int row, int column, bool dropList);
+    void ActivateFocusedCell(bool dropList);
+    void OpenMenuFromKeyboard();
+    void UpdateRow(int row);
     int ScrollColumnIntoView(int column, int rowLeft);
     CCellComboBox* ShowInPlaceDropDown(int row, int column, const QStringList& choices,
                                        const QString& text);
@@ -133,4 +145,5 @@ private:
     QString m_strValidChars;
     bool m_bDropDownVScroll = false;
     quint64 m_nRowsGeneration = 0;
+    QPoint m_menuPos;
 };

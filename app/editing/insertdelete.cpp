@@ -6,7 +6,6 @@
 #include "gridcolumns.h"
 #include "resource.h"
 
-#include <QCursor>
 #include <QMenu>
 
 using namespace GridColumns;
@@ -56,7 +55,8 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     QAction* redo = menu.addAction(QStringLiteral("Redo"));
     redo->setEnabled(m_history.CanRedo());
 
-    QAction* chosen = m_pPrompts->TrackPopupMenu(menu, QCursor::pos());
+    const CCellEditListCtrl& grid = satelliteGrid ? m_satGrid : m_tpGrid;
+    QAction* chosen = m_pPrompts->TrackPopupMenu(menu, grid.ContextMenuPos());
     if (!chosen || !chosen->isEnabled())
         return;
     if (chosen == insert)

@@ -54,15 +54,18 @@ class Grid:
     def below_rows(self):
         return self.window.to_screen(self.frame[0] + 40, self.frame[1] + self.frame[3] - 6)
 
-    def highlighted_rows(self, count):
-        """Rows among the first count drawn in the highlight colour."""
+    def highlighted_rows(self, count, column=None):
+        """Rows among the first count drawn in the highlight colour: in the No
+        column, or below the text of another column."""
         if self.pitch is None:
             self._measure()
-        x, y = self.window.to_screen(self.frame[0] + 1 + 24, self.frame[1])
-        column = [row[0] for row in self.window.x.pixels(x, y, 1, self.frame[3])]
+        left = 24 if column is None else sum(self.widths[:column]) + self.widths[column] // 2
+        below_text = self.pitch // 2 if column is None else self.pitch - 3
+        x, y = self.window.to_screen(self.frame[0] + 1 + left, self.frame[1])
+        pixels = [row[0] for row in self.window.x.pixels(x, y, 1, self.frame[3])]
         rows = []
         for row in range(count):
-            r, g, b = column[self.first_row_top + row * self.pitch + self.pitch // 2]
+            r, g, b = pixels[self.first_row_top + row * self.pitch + below_text]
             if b > r + 60:
                 rows.append(row)
         return rows

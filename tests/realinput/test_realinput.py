@@ -10,7 +10,8 @@ import time
 import unittest
 
 import meterbytes as mb
-from talvexwindow import (DIR, FREQ, LNB_TYPE, LONG, NAME, NO, POL, TalvexWindow)
+from talvexwindow import (DIR, FREQ, LNB_TYPE, LONG, NAME, NO, OPEN_BUTTON, POL, SAVE_BUTTON,
+                          TalvexWindow, WHITE)
 from xsession import XServer, wait_until
 
 BINARY = os.environ.get('TALVEX_BIN', os.path.join(os.path.dirname(__file__),
@@ -230,6 +231,25 @@ class RealInput(unittest.TestCase):
         self.x.type('9999')
         self.x.key('Return')
         self.assertEqual(self.w.save_file(self.path('saved.SAT')), self.original)
+
+    def test_one_row_lit_and_the_menu_keys_act_on_it(self):
+        self.w.click_cell(self.w.sat, 6, NO)
+        self.x.run('xdotool', 'keydown', 'ctrl')
+        self.w.click_cell(self.w.sat, 6, NO)  # the row stays focused, no longer selected
+        self.x.run('xdotool', 'keyup', 'ctrl')
+        self.x.key('Down')
+        for column in (NO, NAME, LONG, LNB_TYPE):
+            wait_until(lambda: self.w.sat.highlighted_rows(12, column) == [7],
+                       'row 7 alone to be lit in column %d (%s)' % (
+                           column, self.w.sat.highlighted_rows(12, column)), 3)
+        self.x.key('shift+F10')
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('d')  # &Delete: the focused row, Sat 8
+        self.x.key('Down', 'Menu')  # the Menu key on Sat 10, now the eighth row
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('d')
+        saved = self.save()
+        self.assertEqual([s.name for s in saved[6:]], [b'Sat 7', b'Sat 9', b'Sat 11', b'Sat 12'])
 
     def test_save_replaces_a_file_without_asking(self):
         target = self.path('existing.SAT')
@@ -559,6 +579,155 @@ class RealInput(unittest.TestCase):
         self.x.key('Return')
         self.x.wait_active('Talvex')
 
+
+class KeyboardOnly(unittest.TestCase):
+    """A whole job without the mouse, from starting the program to the bytes saved."""
+
+    def setUp(self):
+        self.x = x_server
+        self.folder = tempfile.TemporaryDirectory()
+        self.list_path = os.path.join(self.folder.name, 'list.SAT')
+        self.original = sample_list()
+        with open(self.list_path, 'wb') as file:
+            file.write(self.original)
+        self.w = TalvexWindow(self.x, BINARY)
+
+    def tearDown(self):
+        if ARTIFACTS and any(error for _, error in getattr(self._outcome, 'errors', [])):
+            self.x.screenshot(os.path.join(ARTIFACTS, self.id().split('.')[-1] + '.png'))
+        self.w.close()
+        self.folder.cleanup()
+
+    def test_one_job_with_the_keyboard_alone(self):
+        self.x.key('ctrl+o')
+        self.x.wait_active('Open')
+        self.x.type(self.list_path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        # From the Open button back to the satellite grid, whose first row has the focus.
+        self.x.key('shift+Tab')
+        self.x.key('Down', 'Down', 'space')  # the third satellite becomes current
+        # LNB type: four cells to the right, its list dropped with F4, the third choice.
+        self.x.key('Right', 'Right', 'Right', 'Right', 'F4')
+        wait_until(self.x.mapped_popups, 'the dropped list')
+        self.x.key('Down', 'Down', 'Return')
+        wait_until(lambda: not self.x.mapped_popups(), 'the list to close')
+        # Name: back to the second cell, F2 opens it with its text selected.
+        self.x.key('Left', 'Left', 'Left', 'F2')
+        self.x.type('Keyboard Sat')
+        self.x.key('Return')
+        # The transponder grid's menu from the Menu key: Insert goes after the last row.
+        self.x.key('shift+Tab', 'Menu')
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('i')
+        self.x.key('Right', 'F2')
+        self.x.type('11111')
+        self.x.key('Return')
+        # Undo the frequency and the insert, then redo the insert alone.
+        self.x.key('ctrl+z', 'ctrl+z', 'ctrl+y')
+        saved_path = os.path.join(self.folder.name, 'saved.SAT')
+        self.x.key('ctrl+s')
+        self.x.wait_active('Save As')
+        self.x.key('ctrl+a')
+        self.x.type(saved_path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        wait_until(lambda: os.path.exists(saved_path), 'the file to be saved')
+        time.sleep(0.1)
+        with open(saved_path, 'rb') as file:
+            saved = mb.parse(file.read())
+        original = mb.parse(self.original)
+        self.assertEqual(len(saved), 12)
+        self.assertEqual(saved[2].name, b'Keyboard Sat')
+        self.assertEqual((saved[2].lnb_code, saved[2].lo), (0, (5150, 0)))
+        # Tab gave the transponder grid's first row the focus: the new one went in there.
+        self.assertEqual(saved[2].records[1:], original[2].records)
+        self.assertEqual(saved[2].transponder(0), (9750, 10600, 'H'))
+        for i in (0, 1, 3, 11):
+            self.assertEqual(saved[i].header, original[i].header)
+            self.assertEqual(saved[i].records, original[i].records)
+
+
+class SmallScreen(unittest.TestCase):
+    """A laptop of 1366 x 768 pixels at 125 %: 1093 x 614 logical pixels."""
+
+    SIZE = (1093, 614)
+    # Where the controls sit on the window's page, in pixels.
+    SAT_GRID_RIGHT_BORDER = 929
+    SAT_GRID_BOTTOM_BORDER = 615
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = XServer('%dx%d' % cls.SIZE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.stop()
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.list_path = os.path.join(self.folder.name, 'list.SAT')
+        with open(self.list_path, 'wb') as file:
+            file.write(sample_list())
+        self.w = TalvexWindow(self.x, BINARY)
+
+    def tearDown(self):
+        if ARTIFACTS and any(error for _, error in getattr(self._outcome, 'errors', [])):
+            self.x.screenshot(os.path.join(ARTIFACTS, self.id().split('.')[-1] + '.png'))
+        self.w.close()
+        self.folder.cleanup()
+
+    def frame(self):
+        left, top, width, height = self.x.geometry(self.w.window)
+        extents = self.x.run('xprop', '-id', str(self.w.window), '_NET_FRAME_EXTENTS')
+        fl, fr, ft, fb = [int(v) for v in extents.split('=')[1].split(',')]
+        return left - fl, top - ft, left + width + fr, top + height + fb
+
+    def scroll_page_to_the_end(self):
+        """Scrolls the window's page right and down with the wheel, over the hint lines."""
+        left, top, width, height = self.x.geometry(self.w.window)
+        self.x.run('xdotool', 'mousemove', str(left + 30), str(top + height - 40))
+        for button in ('7', '5'):  # right, down
+            self.x.run('xdotool', 'click', '--repeat', '20', '--delay', '20', button)
+        time.sleep(0.3)
+
+    def page_origin(self):
+        """Where the page's top-left corner is on the screen, from the satellite grid's
+        right and bottom borders: the last pixels past its white inside."""
+        left, top, width, height = self.x.geometry(self.w.window)
+        row = self.x.pixels(left, top + height - 120, width, 1)[0]
+        right = next(i for i in range(1, width) if row[i] != WHITE and row[i - 1] == WHITE)
+        column = [r[0] for r in self.x.pixels(left + 300, top, 1, height)]
+        bottom = max(i for i in range(1, height) if column[i] != WHITE and column[i - 1] == WHITE)
+        return (left + right - self.SAT_GRID_RIGHT_BORDER, top + bottom - self.SAT_GRID_BOTTOM_BORDER)
+
+    def click_button(self, centre):
+        self.scroll_page_to_the_end()
+        x, y = self.page_origin()
+        self.x.click(x + centre[0], y + centre[1])
+
+    def test_window_fits_and_open_and_save_are_reached(self):
+        left, top, right, bottom = self.frame()
+        self.assertGreaterEqual(left, 0)
+        self.assertGreaterEqual(top, 0)
+        self.assertLessEqual(right, self.SIZE[0])
+        self.assertLessEqual(bottom, self.SIZE[1])
+        self.click_button(OPEN_BUTTON)
+        self.x.wait_active('Open')
+        self.x.type(self.list_path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        saved_path = os.path.join(self.folder.name, 'saved.SAT')
+        self.click_button(SAVE_BUTTON)
+        self.x.wait_active('Save As')
+        self.x.key('ctrl+a')
+        self.x.type(saved_path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        wait_until(lambda: os.path.exists(saved_path), 'the file to be saved')
+        time.sleep(0.1)
+        with open(saved_path, 'rb') as file:
+            self.assertEqual(file.read(), sample_list())
 
 if __name__ == '__main__':
     result = unittest.main(verbosity=2, exit=False).result

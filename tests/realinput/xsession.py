@@ -25,12 +25,12 @@ def wait_until(condition, what, timeout=TIMEOUT):
 
 
 class XServer:
-    """Xvfb and openbox, for the length of a test run."""
+    """Xvfb and openbox, for the length of a test run, on a screen of size pixels."""
 
-    def __init__(self):
+    def __init__(self, size='1400x900'):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1400x900x24',
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', size + 'x24',
              '-nolisten', 'tcp'], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
