@@ -49,6 +49,7 @@ CMeterDataDlg* CMeterDataApp::OpenWindow(const QWidget* beside)
 {
     auto* window = new CMeterDataDlg;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetUserPrompts(m_pPrompts);
     QObject::connect(window, &CMeterDataDlg::NewWindowRequested, window,
                      [this, window] { OpenWindow(window); });
     QObject::connect(window, &QObject::destroyed, window, [this, window] {

@@ -5,6 +5,7 @@
 
 class CMeterDataDlg;
 class CTerminationSignals;
+class CUserPrompts;
 class QWidget;
 
 /**
@@ -24,10 +25,14 @@ public:
     /** A new empty window, beside the given one when there is one. */
     CMeterDataDlg* OpenWindow(const QWidget* beside = nullptr);
 
+    /** The prompts every new window uses (not owned); null for the real ones. */
+    void SetUserPrompts(CUserPrompts* prompts) { m_pPrompts = prompts; }
+
     CMeterDataDlg* m_pMainWnd = nullptr; // the first window
 
 private:
     QPointer<CTerminationSignals> m_pTermination;
+    CUserPrompts* m_pPrompts = nullptr;
 };
 
 extern CMeterDataApp theApp;

@@ -32,6 +32,10 @@ public:
     }
     std::vector<int> PickSatellites(QWidget*, const SatXmlFile& file, int room) override;
     void Report(QWidget*, const QString& text) override { reports.append(text); }
+    void ShowComparison(QWidget*, const QString& title, const QString& text) override
+    {
+        comparisons.append(title + QLatin1Char('\n') + text);
+    }
     UnsavedCopyChoice ChooseUnsavedCopy(QWidget*, const QStringList& copies) override
     {
         copyLists.append(copies);
@@ -52,6 +56,7 @@ public:
     QStringList pickNames;         // the entries picked by their names in the file
     int pickerRoom = -1;           // the room the last picker was offered
     QStringList reports;
+    QStringList comparisons;    // each window's title, then its text
     QStringList progressLabels; // one for each task that reported progress
     int progressUpdates = 0;
     int cancelAtUpdate = -1;              // the update at which the person cancels; -1 never

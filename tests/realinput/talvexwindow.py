@@ -72,9 +72,9 @@ class Grid:
 
 
 class TalvexWindow:
-    def __init__(self, x, binary):
+    def __init__(self, x, binary, files=()):
         self.x = x
-        self.process = subprocess.Popen([binary], env=x.env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([binary, *files], env=x.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = wait_until(self._find_window, 'the Talvex window')
         x.wait_active('Talvex')
@@ -86,6 +86,17 @@ class TalvexWindow:
         found = self.x.run('xdotool', 'search', '--onlyvisible', '--pid', str(self.process.pid),
                            '--name', '^Talvex$', check=False).split()
         return found[0] if found else None
+
+    def windows(self):
+        """Every main window the program shows."""
+        return self.x.run('xdotool', 'search', '--onlyvisible', '--pid', str(self.process.pid),
+                          '--name', '^Talvex$', check=False).split()
+
+    def use_active_window(self):
+        """Aims the clicks that follow at the active one of the program's windows."""
+        self.window = self.x.run('xdotool', 'getactivewindow').strip()
+        self.origin = self.x.geometry(self.window)[:2]
+        self.sat.pitch = self.tp.pitch = None
 
     def to_screen(self, x, y):
         return self.origin[0] + x, self.origin[1] + y

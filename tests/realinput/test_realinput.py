@@ -459,11 +459,10 @@ class RealInput(unittest.TestCase):
         self.x.key('d')  # a transponder goes
         self.w.click_cell(self.w.sat, 0, NO)  # the satellite grid takes the focus
         self.x.key('ctrl+z')  # brings the transponder back: the transponder grid acts
-        # From the transponder grid, Tab goes to the satellite grid, where
-        # space does nothing; from the satellite grid it would press Open.
-        self.x.key('Tab', 'space')
-        time.sleep(0.5)
-        self.assertEqual(self.x.active_window_name(), 'Talvex')
+        # The arrows move the highlight of the grid with the keyboard focus.
+        self.x.key('Down')
+        wait_until(lambda: self.w.tp.highlighted_rows(2) == [1], 'the transponder highlight', 3)
+        self.assertEqual(self.w.sat.highlighted_rows(2), [0])
         self.x.key('F6')  # moves the first transponder down
         self.assertEqual(self.save()[0].records[:2],
                          [mb.parse(self.original)[0].records[i] for i in (1, 0)])
@@ -560,6 +559,27 @@ class RealInput(unittest.TestCase):
         self.assertEqual([s.name for s in saved], [b'Alpha', b'Bravo'])
         self.assertEqual(saved[0].header[41], 0)  # Alpha's 22K stays OFF
         self.assertEqual(saved[1].header[41], 2)  # Bravo keeps the AUTO its click set
+
+    def test_files_on_the_command_line_open_each_in_a_window(self):
+        self.w.close()
+        second = mb.block(b'Second', [(11000, 27500, 'V')])
+        second_path = self.path('second.SAT')
+        with open(second_path, 'wb') as file:
+            file.write(second)
+        self.w = TalvexWindow(self.x, BINARY, [self.list_path, second_path])
+        wait_until(lambda: len(self.w.windows()) == 2, 'a window for each file')
+        # The window opened last is active and holds the second file.
+        self.w.use_active_window()
+        self.assertEqual(self.w.save_file(self.path('second-saved.SAT')), second)
+        self.x.key('Escape')
+        wait_until(lambda: len(self.w.windows()) == 1, 'one window to close')
+        self.assertTrue(self.w.alive())
+        self.x.run('xdotool', 'windowactivate', '--sync', self.w.windows()[0])
+        self.x.wait_active('Talvex')
+        self.w.use_active_window()
+        self.assertEqual(self.w.save_file(self.path('first-saved.SAT')), self.original)
+        self.x.key('Escape')  # the last window: the program ends
+        wait_until(lambda: not self.w.alive(), 'the program to end')
 
     def test_about_box_from_the_background_menu(self):
         self.x.click(*self.w.to_screen(600, 660), button=3)
