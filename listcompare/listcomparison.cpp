@@ -15,6 +15,9 @@ namespace
 {
 
 constexpr int kFullCircle = 3600; // tenths of a degree
+// How far ahead the walk through two transponder lists looks for the entry
+// that brings them in step again.
+constexpr int kResyncWindow = 8;
 
 // The orbital position in tenths of a degree east, 0 to 3599, so that 180.0E
 // and 180.0W, or 0.0E and 0.0W, are one place.
@@ -54,33 +57,56 @@ void CompareTransponders(const CTransponderList* before, const CTransponderList*
     const CTransponderList& b = after ? *after : kNone;
     if (std::equal(a.begin(), a.end(), b.begin(), b.end()))
         return;
-    // Only what lies between the common head and tail is sorted and matched:
-    // a few transponders changed in a long list cost a pass over it.
+    // Walk both lists side by side, stepping over a few entries that came or
+    // went to find the two in step again, so a long list with a few changes
+    // costs one pass; only the entries left over are sorted and matched.
     const int na = a.GetCount();
     const int nb = b.GetCount();
-    int head = 0;
-    while (head < na && head < nb && a.GetAt(head) == b.GetAt(head))
-        ++head;
-    int tail = 0;
-    while (tail < na - head && tail < nb - head && a.GetAt(na - 1 - tail) == b.GetAt(nb - 1 - tail))
-        ++tail;
-    std::vector<TransponderEntry> gone(a.begin() + head, a.end() - tail);
-    std::vector<TransponderEntry> come(b.begin() + head, b.end() - tail);
+    std::vector<TransponderEntry> gone;
+    std::vector<TransponderEntry> come;
+    int i = 0;
+    int j = 0;
+    while (i < na && j < nb) {
+        if (a.GetAt(i) == b.GetAt(j)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        int skip = 1;
+        for (; skip <= kResyncWindow; ++skip) {
+            if (j + skip < nb && a.GetAt(i) == b.GetAt(j + skip)) {
+                come.insert(come.end(), b.begin() + j, b.begin() + j + skip);
+                j += skip;
+                break;
+            }
+            if (i + skip < na && a.GetAt(i + skip) == b.GetAt(j)) {
+                gone.insert(gone.end(), a.begin() + i, a.begin() + i + skip);
+                i += skip;
+                break;
+            }
+        }
+        if (skip > kResyncWindow) {
+            gone.push_back(a.GetAt(i++));
+            come.push_back(b.GetAt(j++));
+        }
+    }
+    gone.insert(gone.end(), a.begin() + i, a.end());
+    come.insert(come.end(), b.begin() + j, b.end());
     const auto byKey = [](const TransponderEntry& x, const TransponderEntry& y) {
         return TransponderKey(x) < TransponderKey(y);
     };
     std::stable_sort(gone.begin(), gone.end(), byKey);
     std::stable_sort(come.begin(), come.end(), byKey);
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < gone.size() || j < come.size()) {
-        if (j == come.size() || (i < gone.size() && byKey(gone[i], come[j]))) {
-            match.transpondersGone.push_back(gone[i++]);
-        } else if (i == gone.size() || byKey(come[j], gone[i])) {
-            match.transpondersCome.push_back(come[j++]);
+    std::size_t g = 0;
+    std::size_t c = 0;
+    while (g < gone.size() || c < come.size()) {
+        if (c == come.size() || (g < gone.size() && byKey(gone[g], come[c]))) {
+            match.transpondersGone.push_back(gone[g++]);
+        } else if (g == gone.size() || byKey(come[c], gone[g])) {
+            match.transpondersCome.push_back(come[c++]);
         } else {
-            ++i;
-            ++j;
+            ++g;
+            ++c;
         }
     }
     match.reordered = match.transpondersGone.empty() && match.transpondersCome.empty();
