@@ -205,7 +205,7 @@ bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
         IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         return PreTranslateMessage(key) || UndoRedoKey(watched, key) ||
-               IgnoredByMoveButton(watched, key);
+               ClipboardKey(watched, key) || IgnoredByMoveButton(watched, key);
     }
     return QDialog::eventFilter(watched, event);
 }
