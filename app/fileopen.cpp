@@ -56,6 +56,7 @@ void CMeterDataDlg::RefuseOpen(const QString& message)
 bool CMeterDataDlg::OpenFile(const QString& path)
 {
     FinishOpenEdit();
+    KeepUnsavedWorkBeforeReplacingList();
     // The file is read whole before anything on screen changes, so a file
     // that cannot be held, or an open that is cancelled, leaves the rows.
     const MeterFileBounds bounds;

@@ -70,9 +70,6 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     connect(m_pMoveUp, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveUp);
     connect(m_pMoveDown, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveDown);
 
-    m_recoveryTimer.setSingleShot(true);
-    connect(&m_recoveryTimer, &QTimer::timeout, this, &CMeterDataDlg::WriteRecoveryCopy);
-
     OnInitDialog();
     // A satellites.xml dropped on the window adds satellites from it.
     setAcceptDrops(true);
@@ -163,6 +160,8 @@ QWidget* CMeterDataDlg::GetDlgItem(int id) const
 
 void CMeterDataDlg::MessageBox(const QString& text)
 {
+    if (m_bEnding)
+        return;
     m_pPrompts->MessageBox(this, text);
 }
 
@@ -179,12 +178,19 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* about = menu.addAction(QStringLiteral("&About Talvex..."));
     menu.addSeparator();
     QAction* reopen = menu.addAction(QStringLiteral("Reopen Unsaved List"));
-    reopen->setEnabled(CRecoveryCopy::Latest().has_value());
+    reopen->setEnabled(!CRecoveryCopy::Unheld().empty());
+    menu.addSeparator();
+    QAction* newWindow = menu.addAction(QStringLiteral("&New Window"));
+    QAction* compare = menu.addAction(QStringLiteral("Co&mpare with File..."));
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
     else if (chosen == reopen && reopen->isEnabled())
         OnReopenUnsaved();
+    else if (chosen == newWindow)
+        emit NewWindowRequested();
+    else if (chosen == compare)
+        OnCompareWithFile();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)
@@ -204,8 +210,8 @@ bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return PreTranslateMessage(key) || UndoRedoKey(watched, key) ||
-               ClipboardKey(watched, key) || IgnoredByMoveButton(watched, key);
+        return PreTranslateMessage(key) || UndoRedoKey(key) || ClipboardKey(watched, key) ||
+               IgnoredByMoveButton(watched, key);
     }
     return QDialog::eventFilter(watched, event);
 }

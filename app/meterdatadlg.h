@@ -2,18 +2,17 @@
 
 #include "celleditlistctrl.h"
 #include "headercells.h"
-#include "recoverycopy.h"
 #include "resource.h"
 #include "rowclipboard.h"
 #include "satellitecells.h"
 #include "satellitesxml.h"
 #include "transponderlist.h"
 #include "undohistory.h"
+#include "unsavedworkkeeper.h"
 #include "userprompts.h"
 
 #include <QDialog>
 #include <QIcon>
-#include <QTimer>
 
 class CMeterDataDlg;
 class MeterWriter;
@@ -73,6 +72,8 @@ public:
     /** Sorts the transponders on display, or drops their repeats; says what changed. */
     void OnSortByFrequency();
     void OnRemoveDuplicates();
+    /** Writes the list as a satellites.xml, tuned like the one last imported. */
+    void OnExportToSatellitesXml();
     void OnUndo();
     void OnRedo();
     bool CanUndo() const { return m_history.CanUndo(); }
@@ -81,8 +82,11 @@ public:
     bool CanRedo() const { return m_history.CanRedo(); }
     /** Opens the copy of the list with unsaved changes, as Open would. */
     void OnReopenUnsaved();
+    /** Shows what differs between a file the person picks and the list on screen. */
+    void OnCompareWithFile();
     bool HasUnsavedChanges() const;
-    /** Writes the copy of unsaved changes now rather than when its timer runs out. */
+    /** Writes the copy of unsaved changes now rather than when its timer runs out, and waits for
+     * it. */
     void WriteRecoveryCopy();
     void done(int result) override;
 
@@ -106,6 +110,10 @@ public:
     int m_nSatSel = -1;
     int m_nTpSel = -1;
     bool m_bSatFocus = true;
+
+signals:
+    /** The person asked for an empty window beside this one. */
+    void NewWindowRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -182,13 +190,18 @@ private:
                               const std::vector<SatelliteRowState>& rows);
     void ApplyCellChanges(const std::vector<SatelliteCellChange>& changes, bool undo);
     static void ApplyListChanges(const std::vector<ListChange>& changes, bool undo);
-    bool UndoRedoKey(const QObject* watched, const QKeyEvent* event);
+    bool UndoRedoKey(const QKeyEvent* event);
+    void FocusCommandGrid();
 
     // Unsaved work.
     void OnListChanged();
     void OnFileOpened(const QString& path);
     void OnFileSaved(const QString& path);
-    void RemoveOwnCopy();
+    /** Before anything replaces the list on screen: what is unsaved goes to the copy. */
+    void KeepUnsavedWorkBeforeReplacingList();
+    CUnsavedWorkKeeper::Contents UnsavedContents() const;
+    void FinishOwnOpenEdit();
+    std::optional<CRecoveryCopy> ChooseUnsavedCopy();
     bool WriteRows(MeterWriter& writer) const;
     void FinishOpenEdit();
     void MoveSatelliteUp();
@@ -217,10 +230,11 @@ private:
     std::shared_ptr<const std::vector<TransponderOverride>> m_pOverrides;
     quint64 m_nOverridesVersion = 0;
 
-    QTimer m_recoveryTimer;
-    QString m_strOriginalPath; // the file the list was last opened from or saved to
+    QString m_strOriginalPath;      // the file the list was last opened from or saved to
+    QString m_strLastSatellitesXml; // the satellites.xml last read, a reference for export
     bool m_bOpenedFromCopy = false;
-    std::optional<CRecoveryCopy> m_ownCopy; // the copy this window wrote or reopened
+    bool m_bEnding = false; // closing: a last commit shows no messages
+    CUnsavedWorkKeeper m_unsaved{[this] { return UnsavedContents(); }};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

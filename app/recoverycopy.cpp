@@ -1,33 +1,62 @@
 #include "recoverycopy.h"
 
+#include "meterlayout.h"
 #include "meterwriter.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUuid>
+
+#include <algorithm>
 
 namespace
 {
 
 const QString kPrefix = QStringLiteral("unsaved-");
 const QString kCopySuffix = QStringLiteral(".SAT");
-const QString kSourceSuffix = QStringLiteral(".source");
+const QString kInfoSuffix = QStringLiteral(".source");
+const QString kLockSuffix = QStringLiteral(".lock");
 
-QString KeyOf(const QString& originalPath)
+// Counts the blocks of a copy by their headers alone, for copies written
+// before the info file kept the count.
+int CountBlocks(const QString& path)
 {
-    if (originalPath.isEmpty())
-        return QStringLiteral("new");
-    return QString::fromLatin1(
-        QCryptographicHash::hash(originalPath.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    int blocks = 0;
+    qint64 offset = 0;
+    uchar count[2];
+    while (offset + MeterLayout::kSatelliteHeaderSize <= file.size()) {
+        if (!file.seek(offset + MeterLayout::kTransponderCount) ||
+            file.read(reinterpret_cast<char*>(count), 2) != 2)
+            return -1;
+        ++blocks;
+        offset += MeterLayout::kSatelliteHeaderSize +
+                  qint64((count[0] << 8) | count[1]) * MeterLayout::kTransponderRecordSize;
+    }
+    return blocks;
+}
+
+std::unique_ptr<QLockFile> LockFileFor(const QString& path)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    // A window holds its lock for as long as it lives: only a lock whose
+    // process is gone is stale, however old it is.
+    lock->setStaleLockTime(0);
+    return lock;
 }
 
 } // namespace
 
-CRecoveryCopy::CRecoveryCopy(const QString& originalPath)
-    : m_originalPath(originalPath), m_key(KeyOf(originalPath))
+CRecoveryCopy CRecoveryCopy::CreateNew()
 {
+    return CRecoveryCopy(QUuid::createUuid().toString(QUuid::Id128));
 }
 
 QString CRecoveryCopy::Folder()
@@ -35,32 +64,37 @@ QString CRecoveryCopy::Folder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-std::optional<CRecoveryCopy> CRecoveryCopy::Latest()
+std::vector<CRecoveryCopy> CRecoveryCopy::Unheld()
 {
+    std::vector<CRecoveryCopy> found;
     const QFileInfoList copies = QDir(Folder()).entryInfoList(
-        {kPrefix + QLatin1Char('*') + kCopySuffix}, QDir::Files, QDir::Time);
-    for (const QFileInfo& copy : copies) {
-        QFile source(copy.path() + QLatin1Char('/') + copy.completeBaseName() + kSourceSuffix);
-        if (!source.open(QIODevice::ReadOnly))
+        {kPrefix + QLatin1Char('*') + kCopySuffix}, QDir::Files | QDir::System);
+    for (const QFileInfo& file : copies) {
+        CRecoveryCopy copy(file.completeBaseName().mid(kPrefix.size()));
+        if (!copy.ReadInfo())
             continue;
-        QString original = QString::fromUtf8(source.readAll());
-        if (original.endsWith(QLatin1Char('\n')))
-            original.chop(1);
-        const CRecoveryCopy found(original);
-        if (found.CopyPath() == copy.filePath())
-            return found;
+        // Taken and let go at once: only a lock that no live window holds can be taken.
+        if (!copy.TryLock())
+            continue;
+        if (!copy.m_lastChange.isValid())
+            copy.m_lastChange = file.lastModified();
+        found.push_back(std::move(copy));
     }
-    return std::nullopt;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const CRecoveryCopy& a, const CRecoveryCopy& b) {
+                         return a.m_lastChange > b.m_lastChange;
+                     });
+    return found;
+}
+
+QString CRecoveryCopy::PathWith(const QString& suffix) const
+{
+    return Folder() + QLatin1Char('/') + kPrefix + m_key + suffix;
 }
 
 QString CRecoveryCopy::CopyPath() const
 {
-    return Folder() + QLatin1Char('/') + kPrefix + m_key + kCopySuffix;
-}
-
-QString CRecoveryCopy::SourcePath() const
-{
-    return Folder() + QLatin1Char('/') + kPrefix + m_key + kSourceSuffix;
+    return PathWith(kCopySuffix);
 }
 
 bool CRecoveryCopy::Exists() const
@@ -68,20 +102,63 @@ bool CRecoveryCopy::Exists() const
     return QFile::exists(CopyPath());
 }
 
-bool CRecoveryCopy::Write(const std::function<bool(MeterWriter&)>& writeBlocks) const
+bool CRecoveryCopy::ReadInfo()
+{
+    QFile info(PathWith(kInfoSuffix));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = info.readAll();
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
+    if (json.isObject()) {
+        const QJsonObject object = json.object();
+        m_originalPath = object.value(QStringLiteral("source")).toString();
+        m_satellites = object.value(QStringLiteral("satellites")).toInt(-1);
+        m_lastChange = QDateTime::fromMSecsSinceEpoch(
+            qint64(object.value(QStringLiteral("changed")).toDouble()));
+        return true;
+    }
+    // Earlier copies: the source file's name on one line.
+    m_originalPath = QString::fromUtf8(bytes);
+    if (m_originalPath.endsWith(QLatin1Char('\n')))
+        m_originalPath.chop(1);
+    m_satellites = CountBlocks(CopyPath());
+    return true;
+}
+
+std::shared_ptr<QLockFile> CRecoveryCopy::TryLock() const
+{
+    if (!QDir().mkpath(Folder()))
+        return nullptr;
+    std::shared_ptr<QLockFile> lock = LockFileFor(PathWith(kLockSuffix));
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+bool CRecoveryCopy::Write(const QString& originalPath, int satellites, const QDateTime& lastChange,
+                          const std::function<bool(MeterWriter&)>& writeBlocks)
 {
     if (!QDir().mkpath(Folder()))
         return false;
-    // The name first: a copy is never found without the file it came from.
-    QSaveFile source(SourcePath());
-    const QByteArray name = m_originalPath.toUtf8() + '\n';
-    if (!source.open(QIODevice::WriteOnly) || source.write(name) != name.size() || !source.commit())
+    if (SaveMeterFile(CopyPath(), writeBlocks) != SaveStatus::Saved)
         return false;
-    return SaveMeterFile(CopyPath(), writeBlocks) == SaveStatus::Saved;
+    // The info last: a copy is offered only once its bytes are whole.
+    QJsonObject object;
+    object.insert(QStringLiteral("source"), originalPath);
+    object.insert(QStringLiteral("satellites"), satellites);
+    object.insert(QStringLiteral("changed"), double(lastChange.toMSecsSinceEpoch()));
+    const QByteArray info = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    QSaveFile file(PathWith(kInfoSuffix));
+    if (!file.open(QIODevice::WriteOnly) || file.write(info) != info.size() || !file.commit())
+        return false;
+    m_originalPath = originalPath;
+    m_satellites = satellites;
+    m_lastChange = lastChange;
+    return true;
 }
 
 void CRecoveryCopy::Remove() const
 {
+    QFile::remove(PathWith(kInfoSuffix));
     QFile::remove(CopyPath());
-    QFile::remove(SourcePath());
 }

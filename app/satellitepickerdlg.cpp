@@ -3,10 +3,12 @@
 #include "receivable.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace
@@ -15,7 +17,7 @@ constexpr int kEntryRole = Qt::UserRole;
 }
 
 CSatellitePickerDlg::CSatellitePickerDlg(const SatXmlFile& file, int room, QWidget* parent)
-    : QDialog(parent), m_nRoom(room)
+    : QDialog(parent), m_file(file), m_nRoom(room)
 {
     setWindowTitle(QStringLiteral("Add Satellites from satellites.xml"));
     m_pFilter = new QLineEdit(this);
@@ -24,19 +26,8 @@ CSatellitePickerDlg::CSatellitePickerDlg(const SatXmlFile& file, int room, QWidg
     m_pFilter->setClearButtonEnabled(true);
     m_pList = new QListWidget(this);
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (std::size_t i = 0; i < file.satellites.size(); ++i) {
-        const SatXmlSatellite& satellite = file.satellites[i];
-        const QString position = PositionText(RealPosition(satellite));
-        QString name = satellite.name;
-        if (name.startsWith(position))
-            name = name.mid(position.size()).trimmed();
-        auto* item = new QListWidgetItem(QStringLiteral("%1\t%2 (%3 transponders)")
-                                             .arg(position, name)
-                                             .arg(satellite.transponders.size()),
-                                         m_pList);
-        item->setData(kEntryRole, int(i));
-    }
     m_pRoom = new QLabel(this);
+    m_pRoom->setWordWrap(true);
     m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Add"));
 
@@ -48,49 +39,113 @@ CSatellitePickerDlg::CSatellitePickerDlg(const SatXmlFile& file, int room, QWidg
     resize(520, 560);
 
     connect(m_pFilter, &QLineEdit::textChanged, this, &CSatellitePickerDlg::ApplyFilter);
-    connect(m_pList, &QListWidget::itemSelectionChanged, this, &CSatellitePickerDlg::UpdateRoom);
+    connect(m_pList, &QListWidget::itemSelectionChanged, this, &CSatellitePickerDlg::TakePicks);
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] {
         if (m_pButtons->button(QDialogButtonBox::Ok)->isEnabled())
             accept();
     });
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    UpdateRoom();
+    m_pList->installEventFilter(this);
+    ApplyFilter({});
     m_pFilter->setFocus();
+}
+
+bool CSatellitePickerDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list's focus makes its first entry current without picking it;
+    // Home and End pick the entry they go to even when it is already current.
+    if (watched == m_pList && event->type() == QEvent::KeyPress && m_pList->count() > 0) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const int row = key->key() == Qt::Key_Home  ? 0
+                        : key->key() == Qt::Key_End ? m_pList->count() - 1
+                                                    : -1;
+        if (row >= 0 && key->modifiers() == Qt::NoModifier && m_pList->currentRow() == row) {
+            m_pList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString CSatellitePickerDlg::EntryText(int entry) const
+{
+    const SatXmlSatellite& satellite = m_file.satellites[std::size_t(entry)];
+    const QString position = PositionText(RealPosition(satellite));
+    QString name = satellite.name;
+    if (name.startsWith(position))
+        name = name.mid(position.size()).trimmed();
+    return QStringLiteral("%1\t%2 (%3)")
+        .arg(position, name,
+             CountText(qsizetype(satellite.transponders.size()), "transponder", "transponders"));
 }
 
 void CSatellitePickerDlg::ApplyFilter(const QString& text)
 {
+    // Entries the filter hides leave the list, so that no key can reach them.
     const QString wanted = text.trimmed();
-    for (int row = 0; row < m_pList->count(); ++row) {
-        QListWidgetItem* item = m_pList->item(row);
-        const bool shown = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (!shown)
-            item->setSelected(false);
+    {
+        const QSignalBlocker blocker(m_pList);
+        m_pList->clear();
+        for (std::size_t i = 0; i < m_file.satellites.size(); ++i) {
+            const QString entryText = EntryText(int(i));
+            if (!wanted.isEmpty() && !entryText.contains(wanted, Qt::CaseInsensitive))
+                continue;
+            auto* item = new QListWidgetItem(entryText, m_pList);
+            item->setData(kEntryRole, int(i));
+            item->setSelected(m_picked.count(int(i)) > 0);
+        }
+        if (m_pList->count() > 0)
+            m_pList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     }
+    UpdateRoom();
+}
+
+void CSatellitePickerDlg::TakePicks()
+{
+    for (int row = 0; row < m_pList->count(); ++row) {
+        const QListWidgetItem* item = m_pList->item(row);
+        const int entry = item->data(kEntryRole).toInt();
+        if (item->isSelected())
+            m_picked.insert(entry);
+        else
+            m_picked.erase(entry);
+    }
+    UpdateRoom();
 }
 
 void CSatellitePickerDlg::UpdateRoom()
 {
-    const int picked = int(m_pList->selectedItems().size());
-    m_pRoom->setText(picked > m_nRoom
-                         ? QStringLiteral("%1 picked, but only %2 more satellites fit in the list.")
-                               .arg(picked)
-                               .arg(m_nRoom)
-                         : QStringLiteral("%1 more satellites fit in the list; %2 picked.")
-                               .arg(m_nRoom)
-                               .arg(picked));
-    m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(picked > 0 && picked <= m_nRoom);
+    const std::vector<int> picked = PickedEntries();
+    const int satellites = int(PlanNewSatellites(m_file, picked, 0).added.size());
+    int shown = 0;
+    for (int row = 0; row < m_pList->count(); ++row)
+        shown += m_pList->item(row)->isSelected() ? 1 : 0;
+    const QString fit = m_nRoom == 1
+                            ? QStringLiteral("1 more satellite fits in the list")
+                            : QStringLiteral("%1 more satellites fit in the list").arg(m_nRoom);
+    QString text;
+    if (picked.empty()) {
+        text = fit + QLatin1Char('.');
+    } else {
+        const QString hidden =
+            int(picked.size()) > shown
+                ? QStringLiteral(" (%1 hidden by the filter)").arg(int(picked.size()) - shown)
+                : QString();
+        const QString make = QStringLiteral("%1 %2").arg(
+            picked.size() == 1 ? QStringLiteral("it makes") : QStringLiteral("they make"),
+            satellites == 0 ? QStringLiteral("no satellite")
+                            : CountText(satellites, "satellite", "satellites"));
+        text = QStringLiteral("%1 picked in all%2; %3. %4.")
+                   .arg(CountText(qsizetype(picked.size()), "entry", "entries"), hidden, make, fit);
+        if (satellites > m_nRoom)
+            text += QStringLiteral(" Pick fewer to add them.");
+    }
+    m_pRoom->setText(text);
+    m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(satellites > 0 && satellites <= m_nRoom);
 }
 
 std::vector<int> CSatellitePickerDlg::PickedEntries() const
 {
-    std::vector<int> entries;
-    for (int row = 0; row < m_pList->count(); ++row) {
-        const QListWidgetItem* item = m_pList->item(row);
-        if (item->isSelected())
-            entries.push_back(item->data(kEntryRole).toInt());
-    }
-    return entries;
+    return {m_picked.begin(), m_picked.end()};
 }

@@ -1,8 +1,10 @@
 #include "userprompts.h"
 
 #include "aboutdlg.h"
+#include "comparisonwindow.h"
 #include "delayedprogress.h"
 #include "satellitepickerdlg.h"
+#include "unsavedcopiesdlg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -58,6 +60,18 @@ QString CUserPrompts::GetSatellitesXmlFileName(QWidget* owner)
                                         QStringLiteral("satellites.xml (*.xml);;All files (*)"));
 }
 
+QString CUserPrompts::GetSatellitesXmlSaveFileName(QWidget* owner, const QString& suggested)
+{
+    QFileDialog dialog(owner, QString(), QString(),
+                       QStringLiteral("satellites.xml (*.xml);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& file, int room)
 {
     CSatellitePickerDlg picker(file, room, owner);
@@ -66,7 +80,20 @@ std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& 
     return picker.PickedEntries();
 }
 
+void CUserPrompts::ShowComparison(QWidget* owner, const QString& title, const QString& text)
+{
+    auto* window = new CComparisonWindow(owner, title, text);
+    window->show();
+}
+
 void CUserPrompts::Report(QWidget* owner, const QString& text)
 {
     QMessageBox::information(owner, QCoreApplication::applicationName(), text);
+}
+
+UnsavedCopyChoice CUserPrompts::ChooseUnsavedCopy(QWidget* owner, const QStringList& copies)
+{
+    CUnsavedCopiesDlg dialog(copies, owner);
+    dialog.exec();
+    return dialog.Choice();
 }

@@ -4,9 +4,17 @@
 #include "satellitesxml.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
+
+/** What a person did with the list of copies of unsaved work. */
+struct UnsavedCopyChoice {
+    enum Action { Reopen, Discard };
+    Action action = Reopen;
+    int index = -1; // the copy acted on; -1 when cancelled
+};
 
 class QAction;
 class QMenu;
@@ -34,10 +42,16 @@ public:
     virtual void RunAboutBox(QWidget* owner);
     /** A satellites.xml to read, or an empty text when cancelled. */
     virtual QString GetSatellitesXmlFileName(QWidget* owner);
+    /** The satellites.xml to export to, starting from suggested; an empty text when cancelled. */
+    virtual QString GetSatellitesXmlSaveFileName(QWidget* owner, const QString& suggested);
     /** The entries of file picked to add, at most room of them; none when cancelled. */
     virtual std::vector<int> PickSatellites(QWidget* owner, const SatXmlFile& file, int room);
     /** What an operation did, with one OK button. */
     virtual void Report(QWidget* owner, const QString& text);
+    /** A report in a read-only window that stays open beside the owner and can be copied from. */
+    virtual void ShowComparison(QWidget* owner, const QString& title, const QString& text);
+    /** Offers copies of unsaved work, one line each, to reopen one or discard one. */
+    virtual UnsavedCopyChoice ChooseUnsavedCopy(QWidget* owner, const QStringList& copies);
     /** Progress of a task that may take long, with a way to cancel it. */
     virtual std::unique_ptr<CProgressReport> BeginProgress(QWidget* owner, const QString& label);
 };

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include <fcntl.h>
@@ -10,24 +12,6 @@
 
 namespace
 {
-
-// Opens path for reading only if it is a regular file. O_NONBLOCK keeps a
-// pipe with no writer from blocking the open; fstat then judges the file
-// that was really opened, not whatever the name pointed at a moment before.
-bool OpenRegularFile(QFile& file, const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-}
 
 // Files in /proc and the like report a size that is not what they hold:
 // after the blocks that the size promised, a real file has nothing more.
@@ -38,6 +22,37 @@ bool DeliversMoreThanItsSize(QFile& file)
 }
 
 } // namespace
+
+// O_NONBLOCK keeps a pipe with no writer from blocking the open; fstat then
+// judges the file that was really opened, not whatever the name pointed at a
+// moment before.
+bool OpenRegularFile(QFile& file, const QString& path, QString* why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (why)
+            *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (why)
+            *why = S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
+                                         : QStringLiteral("it is not a regular file but a pipe, "
+                                                          "a device or a socket");
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (why)
+            *why = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 LoadStatus LoadMeterFile(const QString& path, MeterData& data, const LoadProgress& progress,
                          const MeterFileBounds& bounds)

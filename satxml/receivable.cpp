@@ -21,6 +21,14 @@ constexpr ushort kLatin1Max = 0xFF;
 constexpr int kCBandTopMHz = 5000; // C and S band below, Ku and Ka above
 constexpr int kWest = 0;           // index of "W" among the direction options
 constexpr int kEast = 1;
+constexpr int kHalfCircle = 1800;
+constexpr int kFullCircle = 3600;
+// Oscillators of LNBs on sale for S, C, Ku and Ka band: the first choices of
+// LO for a Customised LNB.
+constexpr int kCommonOscillators[] = {3650,  5150,  5750,  9750,  10000, 10600, 10750,
+                                      11300, 11475, 17250, 18250, 19250, 20250, 21200};
+// LO values are rounded down to this where every transponder stays received.
+constexpr int kOscillatorStep = 50;
 
 // "19.2E", "133.0W" or "0.8 w" at the start of a receiver's satellite name.
 const QRegularExpression& LeadingPosition()
@@ -89,6 +97,16 @@ LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const 
     return LnbOfType(lnbType);
 }
 
+int CanonicalPosition(int position)
+{
+    int canonical = position % kFullCircle;
+    if (canonical > kHalfCircle)
+        canonical -= kFullCircle;
+    else if (canonical <= -kHalfCircle)
+        canonical += kFullCircle;
+    return canonical;
+}
+
 QString PositionText(int position)
 {
     const int tenths = std::abs(position);
@@ -109,14 +127,15 @@ int RealPosition(const SatXmlSatellite& satellite)
 {
     int position = 0;
     if (PositionFromMatch(LeadingPosition().match(satellite.name), position))
-        return position;
-    return satellite.position;
+        return CanonicalPosition(position);
+    return CanonicalPosition(satellite.position);
 }
 
 int MeterPosition(const SatelliteCells& cells)
 {
     const int longitude = DecimalValue(cells[kSatLong]);
-    return cells[kSatDir] == QLatin1StringView(kDirectionOptions[kWest]) ? -longitude : longitude;
+    return CanonicalPosition(
+        cells[kSatDir] == QLatin1StringView(kDirectionOptions[kWest]) ? -longitude : longitude);
 }
 
 void SetMeterPosition(SatelliteCells& cells, int position)
@@ -125,7 +144,13 @@ void SetMeterPosition(SatelliteCells& cells, int position)
     cells[kSatDir] = QLatin1StringView(kDirectionOptions[position < 0 ? kWest : kEast]);
 }
 
-QString MeterName(const QString& xmlName, bool* changed)
+QString CountText(qsizetype count, const char* singular, const char* plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(
+        QLatin1StringView(count == 1 ? singular : plural));
+}
+
+QString MeterName(const QString& xmlName, int position, bool* changed)
 {
     QString name = xmlName;
     const QRegularExpressionMatch match = LeadingPosition().match(name);
@@ -137,7 +162,11 @@ QString MeterName(const QString& xmlName, bool* changed)
         if (c.unicode() <= kLatin1Max && c.isPrint())
             kept.append(c);
     }
+    kept = kept.trimmed();
+    if (std::none_of(kept.begin(), kept.end(), [](QChar c) { return c.isLetter(); }))
+        kept = PositionText(position);
     kept.truncate(kNameBytes); // one byte a character in Latin-1
+    kept = kept.trimmed();
     if (changed)
         *changed = kept != name;
     return kept;
@@ -145,6 +174,7 @@ QString MeterName(const QString& xmlName, bool* changed)
 
 ReceivedTransponders ReceivableAt(const SatXmlFile& file, int position, const LnbOscillators& lnb)
 {
+    position = CanonicalPosition(position);
     ReceivedTransponders result;
     std::vector<Reduced> received;
     for (const SatXmlSatellite& satellite : file.satellites) {
@@ -235,77 +265,188 @@ QString DescribeUpdate(const SatelliteUpdate& update)
         return QStringLiteral("%1: unchanged, the file has no satellite at %2.")
             .arg(who, PositionText(update.position));
     case UpdateOutcome::NothingReceivable:
-        return QStringLiteral("%1: unchanged, its LNB (%2) receives none of the %3 transponders "
-                              "at %4.")
-            .arg(who, update.lnbType)
-            .arg(update.received.offered)
-            .arg(PositionText(update.position));
+        return QStringLiteral("%1: unchanged, its LNB (%2) receives %3 at %4.")
+            .arg(who, update.lnbType,
+                 update.received.offered == 1
+                     ? QStringLiteral("not the one transponder")
+                     : QStringLiteral("none of the %1 transponders").arg(update.received.offered),
+                 PositionText(update.position));
     case UpdateOutcome::Updated:
         break;
     }
-    return QStringLiteral("%1: %2 transponders came in, %3.")
-        .arg(who)
-        .arg(update.received.list.GetCount())
-        .arg(SkippedText(update.received));
+    return QStringLiteral("%1: %2 came in, %3.")
+        .arg(who, CountText(update.received.list.GetCount(), "transponder", "transponders"),
+             SkippedText(update.received));
 }
+
+namespace
+{
+
+// An LNB for a new satellite: its cell texts and what it receives.
+struct LnbChoice {
+    QString type;
+    QString loLow;
+    QString loHigh;
+    LnbOscillators lnb;
+    int received = -1; // of the entry's own transponders
+};
+
+LnbChoice PresetChoice(int row)
+{
+    const LnbPreset& preset = kLnbPresets[std::size_t(row)];
+    const QString type = QLatin1StringView(preset.name);
+    return {type, QLatin1StringView(preset.loLow), QLatin1StringView(preset.loHigh),
+            LnbOfType(type)};
+}
+
+LnbChoice CustomisedChoice(int lo)
+{
+    return {QLatin1StringView(kLnbPresets[kCustomisedRow].name), QString::number(lo),
+            QStringLiteral("0"), LnbOscillators{false, lo, 0}};
+}
+
+int ReceivedCount(const std::vector<SatXmlTransponder>& transponders, const LnbOscillators& lnb)
+{
+    return int(
+        std::count_if(transponders.begin(), transponders.end(), [&](const SatXmlTransponder& t) {
+            return lnb.Receives(RoundedThousandths(t.frequency));
+        }));
+}
+
+void TakeIfBetter(LnbChoice candidate, const std::vector<SatXmlTransponder>& transponders,
+                  LnbChoice& best)
+{
+    candidate.received = ReceivedCount(transponders, candidate.lnb);
+    if (candidate.received > best.received)
+        best = std::move(candidate);
+}
+
+// The single oscillator that receives most of the transponders: one of an
+// LNB on sale first, else one just below the band that holds the most.
+LnbChoice BestCustomised(const std::vector<SatXmlTransponder>& transponders)
+{
+    LnbChoice best = CustomisedChoice(kCommonOscillators[0]);
+    for (int lo : kCommonOscillators)
+        TakeIfBetter(CustomisedChoice(lo), transponders, best);
+    std::vector<int> frequencies;
+    for (const SatXmlTransponder& transponder : transponders)
+        frequencies.push_back(RoundedThousandths(transponder.frequency));
+    std::sort(frequencies.begin(), frequencies.end());
+    std::size_t last = 0;
+    for (std::size_t first = 0; first < frequencies.size(); ++first) {
+        last = std::max(last, first);
+        while (last + 1 < frequencies.size() &&
+               frequencies[last + 1] - frequencies[first] <= kTunerHighMHz - kTunerLowMHz)
+            ++last;
+        if (int(last - first + 1) <= best.received)
+            continue;
+        const int highest = frequencies[first] - kTunerLowMHz;
+        int lo = highest / kOscillatorStep * kOscillatorStep;
+        if (frequencies[last] - lo > kTunerHighMHz)
+            lo = highest;
+        if (lo > 0)
+            TakeIfBetter(CustomisedChoice(lo), transponders, best);
+    }
+    return best;
+}
+
+// The LNB an entry's satellite gets; received is 0 when none receives anything.
+LnbChoice ChooseLnb(const std::vector<SatXmlTransponder>& transponders)
+{
+    // A C-band entry gets the C-band type that receives most of its transponders.
+    const auto below =
+        std::count_if(transponders.begin(), transponders.end(), [](const SatXmlTransponder& t) {
+            return RoundedThousandths(t.frequency) < kCBandTopMHz;
+        });
+    LnbChoice choice;
+    if (below * 2 > qsizetype(transponders.size())) {
+        for (const char* name : {"5150", "5750"})
+            TakeIfBetter(PresetChoice(LnbPresetRow(QLatin1StringView(name))), transponders, choice);
+    } else {
+        TakeIfBetter(PresetChoice(kUniversalRow), transponders, choice);
+    }
+    if (choice.received > 0)
+        return choice;
+    for (int row = 0; row < kCustomisedRow; ++row)
+        TakeIfBetter(PresetChoice(row), transponders, choice);
+    if (choice.received > 0)
+        return choice;
+    return BestCustomised(transponders);
+}
+
+} // namespace
 
 NewSatellite PlanNewSatellite(const SatXmlFile& file, int entry, int rowIndex)
 {
     const SatXmlSatellite& source = file.satellites[std::size_t(entry)];
     NewSatellite satellite;
     satellite.xmlName = source.name;
+    satellite.mergedNames = QStringList{source.name};
     satellite.cells = NewSatelliteCells(rowIndex);
-    satellite.cells[kSatName] = MeterName(source.name, &satellite.nameChanged);
     const int position = RealPosition(source);
+    satellite.cells[kSatName] = MeterName(source.name, position, &satellite.nameChanged);
     SetMeterPosition(satellite.cells, position);
-
-    // A C-band entry gets the C-band type that receives most of its transponders.
-    const auto below = std::count_if(
-        source.transponders.begin(), source.transponders.end(),
-        [](const SatXmlTransponder& t) { return RoundedThousandths(t.frequency) < kCBandTopMHz; });
-    QString lnbType = QLatin1StringView(kLnbPresets[kUniversalRow].name);
-    if (below * 2 > qsizetype(source.transponders.size())) {
-        int best = -1;
-        for (const char* name : {"5150", "5750"}) {
-            const LnbOscillators lnb = LnbOfType(QLatin1StringView(name));
-            const int count =
-                int(std::count_if(source.transponders.begin(), source.transponders.end(),
-                                  [&](const SatXmlTransponder& t) {
-                                      return lnb.Receives(RoundedThousandths(t.frequency));
-                                  }));
-            if (count > best) {
-                best = count;
-                lnbType = QLatin1StringView(name);
-            }
-        }
-        const LnbPreset& preset = kLnbPresets[std::size_t(LnbPresetRow(lnbType))];
-        satellite.cells[kSatLnbType] = lnbType;
-        satellite.cells[kSatLoLow] = QLatin1StringView(preset.loLow);
-        satellite.cells[kSatLoHigh] = QLatin1StringView(preset.loHigh);
+    if (source.transponders.empty()) {
+        satellite.refusal = QStringLiteral("the entry has no transponders");
+        return satellite;
     }
-    satellite.received = ReceivableAt(file, position, LnbOfType(lnbType));
+    const LnbChoice lnb = ChooseLnb(source.transponders);
+    if (lnb.received <= 0) {
+        satellite.refusal =
+            QStringLiteral("no LNB that the meter can be set to brings its transponders into "
+                           "the tuner's %1 to %2 MHz")
+                .arg(kTunerLowMHz)
+                .arg(kTunerHighMHz);
+        return satellite;
+    }
+    satellite.cells[kSatLnbType] = lnb.type;
+    satellite.cells[kSatLoLow] = lnb.loLow;
+    satellite.cells[kSatLoHigh] = lnb.loHigh;
+    if (LnbPresetRow(lnb.type) == kCustomisedRow) {
+        satellite.cells[kSatCustomLoLow] = lnb.loLow;
+        satellite.cells[kSatCustomLoHigh] = lnb.loHigh;
+    }
+    satellite.entryReceived = lnb.received;
+    satellite.received = ReceivableAt(file, position, lnb.lnb);
     return satellite;
 }
 
-std::vector<NewSatellite> PlanNewSatellites(const SatXmlFile& file, const std::vector<int>& entries,
-                                            int firstRow)
+NewSatellitesPlan PlanNewSatellites(const SatXmlFile& file, const std::vector<int>& entries,
+                                    int firstRow)
 {
-    std::vector<NewSatellite> satellites;
+    NewSatellitesPlan plan;
     for (int entry : entries) {
-        NewSatellite satellite = PlanNewSatellite(file, entry, firstRow + int(satellites.size()));
-        const bool same =
-            std::any_of(satellites.begin(), satellites.end(), [&](const NewSatellite& s) {
+        NewSatellite satellite = PlanNewSatellite(file, entry, firstRow + int(plan.added.size()));
+        if (!satellite.refusal.isEmpty()) {
+            plan.refused.push_back(std::move(satellite));
+            continue;
+        }
+        const auto same =
+            std::find_if(plan.added.begin(), plan.added.end(), [&](const NewSatellite& s) {
                 return MeterPosition(s.cells) == MeterPosition(satellite.cells) &&
-                       s.cells[kSatLnbType] == satellite.cells[kSatLnbType];
+                       s.cells[kSatLnbType] == satellite.cells[kSatLnbType] &&
+                       s.cells[kSatLoLow] == satellite.cells[kSatLoLow] &&
+                       s.cells[kSatLoHigh] == satellite.cells[kSatLoHigh];
             });
-        if (!same)
-            satellites.push_back(std::move(satellite));
+        if (same == plan.added.end()) {
+            plan.added.push_back(std::move(satellite));
+            continue;
+        }
+        // One satellite, named after the entry whose transponders it mostly holds.
+        same->mergedNames.append(satellite.xmlName);
+        if (satellite.entryReceived > same->entryReceived) {
+            same->cells[kSatName] = satellite.cells[kSatName];
+            same->xmlName = satellite.xmlName;
+            same->nameChanged = satellite.nameChanged;
+            same->entryReceived = satellite.entryReceived;
+        }
     }
-    return satellites;
+    return plan;
 }
 
 std::vector<int> EntriesAt(const SatXmlFile& file, int position)
 {
+    position = CanonicalPosition(position);
     std::vector<int> entries;
     for (std::size_t i = 0; i < file.satellites.size(); ++i) {
         if (RealPosition(file.satellites[i]) == position)
@@ -316,12 +457,27 @@ std::vector<int> EntriesAt(const SatXmlFile& file, int position)
 
 QString DescribeNewSatellite(const NewSatellite& satellite)
 {
-    QString text = QStringLiteral("%1 (%2, %3): added with %4 transponders, %5.")
-                       .arg(satellite.cells[kSatName], PositionText(MeterPosition(satellite.cells)),
-                            satellite.cells[kSatLnbType])
-                       .arg(satellite.received.list.GetCount())
-                       .arg(SkippedText(satellite.received));
+    const QString position = PositionText(MeterPosition(satellite.cells));
+    if (!satellite.refusal.isEmpty())
+        return QStringLiteral("\"%1\" (%2): not added, %3.")
+            .arg(satellite.xmlName, position, satellite.refusal);
+    QString lnb = satellite.cells[kSatLnbType];
+    if (LnbPresetRow(lnb) == kCustomisedRow)
+        lnb +=
+            QStringLiteral(" %1/%2").arg(satellite.cells[kSatLoLow], satellite.cells[kSatLoHigh]);
+    QString text =
+        QStringLiteral("%1 (%2, %3): added with %4, %5.")
+            .arg(satellite.cells[kSatName], position, lnb,
+                 CountText(satellite.received.list.GetCount(), "transponder", "transponders"),
+                 SkippedText(satellite.received));
     if (satellite.nameChanged)
         text += QStringLiteral(" Its name was \"%1\".").arg(satellite.xmlName);
+    if (satellite.mergedNames.size() > 1) {
+        QStringList quoted;
+        for (const QString& name : satellite.mergedNames)
+            quoted << QLatin1Char('"') + name + QLatin1Char('"');
+        text += QStringLiteral(" Made from the entries %1, which share its position and LNB.")
+                    .arg(quoted.join(QStringLiteral(", ")));
+    }
     return text;
 }

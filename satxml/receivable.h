@@ -5,6 +5,7 @@
 #include "transponderlist.h"
 
 #include <QString>
+#include <QStringList>
 
 /** The meter tunes intermediate frequencies from 950 to 2150 MHz. */
 inline constexpr int kTunerLowMHz = 950;
@@ -26,13 +27,18 @@ struct LnbOscillators {
 LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const QString& loHigh);
 LnbOscillators LnbOfType(const QString& lnbType);
 
+/** Tenths of a degree past a full circle or 180.0W, as the same place from -1799 to 1800. */
+int CanonicalPosition(int position);
 /** A position in tenths of a degree, West negative, as "19.2E" or "133.0W". */
 QString PositionText(int position);
 /** Reads "19.2E", "133W" or "0.8w"; false for anything else. */
 bool ParsePosition(const QString& text, int& position);
-/** Where the satellite really is: its name's leading position, else the attribute. */
+/**
+ * Where the satellite really is: its name's leading position, else the
+ * attribute (1801 to 3599 counting on westward from 180.0E); canonical.
+ */
 int RealPosition(const SatXmlSatellite& satellite);
-/** Where a meter row's Long and Dir cells put the satellite. */
+/** Where a meter row's Long and Dir cells put the satellite; canonical. */
 int MeterPosition(const SatelliteCells& cells);
 /** The Long and Dir cell texts for a position. */
 void SetMeterPosition(SatelliteCells& cells, int position);
@@ -40,10 +46,14 @@ void SetMeterPosition(SatelliteCells& cells, int position);
 /**
  * A receiver's satellite name made fit for the meter: without the leading
  * position (the grid shows it in its own columns), with what Latin-1 can
- * hold, at most 32 bytes. changed says whether anything but the position
- * had to go.
+ * hold, no blanks at either end, at most 32 bytes. A name left with no
+ * letter becomes the position's text. changed says whether anything but the
+ * position had to go.
  */
-QString MeterName(const QString& xmlName, bool* changed = nullptr);
+QString MeterName(const QString& xmlName, int position, bool* changed = nullptr);
+
+/** "1 transponder", "2 transponders". */
+QString CountText(qsizetype count, const char* singular, const char* plural);
 
 /** What a position offers an LNB, reduced to what the meter keeps. */
 struct ReceivedTransponders {
@@ -72,27 +82,39 @@ SatelliteUpdate PlanUpdate(const SatXmlFile& file, const SatelliteCells& cells);
 /** One line for the report. */
 QString DescribeUpdate(const SatelliteUpdate& update);
 
-/** A satellite made from one <sat> entry of a file. */
+/** A satellite made from <sat> entries of a file. */
 struct NewSatellite {
-    SatelliteCells cells; // name, position and LNB type set; the rest as Insert makes them
-    QString xmlName;
+    SatelliteCells cells; // name, position and LNB cells set; the rest as Insert makes them
+    QString xmlName;      // the entry the name comes from
     bool nameChanged = false;
+    QStringList mergedNames; // every entry it was made from, when more than one
     ReceivedTransponders received;
+    QString refusal;       // why the entry makes no satellite; empty when it makes one
+    int entryReceived = 0; // of the named entry's own transponders, what the LNB receives
 };
 
 /**
- * The satellite an entry stands for: a Universal LNB, or for a C-band entry
- * the C-band type that receives most of its transponders, and what that LNB
- * receives at the entry's position.
+ * The satellite an entry stands for: a Universal LNB, for a C-band entry the
+ * C-band type that receives most of its transponders; when that receives
+ * none of them, the fixed preset that receives most, else a Customised LNB
+ * with an LO that receives most. An entry with nothing to receive is refused.
+ * received is what that LNB receives at the entry's position.
  */
 NewSatellite PlanNewSatellite(const SatXmlFile& file, int entry, int rowIndex);
+
+struct NewSatellitesPlan {
+    std::vector<NewSatellite> added;
+    std::vector<NewSatellite> refused;
+};
 /**
  * The satellites that picked entries stand for, for rows from firstRow on.
  * Entries that make the same satellite (a position's Ku and Ka entries both
- * on a Universal LNB) make it once.
+ * on a Universal LNB) make it once, named after the entry that brings the
+ * most transponders.
  */
-std::vector<NewSatellite> PlanNewSatellites(const SatXmlFile& file, const std::vector<int>& entries,
-                                            int firstRow);
-/** The entries whose real position is position, in file order. */
+NewSatellitesPlan PlanNewSatellites(const SatXmlFile& file, const std::vector<int>& entries,
+                                    int firstRow);
+/** The entries whose real position is position (on the circle), in file order. */
 std::vector<int> EntriesAt(const SatXmlFile& file, int position);
+/** One line for the report: what was added, or why not. */
 QString DescribeNewSatellite(const NewSatellite& satellite);

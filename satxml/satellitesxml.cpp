@@ -1,5 +1,9 @@
 #include "satellitesxml.h"
 
+#include "meterfileload.h"
+#include "xmlencoding.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -9,15 +13,19 @@
 namespace
 {
 
-// The values a meter cannot hold are left at auto and DVB-S (QPSK).
+// A transponder with no tuning of its own: DVB-S, modulation and FEC automatic.
 constexpr int kFecAuto = 0;
 constexpr int kSystemDvbS = 0;
-constexpr int kModulationQpsk = 1;
+constexpr int kModulationAuto = 0;
 constexpr int kMaxPolarization = 3;
 // What a meter can hold: 16 bits of MHz and of kS/s, positions round the globe.
 constexpr qint64 kMaxKilohertz = 65535000;
 constexpr qint64 kMaxSymbolRate = 65535000;
 constexpr qint64 kMaxPosition = 3600;
+
+const QLatin1StringView kFrequency("frequency");
+const QLatin1StringView kSymbolRate("symbol_rate");
+const QLatin1StringView kPolarization("polarization");
 
 bool NumberAttribute(const QXmlStreamAttributes& attributes, QLatin1StringView name, qint64& value,
                      QString& problem)
@@ -36,15 +44,13 @@ bool NumberAttribute(const QXmlStreamAttributes& attributes, QLatin1StringView n
     return true;
 }
 
-bool ReadTransponder(const QXmlStreamAttributes& attributes, SatXmlTransponder& transponder,
-                     QString& problem)
+bool ReadTransponder(const QXmlStreamAttributes& attributes, SatXmlDetail detail,
+                     SatXmlTransponder& transponder, QString& problem)
 {
     qint64 polarization = 0;
-    if (!NumberAttribute(attributes, QLatin1StringView("frequency"), transponder.frequency,
-                         problem) ||
-        !NumberAttribute(attributes, QLatin1StringView("symbol_rate"), transponder.symbolRate,
-                         problem) ||
-        !NumberAttribute(attributes, QLatin1StringView("polarization"), polarization, problem))
+    if (!NumberAttribute(attributes, kFrequency, transponder.frequency, problem) ||
+        !NumberAttribute(attributes, kSymbolRate, transponder.symbolRate, problem) ||
+        !NumberAttribute(attributes, kPolarization, polarization, problem))
         return false;
     if (polarization < 0 || polarization > kMaxPolarization) {
         problem = QStringLiteral("polarization %1 is not 0 to 3").arg(polarization);
@@ -56,16 +62,19 @@ bool ReadTransponder(const QXmlStreamAttributes& attributes, SatXmlTransponder& 
         return false;
     }
     transponder.polarization = int(polarization);
+    if (detail == SatXmlDetail::WithTuning) {
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            const QStringView name = attribute.qualifiedName();
+            if (name != kFrequency && name != kSymbolRate && name != kPolarization)
+                transponder.tuning.append({name.toString(), attribute.value().toString()});
+        }
+    }
     return true;
 }
 
-} // namespace
-
-bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error)
+bool ParseSatellitesXml(QXmlStreamReader& xml, SatXmlDetail detail, SatXmlFile& file,
+                        QString& problem)
 {
-    file = SatXmlFile();
-    QXmlStreamReader xml(&device);
-    QString problem;
     bool inSatellites = false;
     SatXmlSatellite* satellite = nullptr;
     while (problem.isEmpty() && !xml.atEnd()) {
@@ -102,8 +111,8 @@ bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error)
             SatXmlTransponder transponder;
             if (!satellite)
                 problem = QStringLiteral("<transponder> outside <sat>");
-            else if (ReadTransponder(attributes, transponder, problem))
-                satellite->transponders.push_back(transponder);
+            else if (ReadTransponder(attributes, detail, transponder, problem))
+                satellite->transponders.push_back(std::move(transponder));
         }
         // Other elements are not the meter's concern.
     }
@@ -111,52 +120,107 @@ bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error)
         problem = xml.errorString();
     if (problem.isEmpty() && !inSatellites)
         problem = QStringLiteral("the document is empty");
-    if (problem.isEmpty())
+    return problem.isEmpty();
+}
+
+QString Place(qint64 line, qint64 column)
+{
+    return QStringLiteral("line %1, column %2: ").arg(line).arg(column);
+}
+
+} // namespace
+
+bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error, SatXmlDetail detail)
+{
+    file = SatXmlFile();
+    const QByteArray bytes = device.readAll();
+    EncodingError encoding;
+    if (FindEncodingError(bytes, encoding)) {
+        error = Place(encoding.line, encoding.column) + encoding.problem;
+        return false;
+    }
+    QXmlStreamReader xml(bytes);
+    QString problem;
+    if (ParseSatellitesXml(xml, detail, file, problem))
         return true;
-    error = QStringLiteral("line %1, column %2: %3")
-                .arg(xml.lineNumber())
-                .arg(xml.columnNumber())
-                .arg(problem);
+    error = Place(xml.lineNumber(), xml.columnNumber()) + problem;
     file = SatXmlFile();
     return false;
 }
 
-bool LoadSatellitesXml(const QString& path, SatXmlFile& file, QString& error)
+bool LoadSatellitesXml(const QString& path, SatXmlFile& file, QString& error, SatXmlSource source,
+                       SatXmlDetail detail)
 {
     QFile device(path);
-    if (!device.open(QIODevice::ReadOnly)) {
+    if (source == SatXmlSource::RegularFile) {
+        if (!OpenRegularFile(device, path, &error))
+            return false;
+    } else if (!device.open(QIODevice::ReadOnly)) {
         error = device.errorString();
         return false;
     }
-    return ReadSatellitesXml(device, file, error);
+    return ReadSatellitesXml(device, file, error, detail);
 }
 
-bool WriteSatellitesXml(QIODevice& device, const SatXmlFile& file)
+QString WritableName(const QString& name)
+{
+    QString kept;
+    kept.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            kept.append(c).append(name[++i]);
+            continue;
+        }
+        // Controls (tabs and line breaks too) would come out as character
+        // references that receivers and editors show as they stand.
+        if (c.category() == QChar::Other_Control || c.isSurrogate() || c.unicode() == 0xFFFE ||
+            c.unicode() == 0xFFFF)
+            continue;
+        kept.append(c);
+    }
+    return kept.trimmed();
+}
+
+bool WriteSatellitesXml(QIODevice& device, const SatXmlFile& file, QString* error)
 {
     QXmlStreamWriter xml(&device);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(-1); // tabs, as the published files have
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("satellites"));
+    const auto failed = [&](const QString& where) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(where, device.errorString().isEmpty()
+                                                             ? QStringLiteral("the write failed")
+                                                             : device.errorString());
+        return false;
+    };
     for (const SatXmlSatellite& satellite : file.satellites) {
         xml.writeStartElement(QStringLiteral("sat"));
-        xml.writeAttribute(QStringLiteral("name"), satellite.name);
+        xml.writeAttribute(QStringLiteral("name"), WritableName(satellite.name));
         xml.writeAttribute(QStringLiteral("flags"), QStringLiteral("0"));
         xml.writeAttribute(QStringLiteral("position"), QString::number(satellite.position));
         for (const SatXmlTransponder& transponder : satellite.transponders) {
             xml.writeEmptyElement(QStringLiteral("transponder"));
-            xml.writeAttribute(QStringLiteral("frequency"), QString::number(transponder.frequency));
-            xml.writeAttribute(QStringLiteral("symbol_rate"),
-                               QString::number(transponder.symbolRate));
-            xml.writeAttribute(QStringLiteral("polarization"),
-                               QString::number(transponder.polarization));
-            xml.writeAttribute(QStringLiteral("fec_inner"), QString::number(kFecAuto));
-            xml.writeAttribute(QStringLiteral("system"), QString::number(kSystemDvbS));
-            xml.writeAttribute(QStringLiteral("modulation"), QString::number(kModulationQpsk));
+            xml.writeAttribute(kFrequency, QString::number(transponder.frequency));
+            xml.writeAttribute(kSymbolRate, QString::number(transponder.symbolRate));
+            xml.writeAttribute(kPolarization, QString::number(transponder.polarization));
+            if (transponder.tuning.isEmpty()) {
+                xml.writeAttribute(QStringLiteral("fec_inner"), QString::number(kFecAuto));
+                xml.writeAttribute(QStringLiteral("system"), QString::number(kSystemDvbS));
+                xml.writeAttribute(QStringLiteral("modulation"), QString::number(kModulationAuto));
+            }
+            for (const auto& [name, value] : transponder.tuning)
+                xml.writeAttribute(name, WritableName(value));
         }
         xml.writeEndElement();
+        if (xml.hasError())
+            return failed(QStringLiteral("the satellite \"%1\" at %2 could not be written")
+                              .arg(WritableName(satellite.name))
+                              .arg(satellite.position));
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError();
+    return !xml.hasError() || failed(QStringLiteral("the end of the file could not be written"));
 }

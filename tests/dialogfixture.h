@@ -25,8 +25,18 @@ public:
     void RunAboutBox(QWidget*) override { ++aboutBoxes; }
     std::unique_ptr<CProgressReport> BeginProgress(QWidget*, const QString& label) override;
     QString GetSatellitesXmlFileName(QWidget*) override { return xmlPath; }
+    QString GetSatellitesXmlSaveFileName(QWidget*, const QString& suggested) override
+    {
+        xmlSaveSuggested = suggested;
+        return xmlSavePath;
+    }
     std::vector<int> PickSatellites(QWidget*, const SatXmlFile& file, int room) override;
     void Report(QWidget*, const QString& text) override { reports.append(text); }
+    UnsavedCopyChoice ChooseUnsavedCopy(QWidget*, const QStringList& copies) override
+    {
+        copyLists.append(copies);
+        return copyChoices.isEmpty() ? UnsavedCopyChoice{} : copyChoices.takeFirst();
+    }
 
     QString openPath;
     QString savePath;
@@ -37,12 +47,16 @@ public:
     QMap<QString, bool> menuItems; // the last menu's items and whether each was enabled
     QStringList menuTexts;         // the last menu's items in order, separators as ""
     QString xmlPath;               // the satellites.xml to read
+    QString xmlSavePath;           // the satellites.xml to export to; empty cancels
+    QString xmlSaveSuggested;      // what the last export dialog suggested
     QStringList pickNames;         // the entries picked by their names in the file
     int pickerRoom = -1;           // the room the last picker was offered
     QStringList reports;
     QStringList progressLabels; // one for each task that reported progress
     int progressUpdates = 0;
-    int cancelAtUpdate = -1; // the update at which the person cancels; -1 never
+    int cancelAtUpdate = -1;              // the update at which the person cancels; -1 never
+    QList<UnsavedCopyChoice> copyChoices; // answers to the list of copies, in turn; then cancel
+    QList<QStringList> copyLists;         // each list of copies offered
 };
 
 class DialogFixture

@@ -5,9 +5,12 @@
 #include "gridcolumns.h"
 #include "receivable.h"
 #include "satellitesxml.h"
+#include "satxmlexport.h"
 
 #include <QBuffer>
 #include <QTest>
+
+#include <map>
 
 using namespace GridColumns;
 
@@ -93,6 +96,15 @@ private slots:
     void newSatelliteFromACBandEntry();
     void sameSatellitePickedTwiceIsAddedOnce();
     void exportThenImportGivesTheSameLists();
+    void encodingErrorsNameTheByte_data();
+    void encodingErrorsNameTheByte();
+    void positionsAreOnTheCircle_data();
+    void positionsAreOnTheCircle();
+    void entriesNoPresetReceivesGetACustomisedLnb();
+    void exportWritesOneEntryAPosition();
+    void exportLeavesOutWhatImportRefuses();
+    void writeFailureNamesTheSatellite();
+    void exportTakesTuningFromAReference();
 };
 
 void TestSatXml::readsEntitiesUtf8AndIgnoresWhatTheMeterCannotHold()
@@ -178,6 +190,16 @@ void TestSatXml::meterNames_data()
         << QString::fromUtf8("75.0E ABS \xe2\x80\x93 3A") << "ABS  3A" << true;
     QTest::newRow("cut at 32 bytes") << "0.8W Ku-band Thor 5/6/7 & Intelsat 10-02"
                                      << "Ku-band Thor 5/6/7 & Intelsat 10" << true;
+    QTest::newRow("no blank left in front")
+        << QString::fromUtf8(
+               "40.0E \xd0\xad\xd0\xba\xd1\x81\xd0\xbf\xd1\x80\xd0\xb5\xd1\x81\xd1\x81 AM7")
+        << "AM7" << true;
+    QTest::newRow("no Latin-1 letter: the position")
+        << QString::fromUtf8("56.0E \xe5\xa4\xa9\xe9\x93\xbe") << "56.0E" << true;
+    QTest::newRow("digits alone are no name")
+        << QString::fromUtf8("56.0E \xe5\xa4\xa9\xe9\x93\xbe 2") << "56.0E" << true;
+    QTest::newRow("control characters dropped") << "19.2E \tAstra\n1N"
+                                                << "Astra1N" << true;
 }
 
 void TestSatXml::meterNames()
@@ -186,7 +208,7 @@ void TestSatXml::meterNames()
     QFETCH(QString, meter);
     QFETCH(bool, changed);
     bool wasChanged = !changed;
-    QCOMPARE(MeterName(xml, &wasChanged), meter);
+    QCOMPARE(MeterName(xml, RealPosition(SatXmlSatellite{xml, 0, {}}), &wasChanged), meter);
     QCOMPARE(wasChanged, changed);
 }
 
@@ -270,8 +292,7 @@ void TestSatXml::updateOutcomes()
                        Sat("30.0W C-band Hispasat", -301, Transponder(3900000, 27500000, 0))));
     SatelliteUpdate update = PlanUpdate(file, MeterSatellite(192, "Universal"));
     QCOMPARE(update.outcome, UpdateOutcome::Updated);
-    QCOMPARE(DescribeUpdate(update),
-             QString("Mine (19.2E): 1 transponders came in, none skipped."));
+    QCOMPARE(DescribeUpdate(update), QString("Mine (19.2E): 1 transponder came in, none skipped."));
 
     update = PlanUpdate(file, MeterSatellite(130, "Universal"));
     QCOMPARE(update.outcome, UpdateOutcome::PositionMissing);
@@ -280,7 +301,7 @@ void TestSatXml::updateOutcomes()
 
     update = PlanUpdate(file, MeterSatellite(-300, "Universal"));
     QCOMPARE(update.outcome, UpdateOutcome::NothingReceivable);
-    QVERIFY(DescribeUpdate(update).contains("receives none of the 1 transponders at 30.0W"));
+    QVERIFY(DescribeUpdate(update).contains("receives not the one transponder at 30.0W"));
     QCOMPARE(PlanUpdate(file, MeterSatellite(-300, "5150", "5150", "0")).outcome,
              UpdateOutcome::Updated);
 }
@@ -312,17 +333,22 @@ void TestSatXml::sameSatellitePickedTwiceIsAddedOnce()
     const SatXmlFile file =
         Parse(Document(Sat("9.0E Ku-band Eutelsat 9B", 90, Transponder(11727000, 30000000, 1)) +
                        Sat("9.0E Ka-band Eutelsat 9B", 92, Transponder(11785000, 27500000, 0))));
-    const std::vector<NewSatellite> added = PlanNewSatellites(file, EntriesAt(file, 90), 0);
+    const std::vector<NewSatellite> added = PlanNewSatellites(file, EntriesAt(file, 90), 0).added;
     QCOMPARE(added.size(), std::size_t(1));
     QCOMPARE(added[0].received.list.GetCount(), 2);
+    // The report names both entries the satellite was made from.
+    QVERIFY2(DescribeNewSatellite(added[0]).endsWith(
+                 "Made from the entries \"9.0E Ku-band Eutelsat 9B\", \"9.0E Ka-band "
+                 "Eutelsat 9B\", which share its position and LNB."),
+             qPrintable(DescribeNewSatellite(added[0])));
 }
 
 void TestSatXml::exportThenImportGivesTheSameLists()
 {
     SatXmlFile exported;
     exported.satellites.push_back(
-        {"19.2E Astra", 192, {{10744000, 22000000, 0}, {11494000, 22000000, 1}}});
-    exported.satellites.push_back({"5.0W C-band", -50, {{3900000, 27500000, 1}}});
+        {"19.2E Astra", 192, {{10744000, 22000000, 0, {}}, {11494000, 22000000, 1, {}}}});
+    exported.satellites.push_back({"5.0W C-band", -50, {{3900000, 27500000, 1, {}}}});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(WriteSatellitesXml(buffer, exported));
@@ -330,7 +356,248 @@ void TestSatXml::exportThenImportGivesTheSameLists()
     QCOMPARE(Entries(ReceivableAt(file, 192, LnbOfType("Universal")).list),
              (QStringList{"10744 H 22000", "11494 V 22000"}));
     QCOMPARE(Entries(ReceivableAt(file, -50, LnbOfType("5150")).list), QStringList{"3900 V 27500"});
-    QVERIFY(buffer.data().contains("fec_inner=\"0\" system=\"0\""));
+    // No tuning of its own: DVB-S, modulation and FEC automatic.
+    QVERIFY(buffer.data().contains("fec_inner=\"0\" system=\"0\" modulation=\"0\""));
+}
+
+void TestSatXml::encodingErrorsNameTheByte_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error");
+    // Columns count the characters before the byte, from 0, as XML tools do.
+    QTest::newRow("Latin-1 without a declaration")
+        << QByteArray("<satellites>\n\t<sat name=\"31.0E T\xfcrksat\" position=\"310\"/>\n"
+                      "</satellites>\n")
+        << "line 2, column 19: the byte 0xFC is not UTF-8";
+    QTest::newRow("after UTF-8 on the same line")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<satellites>\n<sat "
+                      "name=\"\xc3\xbc\xc3\xbc\xe9\"/>\n</satellites>")
+        << "line 3, column 13: the byte 0xE9";
+    QByteArray large = "<satellites>\n";
+    for (int i = 0; i < 3000; ++i)
+        large += "\t<sat name=\"19.2E Astra\" flags=\"1\" position=\"192\">\n\t</sat>\n";
+    large += "\t<sat name=\"31.0E T\xfcrksat\" position=\"310\"/>\n</satellites>\n";
+    QTest::newRow("deep in a large file") << large << "line 6002, column 19: the byte 0xFC";
+}
+
+void TestSatXml::encodingErrorsNameTheByte()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::ReadOnly);
+    SatXmlFile file;
+    QString message;
+    QVERIFY(!ReadSatellitesXml(buffer, file, message));
+    QVERIFY2(message.startsWith(error), qPrintable(message));
+
+    // Declared, the same bytes read as Latin-1.
+    if (xml.startsWith("<satellites>")) {
+        QByteArray declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + xml;
+        QBuffer latin1(&declared);
+        latin1.open(QIODevice::ReadOnly);
+        QVERIFY(ReadSatellitesXml(latin1, file, message));
+        QCOMPARE(file.satellites.back().name, QString::fromUtf8("31.0E T\xc3\xbcrksat"));
+    }
+}
+
+void TestSatXml::positionsAreOnTheCircle_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<int>("real");
+    QTest::newRow("180.0W is 180.0E") << "180.0W Intelsat" << -1800 << 1800;
+    QTest::newRow("attribute 3590 is 1.0W") << "Thor" << 3590 << -10;
+    QTest::newRow("attribute 1801 is 179.9W") << "Somewhere" << 1801 << -1799;
+    QTest::newRow("attribute -1800 is 180.0E") << "Somewhere" << -1800 << 1800;
+    QTest::newRow("attribute 3600 is 0") << "Somewhere" << 3600 << 0;
+}
+
+void TestSatXml::positionsAreOnTheCircle()
+{
+    QFETCH(QString, name);
+    QFETCH(int, attribute);
+    QFETCH(int, real);
+    const SatXmlFile file{{{name, attribute, {{11000000, 27500000, 0, {}}}}}};
+    QCOMPARE(RealPosition(file.satellites[0]), real);
+    // Asked for by either name of the place, the entry is found.
+    for (int asked : {real, real == 1800 ? -1800 : real, real + 3600, real - 3600}) {
+        QCOMPARE(EntriesAt(file, asked), std::vector<int>{0});
+        QCOMPARE(ReceivableAt(file, asked, LnbOfType("Universal")).list.GetCount(), 1);
+    }
+    // A meter row at 180.0W, or with a longitude past the circle, is at the same place.
+    SatelliteCells cells = MeterSatellite(0, "Universal");
+    cells[kSatLong] = QString::number(std::abs(real) + (real == 1800 ? 0 : 3600));
+    cells[kSatDir] = real < 0 ? "W" : "E";
+    QCOMPARE(PlanUpdate(file, cells).outcome, UpdateOutcome::Updated);
+    int parsed = 0;
+    QVERIFY(ParsePosition("180W", parsed));
+    QCOMPARE(EntriesAt(SatXmlFile{{{"180.0E C-band Intelsat 18", 1801, {}}}}, parsed),
+             std::vector<int>{0});
+}
+
+void TestSatXml::entriesNoPresetReceivesGetACustomisedLnb()
+{
+    const SatXmlFile file =
+        Parse(Document(Sat("102.9W Ka-band T12", -1031,
+                           Transponder(18327000, 5000000, 0) + Transponder(18648000, 5000000, 1)) +
+                       Sat("102.9W C-band T12", -1030, Transponder(3930000, 27500000, 0)) +
+                       Sat("108.1E S-band SES 7", 1079,
+                           Transponder(2535000, 2000000, 2) + Transponder(2655000, 2000000, 3)) +
+                       Sat("108.1E C-band SES 7", 1082,
+                           Transponder(3540000, 30000000, 0) + Transponder(4180000, 30000000, 1) +
+                               Transponder(3720000, 30000000, 0)) +
+                       Sat("1.0W Empty", -10, "")));
+
+    const NewSatellitesPlan ka = PlanNewSatellites(file, EntriesAt(file, -1029), 0);
+    QCOMPARE(ka.added.size(), std::size_t(2));
+    QCOMPARE(ka.added[0].cells[kSatName], QString("Ka-band T12"));
+    QCOMPARE(ka.added[0].cells[kSatLnbType], QString("Customised"));
+    QCOMPARE(ka.added[0].cells[kSatLoLow], QString("17250"));
+    QCOMPARE(ka.added[0].cells[kSatCustomLoLow], QString("17250"));
+    QCOMPARE(Entries(ka.added[0].received.list), (QStringList{"18327 H 5000", "18648 V 5000"}));
+    QCOMPARE(ka.added[1].cells[kSatLnbType], QString("5150"));
+
+    // The S-band and C-band entries make two satellites, each named after its own.
+    const NewSatellitesPlan s = PlanNewSatellites(file, EntriesAt(file, 1081), 0);
+    QCOMPARE(s.added.size(), std::size_t(2));
+    QCOMPARE(s.added[0].cells[kSatName], QString("S-band SES 7"));
+    QCOMPARE(Entries(s.added[0].received.list), (QStringList{"2535 H 2000", "2655 V 2000"}));
+    QCOMPARE(s.added[1].cells[kSatName], QString("C-band SES 7"));
+    QCOMPARE(s.added[1].received.list.GetCount(), 3);
+
+    const NewSatellitesPlan empty = PlanNewSatellites(file, EntriesAt(file, -10), 0);
+    QVERIFY(empty.added.empty());
+    QCOMPARE(DescribeNewSatellite(empty.refused.at(0)),
+             QString("\"1.0W Empty\" (1.0W): not added, the entry has no transponders."));
+}
+
+namespace
+{
+
+CTransponderList List(std::initializer_list<TransponderEntry> entries)
+{
+    CTransponderList list;
+    for (const TransponderEntry& entry : entries)
+        list.AddTail(entry);
+    return list;
+}
+
+SatXmlFile WrittenAndRead(const SatXmlFile& file)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    if (!WriteSatellitesXml(buffer, file, &error))
+        qFatal("cannot write: %s", qPrintable(error));
+    return Parse(buffer.data());
+}
+
+// What a receiver reads: one entry a position attribute, the last one winning.
+std::map<int, SatXmlSatellite> LastPerPosition(const SatXmlFile& file)
+{
+    std::map<int, SatXmlSatellite> kept;
+    for (const SatXmlSatellite& satellite : file.satellites)
+        kept[(satellite.position % 3600 + 3600) % 3600] = satellite;
+    return kept;
+}
+
+} // namespace
+
+void TestSatXml::exportWritesOneEntryAPosition()
+{
+    const CTransponderList ku = List({{27500, 11727, 'H'}, {27500, 12418, 'V'}});
+    const CTransponderList c = List({{30000, 3922, 'H'}, {30000, 4097, 'V'}});
+    const CTransponderList neighbour = List({{27500, 11000, 'H'}});
+    const CTransponderList far = List({{27500, 11100, 'V'}});
+    const CTransponderList farC = List({{27500, 3800, 'V'}});
+    std::vector<SatXmlExportRow> rows{
+        {MeterSatellite(48, "5150", "5150", "0"), &c},
+        {MeterSatellite(48, "Universal"), &ku},
+        {MeterSatellite(49, "Universal"), &neighbour}, // where a C-band entry would go
+        {MeterSatellite(1800, "Universal"), &far},
+        {MeterSatellite(-1800, "5150", "5150", "0"), &farC},
+    };
+    const SatXmlFile written = WrittenAndRead(PlanSatXmlExport(rows).file);
+    QCOMPARE(written.satellites.size(), std::size_t(5));
+    QCOMPARE(written.satellites[0].name, QString("4.8E C-band Mine"));
+    QCOMPARE(written.satellites[1].name, QString("4.8E Ku-band Mine"));
+    QCOMPARE(written.satellites[1].position, 48);
+    QCOMPARE(written.satellites[2].position, 49);
+    QCOMPARE(written.satellites[0].position, 47); // 4.9E is taken
+    QCOMPARE(written.satellites[3].position, 1800);
+    QCOMPARE(written.satellites[4].position, 1801);
+    QCOMPARE(written.satellites[4].name, QString("180.0E C-band Mine"));
+
+    // A receiver keeps every transponder.
+    int kept = 0;
+    for (const auto& [key, satellite] : LastPerPosition(written))
+        kept += int(satellite.transponders.size());
+    QCOMPARE(kept, 2 + 2 + 1 + 1 + 1);
+
+    // Talvex reads back each satellite's own transponders.
+    for (const SatXmlExportRow& row : rows) {
+        SatelliteUpdate update = PlanUpdate(written, row.cells);
+        QCOMPARE(update.outcome, UpdateOutcome::Updated);
+        QCOMPARE(Entries(update.received.list), Entries(*row.list));
+    }
+}
+
+void TestSatXml::exportLeavesOutWhatImportRefuses()
+{
+    const CTransponderList list = List({{27500, 0, 'H'}, {0, 11000, 'V'}, {22000, 11494, 'H'}});
+    SatelliteCells cells = MeterSatellite(192, "Universal");
+    cells[kSatName] = "Astra\t1N\n\x01";
+    const SatXmlExport plan = PlanSatXmlExport({{cells, &list}});
+    QVERIFY2(plan.report.contains("Astra1N (19.2E): 2 transponders left out, with a frequency or "
+                                  "symbol rate of 0."),
+             qPrintable(plan.report.join('\n')));
+    QCOMPARE(plan.report.last(), QString("1 satellite with 1 transponder exported."));
+    const SatXmlFile written = WrittenAndRead(plan.file);
+    QCOMPARE(written.satellites[0].name, QString("19.2E Astra1N"));
+    QCOMPARE(written.satellites[0].transponders.size(), std::size_t(1));
+}
+
+void TestSatXml::writeFailureNamesTheSatellite()
+{
+    const SatXmlFile file{{{"19.2E Astra", 192, {{11494000, 22000000, 0, {}}}}}};
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    QString error;
+    QVERIFY(!WriteSatellitesXml(readOnly, file, &error));
+    QVERIFY2(error.startsWith("the satellite \"19.2E Astra\" at 192 could not be written: "),
+             qPrintable(error));
+}
+
+void TestSatXml::exportTakesTuningFromAReference()
+{
+    const QByteArray reference = Document(Sat(
+        "19.2E Astra", 192,
+        "<transponder frequency=\"11493750\" symbol_rate=\"22000000\" polarization=\"2\" "
+        "fec_inner=\"9\" system=\"1\" modulation=\"2\" rolloff=\"0\" pilot=\"2\" is_id=\"3\"/>"));
+    QBuffer buffer;
+    buffer.setData(reference);
+    buffer.open(QIODevice::ReadOnly);
+    SatXmlFile like;
+    QString error;
+    QVERIFY(ReadSatellitesXml(buffer, like, error, SatXmlDetail::WithTuning));
+    const CTransponderList list =
+        List({{22000, 11494, 'H'}, {22000, 11494, 'V'}, {27500, 11494, 'H'}, {22000, 11497, 'H'}});
+    const SatXmlExport plan =
+        PlanSatXmlExport({{MeterSatellite(192, "Universal"), &list}}, &like, "ref.xml");
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(WriteSatellitesXml(out, plan.file));
+    const QList<QByteArray> lines = out.data().split('\n');
+    QCOMPARE(out.data().count("<transponder "), 4);
+    QVERIFY2(out.data().contains("frequency=\"11494000\" symbol_rate=\"22000000\" "
+                                 "polarization=\"0\" fec_inner=\"9\" system=\"1\" modulation=\"2\" "
+                                 "rolloff=\"0\" pilot=\"2\" is_id=\"3\""),
+             out.data().constData());
+    QCOMPARE(out.data().count("fec_inner=\"0\" system=\"0\" modulation=\"0\""), 3);
+    QVERIFY2(plan.report.contains("1 transponder tuned as in ref.xml; 3 with no match there "
+                                  "written as DVB-S with automatic modulation and FEC."),
+             qPrintable(plan.report.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestSatXml)

@@ -7,12 +7,17 @@
 #include "gridcolumns.h"
 #include "satellitepickerdlg.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using namespace GridColumns;
 
@@ -68,6 +73,13 @@ private slots:
     void addNeverMakesMoreThan64();
     void droppedFileOpensThePicker();
     void pickerFiltersAndLimitsThePicks();
+    void pickerKeepsPicksAcrossFilters();
+    void pickerCountsTheSatellitesThePicksMake();
+    void pickerKeysNeverReachAHiddenEntry();
+    void fileWithNoSatellitesIsSaidSo();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void exportWritesTheListTunedLikeTheLastImport();
 
 private:
     std::unique_ptr<DialogFixture> f;
@@ -109,11 +121,13 @@ void TestSatXmlWindow::menuKeepsItsItemsAndAddsTwo()
     QCOMPARE(f->prompts.menuTexts,
              (QStringList{"&Insert", "&Delete", "", "Cu&t", "&Copy", "&Paste", "",
                           "Update Transponders from satellites.xml...",
-                          "Add Satellites from satellites.xml...", "", "Undo", "Redo"}));
+                          "Add Satellites from satellites.xml...", "Export to satellites.xml...",
+                          "", "Undo", "Redo"}));
     QCOMPARE(items.value("&Insert"), satellites < 64);
     QCOMPARE(items.value("&Delete"), row >= 0);
     QCOMPARE(items.value("Update Transponders from satellites.xml..."), updateEnabled);
     QCOMPARE(items.value("Add Satellites from satellites.xml..."), addEnabled);
+    QCOMPARE(items.value("Export to satellites.xml..."), true);
 
     // The transponder grid's menu has none of them.
     f->RightClick(f->Tp(), 0);
@@ -276,6 +290,202 @@ void TestSatXmlWindow::pickerFiltersAndLimitsThePicks()
     picker.m_pList->item(2)->setSelected(true);
     QVERIFY(add->isEnabled());
     QCOMPARE(picker.PickedEntries(), std::vector<int>{2});
+}
+
+namespace
+{
+
+const QByteArray kKuAndKa = R"(<?xml version="1.0" encoding="UTF-8"?>
+<satellites>
+	<sat name="9.0E Ku-band Eutelsat 9B" flags="1" position="90">
+		<transponder frequency="11727000" symbol_rate="30000000" polarization="1" fec_inner="3" system="0" modulation="1" />
+	</sat>
+	<sat name="9.0E Ka-band Eutelsat 9B" flags="1" position="92">
+		<transponder frequency="11785000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="11800000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1" />
+	</sat>
+	<sat name="13.0E Hot Bird 13F/13G" flags="1" position="130">
+		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+	</sat>
+</satellites>
+)";
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+SatXmlFile Load(const QString& path)
+{
+    SatXmlFile file;
+    QString error;
+    if (!LoadSatellitesXml(path, file, error))
+        qFatal("cannot read %s: %s", qPrintable(path), qPrintable(error));
+    return file;
+}
+
+QStringList ShownTexts(const CSatellitePickerDlg& picker)
+{
+    QStringList texts;
+    for (int row = 0; row < picker.m_pList->count(); ++row) {
+        if (!picker.m_pList->item(row)->isHidden())
+            texts << picker.m_pList->item(row)->text();
+    }
+    return texts;
+}
+
+QLabel* RoomLabel(const CSatellitePickerDlg& picker)
+{
+    for (QLabel* label : picker.findChildren<QLabel*>()) {
+        if (label->text().contains("fit"))
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestSatXmlWindow::pickerKeepsPicksAcrossFilters()
+{
+    const SatXmlFile file = Load(f->prompts.xmlPath);
+    CSatellitePickerDlg picker(file, 10);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    picker.m_pList->item(1)->setSelected(true); // Astra
+    QTest::keyClicks(picker.m_pFilter, "hot");
+    QCOMPARE(ShownTexts(picker), QStringList{"13.0E\tHot Bird 13F/13G (1 transponder)"});
+    picker.m_pList->item(0)->setSelected(true);
+    QVERIFY2(RoomLabel(picker)->text().startsWith("2 entries picked in all (1 hidden by the "
+                                                  "filter); they make 2 satellites."),
+             qPrintable(RoomLabel(picker)->text()));
+    picker.m_pFilter->clear();
+    QCOMPARE(picker.PickedEntries(), (std::vector<int>{1, 2}));
+    QCOMPARE(picker.m_pList->selectedItems().size(), 2);
+}
+
+void TestSatXmlWindow::pickerCountsTheSatellitesThePicksMake()
+{
+    QVERIFY(WriteFile(f->prompts.xmlPath, kKuAndKa));
+    const SatXmlFile file = Load(f->prompts.xmlPath);
+    CSatellitePickerDlg picker(file, 1);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QPushButton* add = picker.findChild<QPushButton*>();
+    QCOMPARE(RoomLabel(picker)->text(), QString("1 more satellite fits in the list."));
+    picker.m_pList->item(0)->setSelected(true);
+    picker.m_pList->item(1)->setSelected(true);
+    // Two entries, one satellite: room enough.
+    QCOMPARE(RoomLabel(picker)->text(),
+             QString("2 entries picked in all; they make 1 satellite. 1 more satellite fits in "
+                     "the list."));
+    QVERIFY(add->isEnabled());
+    picker.m_pList->item(2)->setSelected(true);
+    QVERIFY(!add->isEnabled());
+
+    // In the window, the report names both entries of the one satellite.
+    f->Open(Satellites(63));
+    f->prompts.pickNames = QStringList{"9.0E Ku-band Eutelsat 9B", "9.0E Ka-band Eutelsat 9B"};
+    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    QCOMPARE(f->Sat().GetItemCount(), 64);
+    QCOMPARE(f->prompts.reports,
+             QStringList{"Ka-band Eutelsat 9B (9.0E, Universal): added with 3 transponders, none "
+                         "skipped. Made from the entries \"9.0E Ku-band Eutelsat 9B\", \"9.0E "
+                         "Ka-band Eutelsat 9B\", which share its position and LNB."});
+}
+
+void TestSatXmlWindow::pickerKeysNeverReachAHiddenEntry()
+{
+    const SatXmlFile file = Load(f->prompts.xmlPath);
+    CSatellitePickerDlg picker(file, 10);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QTest::keyClicks(picker.m_pFilter, "hot");
+    picker.m_pList->setFocus();
+    QTest::keyClick(picker.m_pList, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(picker.m_pList, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(picker.PickedEntries(), std::vector<int>{2});
+    QTest::keyClick(picker.m_pList, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(picker.m_pList, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(picker.PickedEntries(), std::vector<int>{2});
+}
+
+void TestSatXmlWindow::fileWithNoSatellitesIsSaidSo()
+{
+    QVERIFY(WriteFile(f->prompts.xmlPath, "<?xml version=\"1.0\"?>\n<satellites/>\n"));
+    f->Open(Satellites(1));
+    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    QCOMPARE(f->prompts.pickerRoom, -1);
+    QCOMPARE(f->prompts.reports,
+             QStringList{"The file '" + f->prompts.xmlPath + "' holds no satellites."});
+}
+
+void TestSatXmlWindow::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe with no writer") << "fifo";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestSatXmlWindow::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QString path = "/dev/zero";
+    if (kind == "fifo") {
+        path = f->FilePath("pipe.xml");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        path = f->FilePath("folder.xml");
+        QVERIFY(QDir().mkdir(path));
+    }
+    f->prompts.xmlPath = path;
+    const QByteArray original = Satellites(1);
+    f->Open(original);
+    QElapsedTimer timer;
+    timer.start();
+    f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(f->prompts.messages.size(), 2);
+    QVERIFY2(f->prompts.messages[0].startsWith("The file '" + path + "' could not be read: it is "),
+             qPrintable(f->prompts.messages[0]));
+    QCOMPARE(f->prompts.pickerRoom, -1);
+    QCOMPARE(f->Save(), original);
+}
+
+void TestSatXmlWindow::exportWritesTheListTunedLikeTheLastImport()
+{
+    f->Open(Satellites(1, 192) + Satellites(1, 130));
+    f->prompts.xmlSavePath = f->FilePath("exported.xml");
+    f->RightClick(f->Sat(), 0, "Export to satellites.xml...");
+    QCOMPARE(f->prompts.reports, QStringList{"2 satellites with 2 transponders exported."});
+    QVERIFY(
+        ReadFile(f->prompts.xmlSavePath)
+            .contains(
+                "<transponder frequency=\"12000000\" symbol_rate=\"27500000\" polarization=\"0\" "
+                "fec_inner=\"0\" system=\"0\" modulation=\"0\"/>"));
+
+    // Once a satellites.xml was imported, its tuning goes with the matching transponders.
+    f->prompts.reports.clear();
+    f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "Export to satellites.xml...");
+    QCOMPARE(f->prompts.reports.size(), 2);
+    QCOMPARE(f->prompts.reports[1].split('\n'),
+             (QStringList{"2 transponders tuned as in " + f->prompts.xmlPath +
+                              "; 1 with no match there written as DVB-S with automatic "
+                              "modulation and FEC.",
+                          "2 satellites with 3 transponders exported."}));
+    const QByteArray written = ReadFile(f->prompts.xmlSavePath);
+    QVERIFY(written.contains("frequency=\"10744000\" symbol_rate=\"22000000\" polarization=\"1\" "
+                             "fec_inner=\"3\" system=\"1\" modulation=\"2\""));
+    QVERIFY(written.contains("<sat name=\"19.2E Sat 1\" flags=\"0\" position=\"192\">"));
+
+    // Cancelled, nothing is written.
+    QVERIFY(QFile::remove(f->prompts.xmlSavePath));
+    f->prompts.xmlSavePath.clear();
+    f->RightClick(f->Sat(), 0, "Export to satellites.xml...");
+    QVERIFY(!QFile::exists(f->FilePath("exported.xml")));
 }
 
 QTEST_MAIN(TestSatXmlWindow)

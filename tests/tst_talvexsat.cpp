@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <map>
 
 using namespace GridColumns;
 
@@ -34,6 +37,14 @@ private slots:
     void importWritesNothingWhenAnythingIsWrong_data();
     void importWritesNothingWhenAnythingIsWrong();
     void exportThenImportGivesTheSameLists();
+    void updatingNeverFailsOnTheCount();
+    void addFindsPositionsOnTheCircle();
+    void addGivesAnLnbThatReceives();
+    void importReadsAPipe();
+    void exportKeepsSharedPositionsApart();
+    void exportLeavesOutZeroTransponders();
+    void exportLikeAReference();
+    void realFileRoundTripLosesNoTransponder();
 
 private:
     struct Run {
@@ -302,7 +313,7 @@ void TestTalvexSat::importUpdatesAndAdds()
     QCOMPARE(QString::fromUtf8(run.out).split('\n'),
              (QStringList{"Astra (19.2E): 2 transponders came in, none skipped.",
                           "Eutelsat (7.0E): unchanged, the file has no satellite at 7.0E.",
-                          "Hot Bird 13F/13G & more (13.0E, Universal): added with 1 transponders, "
+                          "Hot Bird 13F/13G & more (13.0E, Universal): added with 1 transponder, "
                           "none skipped.",
                           "1 of 2 satellites updated, 1 added.", ""}));
     const MeterData data = DecodeMeterData(ReadAll(out));
@@ -373,6 +384,232 @@ void TestTalvexSat::exportThenImportGivesTheSameLists()
     const Run run = Sat({"import", path, "--from", xml, "-o", again});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(ReadAll(again), EditorResave(list));
+}
+
+void TestTalvexSat::updatingNeverFailsOnTheCount()
+{
+    QByteArray list;
+    for (int i = 0; i < 65; ++i)
+        list += Block(HeaderBuilder().Name("Astra").Lo(9750, 10600).Longitude(192),
+                      {Record(12000, 27500, 'H')});
+    const QString out = m_dir.filePath("updated.SAT");
+    const Run run = Sat({"import", Write("many.SAT", list), "--from",
+                         Write("satellites.xml", kSatellitesXml), "-o", out});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(run.out.contains("65 of 65 satellites updated, 0 added."));
+    QCOMPARE(DecodeMeterData(ReadAll(out)).satellites.size(), std::size_t(65));
+}
+
+void TestTalvexSat::addFindsPositionsOnTheCircle()
+{
+    const QString xml = Write("far.xml", R"(<satellites>
+	<sat name="180.0E C-band Intelsat 18" flags="1" position="1801">
+		<transponder frequency="3753000" symbol_rate="3000000" polarization="0"/>
+	</sat>
+	<sat name="Thor" flags="1" position="3590">
+		<transponder frequency="11216000" symbol_rate="24500000" polarization="0"/>
+	</sat>
+</satellites>)");
+    const QString out = m_dir.filePath("far.SAT");
+    const Run run = Sat({"import", Write("none.SAT", {}), "--from", xml, "-o", out, "--add", "180W",
+                         "--add", "1.0W"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const MeterData data = DecodeMeterData(ReadAll(out));
+    QCOMPARE(data.satellites.size(), std::size_t(2));
+    QCOMPARE(CellsFromHeader(data.satellites[0].header.data())[kSatLong], QString("1800"));
+    const SatelliteCells thor = CellsFromHeader(data.satellites[1].header.data());
+    QCOMPARE(thor[kSatLong] + thor[kSatDir], QString("10W"));
+    QCOMPARE(data.satellites[1].transponders.GetCount(), 1);
+}
+
+void TestTalvexSat::addGivesAnLnbThatReceives()
+{
+    const QString xml = Write("ka.xml", R"(<satellites>
+	<sat name="102.9W C-band T12" flags="1" position="-1030">
+		<transponder frequency="3930000" symbol_rate="27500000" polarization="0"/>
+	</sat>
+	<sat name="102.9W Ka-band T12" flags="1" position="-1031">
+		<transponder frequency="18327000" symbol_rate="5000000" polarization="0"/>
+		<transponder frequency="18648000" symbol_rate="5000000" polarization="1"/>
+	</sat>
+	<sat name="1.0W Nothing" flags="1" position="-10"></sat>
+</satellites>)");
+    const QString out = m_dir.filePath("ka.SAT");
+    const Run run =
+        Sat({"import", Write("none.SAT", {}), "--from", xml, "-o", out, "--add", "102.9W"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.out.contains("Ka-band T12 (102.9W, Customised 17250/0): added with 2 "
+                              "transponders, 1 skipped"),
+             run.out.constData());
+    const MeterData data = DecodeMeterData(ReadAll(out));
+    QCOMPARE(data.satellites.size(), std::size_t(2));
+    for (const SatelliteBlock& block : data.satellites)
+        QVERIFY(block.transponders.GetCount() > 0);
+
+    // A position with nothing to receive is refused, and nothing written.
+    const QString never = m_dir.filePath("never.SAT");
+    const Run refused =
+        Sat({"import", Write("none.SAT", {}), "--from", xml, "-o", never, "--add", "1.0W"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("not added, the entry has no transponders"),
+             refused.err.constData());
+    QVERIFY(!QFile::exists(never));
+}
+
+void TestTalvexSat::importReadsAPipe()
+{
+    const QString xml = Write("satellites.xml", kSatellitesXml);
+    const QString out = m_dir.filePath("piped.SAT");
+    QProcess shell;
+    shell.start("bash",
+                {"-c", QStringLiteral("\"$0\" import \"$1\" --from <(cat \"$2\") -o \"$3\""),
+                 TALVEX_SAT_PATH,
+                 Write("list.SAT", Block(HeaderBuilder().Lo(9750, 10600).Longitude(192))), xml,
+                 out});
+    QVERIFY(shell.waitForFinished(60000));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    QCOMPARE(DecodeMeterData(ReadAll(out)).satellites[0].transponders.GetCount(), 2);
+}
+
+namespace
+{
+
+// What a receiver reads: one <sat> a position attribute, the last one winning.
+int TranspondersAReceiverKeeps(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    std::map<int, int> perPosition;
+    int current = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1StringView("sat")) {
+            current = (reader.attributes().value("position").toInt() % 3600 + 3600) % 3600;
+            perPosition[current] = 0;
+        } else if (reader.name() == QLatin1StringView("transponder")) {
+            ++perPosition[current];
+        }
+    }
+    int kept = 0;
+    for (const auto& [position, count] : perPosition)
+        kept += count;
+    return kept;
+}
+
+int TransponderCount(const QByteArray& meterFile)
+{
+    int count = 0;
+    for (const SatelliteBlock& block : DecodeMeterData(meterFile).satellites)
+        count += block.transponders.GetCount();
+    return count;
+}
+
+} // namespace
+
+void TestTalvexSat::exportKeepsSharedPositionsApart()
+{
+    // A C-band and a Ku-band satellite at 4.8E, as import --add makes them.
+    const QByteArray list =
+        Block(HeaderBuilder().Name("C-band Astra 4A").Lnb(0).Lo(5150, 0).Longitude(48),
+              {Record(3922, 30000, 'H'), Record(4097, 30000, 'V')}) +
+        Block(HeaderBuilder().Name("Ku-band Astra 4A").Lo(9750, 10600).Longitude(48),
+              {Record(11727, 27500, 'H'), Record(12418, 27500, 'V'), Record(12565, 27500, 'H')});
+    const QString path = Write("shared.SAT", list);
+    const QString xml = m_dir.filePath("shared.xml");
+    const Run run = Sat({"export", path, "-o", xml});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QByteArray written = ReadAll(xml);
+    QVERIFY(written.contains("<sat name=\"4.8E C-band Astra 4A\" flags=\"0\" position=\"49\">"));
+    QVERIFY(written.contains("<sat name=\"4.8E Ku-band Astra 4A\" flags=\"0\" position=\"48\">"));
+    QCOMPARE(TranspondersAReceiverKeeps(written), 5);
+    const QString again = m_dir.filePath("again.SAT");
+    QCOMPARE(Sat({"import", path, "--from", xml, "-o", again}).exitCode, 0);
+    QCOMPARE(ReadAll(again), EditorResave(list));
+}
+
+void TestTalvexSat::exportLeavesOutZeroTransponders()
+{
+    const QString path =
+        Write("zero.SAT",
+              Block(HeaderBuilder().Name(QByteArray("Tab\there\x01", 10)).Longitude(192),
+                    {Record(0, 27500, 'H'), Record(11494, 0, 'V'), Record(11494, 22000, 'H')}));
+    const QString xml = m_dir.filePath("zero.xml");
+    const Run run = Sat({"export", path, "-o", xml});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.out.contains("Tabhere (19.2E): 2 transponders left out, with a frequency or "
+                              "symbol rate of 0."),
+             run.out.constData());
+    QVERIFY(ReadAll(xml).contains("name=\"19.2E Tabhere\""));
+    // Import reads what export wrote.
+    const Run back = Sat({"import", path, "--from", xml, "-o", m_dir.filePath("back.SAT")});
+    QVERIFY2(back.exitCode == 0, back.err.constData());
+}
+
+void TestTalvexSat::exportLikeAReference()
+{
+    const QString path = Write(
+        "like.SAT",
+        Block(HeaderBuilder().Name("Astra").Lo(9750, 10600).Longitude(192),
+              {Record(10744, 22000, 'V'), Record(11494, 22000, 'H'), Record(12000, 27500, 'H')}));
+    const QString reference = Write("reference.xml", kSatellitesXml);
+    const QString xml = m_dir.filePath("like.xml");
+    const Run run = Sat({"export", path, "-o", xml, "--like", reference});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.out.contains("2 transponders tuned as in " + reference.toUtf8() +
+                              "; 1 with no match there written as DVB-S"),
+             run.out.constData());
+    const QByteArray written = ReadAll(xml);
+    QVERIFY(written.contains("frequency=\"10744000\" symbol_rate=\"22000000\" polarization=\"1\" "
+                             "fec_inner=\"3\" system=\"1\" modulation=\"2\""));
+    QVERIFY(written.contains("frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\" "
+                             "fec_inner=\"3\" system=\"0\" modulation=\"1\""));
+    QVERIFY(written.contains("frequency=\"12000000\" symbol_rate=\"27500000\" polarization=\"0\" "
+                             "fec_inner=\"0\" system=\"0\" modulation=\"0\""));
+}
+
+void TestTalvexSat::realFileRoundTripLosesNoTransponder()
+{
+    // Every position of the published file, added in lists a meter can hold,
+    // exported and read back as a receiver reads it and as import reads it.
+    const QString real = QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
+    if (!QFile::exists(real))
+        QSKIP("the published satellites.xml is not beside the source tree");
+    QFile file(real);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QStringList positions;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1StringView("sat")) {
+            const QString position =
+                reader.attributes().value("name").toString().section(' ', 0, 0);
+            if (!positions.contains(position))
+                positions << position;
+        }
+    }
+    QVERIFY(positions.size() > 100);
+    const QString empty = Write("empty.SAT", {});
+    constexpr int kPositionsAList = 25;
+    int checked = 0;
+    for (int first = 0; first < positions.size(); first += kPositionsAList) {
+        QStringList arguments{"import", empty, "--from", real, "-o", m_dir.filePath("all.SAT")};
+        for (const QString& position : positions.mid(first, kPositionsAList))
+            arguments << "--add" << position;
+        const Run added = Sat(arguments);
+        QVERIFY2(added.exitCode == 0, added.err.constData());
+        QVERIFY2(!added.out.contains("not added"), added.out.constData());
+        const QByteArray list = ReadAll(m_dir.filePath("all.SAT"));
+        const QString xml = m_dir.filePath("all.xml");
+        const Run exported = Sat({"export", m_dir.filePath("all.SAT"), "-o", xml});
+        QVERIFY2(exported.exitCode == 0, exported.err.constData());
+        QCOMPARE(TranspondersAReceiverKeeps(ReadAll(xml)), TransponderCount(list));
+        const Run back = Sat(
+            {"import", m_dir.filePath("all.SAT"), "--from", xml, "-o", m_dir.filePath("back.SAT")});
+        QVERIFY2(back.exitCode == 0, back.err.constData());
+        QCOMPARE(ReadAll(m_dir.filePath("back.SAT")), list);
+        checked += TransponderCount(list);
+    }
+    QVERIFY(checked > 2000);
 }
 
 QTEST_GUILESS_MAIN(TestTalvexSat)

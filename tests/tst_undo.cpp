@@ -8,6 +8,7 @@
 #include "gridcolumns.h"
 #include "recoverycopy.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <functional>
@@ -109,9 +110,15 @@ void PressOnGrid(DialogFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(takers.contains(focus) ? focus : &f.Sat(), key, modifiers);
 }
 
+// Copies on disk, held by a window or not.
+QStringList CopyFiles()
+{
+    return QDir(CRecoveryCopy::Folder()).entryList({"unsaved-*.SAT"}, QDir::Files);
+}
+
 bool AnyCopy()
 {
-    return CRecoveryCopy::Latest().has_value();
+    return !CopyFiles().isEmpty();
 }
 
 } // namespace
@@ -139,8 +146,12 @@ private slots:
     void menuOffersUndoAndRedo();
     void openStartsANewHistoryAndSaveMarksIt();
     void unsavedWorkIsCopiedAndReopened();
-    void reopeningTheSameFileUnchangedDropsTheCopy();
+    void openingAFileKeepsTheCopyAndUndoToSavedDropsIt();
     void anEarlierWindowsCopyIsNeverDropped();
+    void undoPutsTheFocusOnTheGridItActsOn_data();
+    void undoPutsTheFocusOnTheGridItActsOn();
+    void undoKeysWorkWhereverTheFocusIs_data();
+    void undoKeysWorkWhereverTheFocusIs();
 
 private:
     std::unique_ptr<DialogFixture> f;
@@ -328,18 +339,21 @@ void TestUndo::unsavedWorkIsCopiedAndReopened()
     f->RightClick(f->Sat(), 0, "&Delete");
     // Written within two seconds while changes go on.
     QTRY_VERIFY_WITH_TIMEOUT(AnyCopy(), 3000);
-    QVERIFY(CRecoveryCopy::Latest()->CopyPath().startsWith(f->FilePath("data")));
-    QCOMPARE(CRecoveryCopy::Latest()->OriginalPath(), original);
+    QVERIFY(CRecoveryCopy::Unheld().empty()); // the window's own copy is not offered
     f->Save();
     const QString lastSaved = f->prompts.savePath;
+    f->dlg->WriteRecoveryCopy();
     QVERIFY(!AnyCopy()); // a save needs no copy
 
     // Closing writes the copy at once, asks nothing and leaves the file alone.
     f->TypeIntoCell(f->Sat(), 0, kSatName, "After save");
     f->dlg->reject();
     QVERIFY(AnyCopy());
-    QCOMPARE(CRecoveryCopy::Latest()->OriginalPath(), lastSaved);
     QVERIFY(f->prompts.messages.isEmpty());
+    f->dlg.reset();
+    QCOMPARE(CRecoveryCopy::Unheld().size(), std::size_t(1));
+    QVERIFY(CRecoveryCopy::Unheld().front().CopyPath().startsWith(f->FilePath("data")));
+    QCOMPARE(CRecoveryCopy::Unheld().front().OriginalPath(), lastSaved);
 
     // A new window reopens it from its background menu; Save offers the original name.
     f->dlg = std::make_unique<CMeterDataDlg>();
@@ -350,32 +364,40 @@ void TestUndo::unsavedWorkIsCopiedAndReopened()
                             f->dlg->mapToGlobal(QPoint(600, 660)));
     QApplication::sendEvent(f->dlg.get(), &event);
     QCOMPARE(f->prompts.menuItems.value("Reopen Unsaved List"), true);
+    QVERIFY(f->prompts.copyLists.isEmpty()); // one copy: reopened without asking
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("After save"));
     QCOMPARE(f->Sat().GetItemCount(), 2);
     QVERIFY(f->dlg->HasUnsavedChanges());
     f->prompts.savePath = lastSaved;
     QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
     QCOMPARE(f->prompts.suggestedSaveName, lastSaved);
+    f->dlg->WriteRecoveryCopy();
     QVERIFY(!AnyCopy());
     QFile saved(lastSaved);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll().mid(0, 10), QByteArray("After save"));
 }
 
-void TestUndo::reopeningTheSameFileUnchangedDropsTheCopy()
+void TestUndo::openingAFileKeepsTheCopyAndUndoToSavedDropsIt()
 {
     const QString original = f->prompts.openPath;
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Changed");
     f->dlg->WriteRecoveryCopy();
-    QVERIFY(AnyCopy());
+    QCOMPARE(CopyFiles().size(), 1);
+    // The same file opened again: the copy stays, and is offered now.
     f->OpenPath(original);
-    QVERIFY(!AnyCopy());
-    // Undoing back to what was saved leaves nothing unsaved, and no copy.
+    f->dlg->WriteRecoveryCopy();
+    QCOMPARE(CopyFiles().size(), 1);
+    QCOMPARE(CRecoveryCopy::Unheld().size(), std::size_t(1));
+    // Undoing back to what was saved leaves nothing unsaved: that copy goes.
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Again");
     f->dlg->WriteRecoveryCopy();
-    QVERIFY(AnyCopy());
+    QCOMPARE(CopyFiles().size(), 2);
     f->dlg->OnUndo();
-    QVERIFY(!AnyCopy());
+    f->dlg->WriteRecoveryCopy();
+    QCOMPARE(CopyFiles().size(), 1);
+    f->dlg->OnReopenUnsaved();
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Changed"));
 }
 
 void TestUndo::anEarlierWindowsCopyIsNeverDropped()
@@ -396,10 +418,69 @@ void TestUndo::anEarlierWindowsCopyIsNeverDropped()
     f->dlg->WriteRecoveryCopy();
     f->dlg->OnUndo();
     f->OpenPath(original);
-    QVERIFY(AnyCopy());
-    QCOMPARE(CRecoveryCopy::Latest()->OriginalPath(), original);
+    f->dlg->WriteRecoveryCopy();
+    QCOMPARE(CRecoveryCopy::Unheld().size(), std::size_t(1));
+    QCOMPARE(CRecoveryCopy::Unheld().front().OriginalPath(), original);
     f->dlg->OnReopenUnsaved();
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Yesterday"));
+}
+
+void TestUndo::undoPutsTheFocusOnTheGridItActsOn_data()
+{
+    QTest::addColumn<bool>("undo");
+    QTest::newRow("undo") << true;
+    QTest::newRow("redo") << false;
+}
+
+void TestUndo::undoPutsTheFocusOnTheGridItActsOn()
+{
+    QFETCH(bool, undo);
+    // A transponder step, then the satellite grid takes the focus.
+    f->RightClick(f->Tp(), 0, "&Delete");
+    if (!undo) {
+        f->dlg->OnUndo();
+        f->Click(f->Sat(), 1, kSatNo);
+    }
+    f->Click(f->Sat(), 1, kSatNo);
+    QCOMPARE(QApplication::focusWidget(), &f->Sat());
+    PressOnGrid(*f, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f->dlg->m_bSatFocus, false);
+    QCOMPARE(QApplication::focusWidget(), &f->Tp());
+    // F6 moves the transponder that the highlight shows.
+    const QString second = f->Tp().GetItemText(1, kTpFreq);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(f->Tp().GetItemText(0, kTpFreq), second);
+}
+
+void TestUndo::undoKeysWorkWhereverTheFocusIs_data()
+{
+    QTest::addColumn<int>("focus");
+    QTest::newRow("Open button") << int(IDC_OPEN);
+    QTest::newRow("Save button") << int(IDC_SAVE);
+    QTest::newRow("transponder grid") << int(IDC_LIST_TP);
+    QTest::newRow("Move Up button") << int(IDC_MOVE_UP);
+}
+
+void TestUndo::undoKeysWorkWhereverTheFocusIs()
+{
+    QFETCH(int, focus);
+    f->TypeIntoCell(f->Sat(), 0, kSatName, "Renamed");
+    QWidget* control = f->dlg->GetDlgItem(focus);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Astra"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Renamed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Renamed"));
+    // An open edit box keeps the keys for its own text.
+    f->Click(f->Sat(), 1, kSatName);
+    QVERIFY(f->OpenEdit());
+    QTest::keyClick(f->OpenEdit(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(f->OpenEdit());
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Renamed"));
 }
 
 QTEST_MAIN(TestUndo)

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/packages.sh
 source tools/packages.sh
-install_missing dpkg-dev file lintian appstream desktop-file-utils
+install_missing dpkg-dev file lintian appstream desktop-file-utils shared-mime-info
 
 (cd build && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
@@ -20,6 +20,20 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$package" "$root"
 desktop-file-validate "$root/usr/share/applications/com.example.Talvex.desktop"
+# The MIME type: the database builds from the package's file alone, gives
+# *.SAT and *.sat to the type, and the desktop entry opens that type.
+mime_type=application/x-satellite-meter-data
+mime="$root/mime-check"
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/com.example.Talvex.xml" "$mime/packages/"
+update-mime-database -V "$mime" 2>&1 | tee "$root/mime.log"
+if grep -qi -e error -e warning "$root/mime.log"; then
+    echo "the MIME type file has faults"
+    exit 1
+fi
+grep -q -F ":$mime_type:*.sat" "$mime/globs2"
+grep -q -F "MimeType=$mime_type;" "$root/usr/share/applications/com.example.Talvex.desktop"
+grep -q -F "Exec=talvex %F" "$root/usr/share/applications/com.example.Talvex.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/com.example.Talvex.metainfo.xml"
 for size in 16x16 32x32 48x48 256x256 scalable; do
     ls "$root/usr/share/icons/hicolor/$size/apps/"com.example.Talvex.* >/dev/null

@@ -59,12 +59,15 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     }
     QAction* update = nullptr;
     QAction* add = nullptr;
+    QAction* exportXml = nullptr;
     if (satelliteGrid) {
         menu.addSeparator();
         update = menu.addAction(QStringLiteral("Update Transponders from satellites.xml..."));
         update->setEnabled(m_nSatSel >= 0 && m_nSatSel < m_satGrid.GetItemCount());
         add = menu.addAction(QStringLiteral("Add Satellites from satellites.xml..."));
         add->setEnabled(m_satGrid.GetItemCount() < kMaxInsertedSatellites);
+        exportXml = menu.addAction(QStringLiteral("Export to satellites.xml..."));
+        exportXml->setEnabled(m_satGrid.GetItemCount() > 0);
     }
     menu.addSeparator();
     QAction* undo = menu.addAction(QStringLiteral("Undo"));
@@ -93,6 +96,8 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
         OnUpdateFromSatellitesXml();
     else if (chosen == add)
         OnAddFromSatellitesXml();
+    else if (chosen == exportXml)
+        OnExportToSatellitesXml();
     else if (chosen == undo)
         OnUndo();
     else if (chosen == redo)

@@ -31,8 +31,10 @@ QString DroppedXmlFile(const QMimeData* data)
 bool CMeterDataDlg::LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file)
 {
     QString error;
-    if (LoadSatellitesXml(path, file, error))
+    if (LoadSatellitesXml(path, file, error)) {
+        m_strLastSatellitesXml = path;
         return true;
+    }
     MessageBox(QStringLiteral("The file '%1' could not be read: %2").arg(path, error));
     return false;
 }
@@ -40,6 +42,7 @@ bool CMeterDataDlg::LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file
 void CMeterDataDlg::OnUpdateFromSatellitesXml()
 {
     FinishOpenEdit();
+    KeepUnsavedWorkBeforeReplacingList();
     const int row = m_nSatSel;
     if (row < 0 || row >= m_satGrid.GetItemCount())
         return;
@@ -69,6 +72,10 @@ void CMeterDataDlg::OnAddFromSatellitesXml(const QString& droppedPath)
     SatXmlFile file;
     if (path.isEmpty() || !LoadSatellitesXmlOrSay(path, file))
         return;
+    if (file.satellites.empty()) {
+        m_pPrompts->Report(this, QStringLiteral("The file '%1' holds no satellites.").arg(path));
+        return;
+    }
     if (room <= 0) {
         m_pPrompts->Report(this,
                            QStringLiteral("The list holds %1 satellites already; no more fit.")
@@ -79,12 +86,19 @@ void CMeterDataDlg::OnAddFromSatellitesXml(const QString& droppedPath)
     if (picked.empty())
         return;
     const int at = m_nSatSel >= 0 && m_nSatSel < rows ? m_nSatSel + 1 : rows;
-    std::vector<NewSatellite> satellites = PlanNewSatellites(file, picked, at);
+    NewSatellitesPlan plan = PlanNewSatellites(file, picked, at);
+    std::vector<NewSatellite>& satellites = plan.added;
     if (int(satellites.size()) > room)
         satellites.resize(std::size_t(room));
+    QStringList report;
+    if (satellites.empty()) {
+        for (const NewSatellite& refused : plan.refused)
+            report << DescribeNewSatellite(refused);
+        m_pPrompts->Report(this, report.join(QLatin1Char('\n')));
+        return;
+    }
 
     const CStepScope step(*this);
-    QStringList report;
     int row = at;
     for (NewSatellite& satellite : satellites) {
         report << DescribeNewSatellite(satellite);
@@ -95,6 +109,8 @@ void CMeterDataDlg::OnAddFromSatellitesXml(const QString& droppedPath)
             row, std::make_shared<CTransponderList>(std::move(satellite.received.list)));
         ++row;
     }
+    for (const NewSatellite& refused : plan.refused)
+        report << DescribeNewSatellite(refused);
     RenumberRows(m_satGrid, at);
     // The first new satellite becomes current, as a click on it would make it.
     m_satGrid.SelectAndFocus(at);

@@ -4,6 +4,7 @@
 
 #include "meterdatadlg.h"
 
+#include "celledit.h"
 #include "gridcolumns.h"
 
 #include <QKeyEvent>
@@ -271,6 +272,7 @@ void CMeterDataDlg::OnUndo()
     ReplaceSatelliteRows(step.first, step.rowsAfter.size(), step.rowsBefore);
     ApplyListChanges(step.listChanges, true);
     ApplyView(step.viewBefore);
+    FocusCommandGrid();
     OnListChanged();
 }
 
@@ -286,15 +288,26 @@ void CMeterDataDlg::OnRedo()
     ReplaceSatelliteRows(step.first, step.rowsBefore.size(), step.rowsAfter);
     ApplyListChanges(step.listChanges, false);
     ApplyView(step.viewAfter);
+    FocusCommandGrid();
     OnListChanged();
 }
 
-bool CMeterDataDlg::UndoRedoKey(const QObject* watched, const QKeyEvent* event)
+void CMeterDataDlg::FocusCommandGrid()
 {
-    // While an edit box is open, Ctrl+Z stays its own undo of its text.
-    const bool grid = watched == &m_satGrid || watched == &m_tpGrid || watched == m_pMoveUp ||
-                      watched == m_pMoveDown;
-    if (!grid)
+    // The keys that act on a grid (F5, F6, the arrows) then act where the
+    // restored state's commands do, and the highlight shows it.
+    if (m_bSatFocus)
+        m_satGrid.setFocus(Qt::OtherFocusReason);
+    else
+        m_tpGrid.setFocus(Qt::OtherFocusReason);
+}
+
+bool CMeterDataDlg::UndoRedoKey(const QKeyEvent* event)
+{
+    // While an edit box is open, Ctrl+Z stays its own undo of its text;
+    // otherwise the keys work whichever control of the window has the focus.
+    const CCellEdit* edit = CCellEdit::Existing();
+    if (edit && edit->IsEditing() && isAncestorOf(edit))
         return false;
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);

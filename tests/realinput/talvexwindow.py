@@ -98,6 +98,13 @@ class TalvexWindow:
             except subprocess.TimeoutExpired:
                 self.process.kill()
 
+    def close_button(self):
+        """The close button at the right end of the window manager's title bar."""
+        extents = self.x.run('xprop', '-id', str(self.window), '_NET_FRAME_EXTENTS')
+        left, right, top, _ = [int(n) for n in extents.split('=')[1].split(',')]
+        x, y, width, _ = self.x.geometry(self.window)
+        return x + width + right - 12, y - top // 2
+
     def click_cell(self, grid, row, column, button=1):
         self.x.click(*grid.cell(row, column), button=button)
 

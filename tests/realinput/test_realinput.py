@@ -3,6 +3,7 @@ events. Each test starts the program, works through the real Open and Save
 dialogs, and judges the bytes saved and what the window draws."""
 
 import os
+import signal
 import sys
 import tempfile
 import time
@@ -52,6 +53,8 @@ class RealInput(unittest.TestCase):
     def setUp(self):
         self.x = x_server
         self.folder = tempfile.TemporaryDirectory()
+        # Each test has copies of unsaved work of its own.
+        self.x.env['XDG_DATA_HOME'] = self.path('data')
         self.list_path = self.path('list.SAT')
         self.original = sample_list()
         with open(self.list_path, 'wb') as file:
@@ -255,7 +258,7 @@ class RealInput(unittest.TestCase):
             file.write(SATELLITES_XML)
         self.w.click_cell(self.w.sat, 1, NO, button=3)
         wait_until(self.x.mapped_popups, 'the context menu')
-        self.x.key('Up', 'Return')  # the last item: Add Satellites from satellites.xml...
+        self.x.key('Up', 'Up', 'Return')  # above Export: Add Satellites from satellites.xml...
         self.x.wait_active('Open')
         self.x.type(xml)
         self.x.key('Return')
@@ -274,6 +277,30 @@ class RealInput(unittest.TestCase):
         self.assertEqual([saved[2].transponder(i) for i in range(2)],
                          [(10992, 27500, 'V'), (11034, 27500, 'H')])
         self.assertEqual(saved[3].name, b'Sat 3')
+
+    def test_picks_survive_the_filter_and_keys_skip_hidden_entries(self):
+        xml = self.path('satellites.xml')
+        with open(xml, 'w', encoding='utf-8') as file:
+            file.write(SATELLITES_XML)
+        self.w.click_cell(self.w.sat, 1, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('Up', 'Up', 'Return')  # Add Satellites from satellites.xml...
+        self.x.wait_active('Open')
+        self.x.type(xml)
+        self.x.key('Return')
+        self.x.wait_active('Add Satellites from satellites.xml')
+        self.x.type('astra')
+        self.x.key('Tab', 'space')  # picks Astra, the one entry shown
+        self.x.key('shift+Tab', 'ctrl+a')
+        self.x.type('hot')
+        # The first entry of the list is Astra, hidden now: Ctrl+Home must land on Hot Bird.
+        self.x.key('Tab', 'ctrl+Home', 'ctrl+space', 'Return')
+        self.x.wait_active('talvex')  # the report
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        saved = self.save()
+        self.assertEqual(len(saved), 14)
+        self.assertEqual([saved[i].name for i in (2, 3)], [b'Astra 1N/1P', b'Hot Bird 13F/13G'])
 
     def test_opening_a_pipe_is_refused_and_keeps_the_list(self):
         pipe = self.path('pipe.SAT')
@@ -309,13 +336,125 @@ class RealInput(unittest.TestCase):
         self.assertEqual(len(saved), 12)  # the last Ctrl+Z on the grid undid the delete
         self.assertEqual(saved[1].name, b'Sat 2')
 
-    def reopen_unsaved_list(self):
+    def reopen_unsaved_list(self, pick=None):
+        """A new window reopens a copy of unsaved work; with several copies,
+        pick is the place of the one to reopen in the list offered."""
         self.w = TalvexWindow(self.x, BINARY)
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')
         self.x.key('Down', 'Down', 'Return')  # About, then Reopen Unsaved List
+        if pick is not None:
+            self.x.wait_active('Reopen Unsaved List')
+            self.x.key(*(['Down'] * pick + ['Return']))
         self.x.wait_active('Talvex')
         self.w.sat.pitch = None
+
+    def end(self, window):
+        window.process.kill()
+        window.process.wait()
+
+    def rename(self, row, name):
+        self.w.click_cell(self.w.sat, row, NAME)
+        self.x.type(name)
+        self.x.key('Return')
+
+    def test_two_runs_on_one_file_keep_a_copy_each(self):
+        # The first run renames one satellite, deletes another and closes.
+        self.rename(1, 'Renamed')
+        self.w.click_cell(self.w.sat, 4, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('d')
+        self.x.key('Escape')
+        wait_until(lambda: not self.w.alive(), 'the window to close')
+        # The second run opens the same file, renames one and is killed.
+        self.w = TalvexWindow(self.x, BINARY)
+        self.w.open_file(self.list_path)
+        self.rename(2, 'Second run')
+        time.sleep(2.5)
+        self.end(self.w)
+        # Both copies are offered, the newest first.
+        self.reopen_unsaved_list(pick=1)
+        saved = self.save()
+        self.assertEqual(len(saved), 11)
+        self.assertEqual((saved[1].name, saved[2].name), (b'Renamed', b'Sat 3'))
+        self.end(self.w)
+        self.reopen_unsaved_list()  # saved, the first run's copy is gone
+        saved = self.save()
+        self.assertEqual(len(saved), 12)
+        self.assertEqual((saved[1].name, saved[2].name), (b'Sat 2', b'Second run'))
+
+    def test_two_windows_on_one_file_each_keep_their_work(self):
+        first = self.w
+        self.rename(1, 'From the first')
+        second = self.w = TalvexWindow(self.x, BINARY)
+        self.w.open_file(self.list_path)
+        self.rename(2, 'From the second')
+        time.sleep(2.5)
+        # The second window saves over the file; the first is killed.
+        self.assertEqual(mb.parse(self.w.save_file(self.list_path))[2].name, b'From the second')
+        self.end(first)
+        self.end(second)
+        self.reopen_unsaved_list()  # one copy: the first window's
+        saved = self.save()
+        self.assertEqual((saved[1].name, saved[2].name), (b'From the first', b'Sat 3'))
+
+    def test_reopen_right_after_an_edit_keeps_the_edit(self):
+        self.rename(1, 'Earlier')
+        self.x.key('Escape')
+        wait_until(lambda: not self.w.alive(), 'the window to close')
+        self.w = TalvexWindow(self.x, BINARY)
+        self.w.open_file(self.list_path)
+        self.rename(3, 'Just typed')
+        # At once: the earlier copy replaces the list on screen.
+        self.x.click(*self.w.to_screen(600, 660), button=3)
+        wait_until(self.x.mapped_popups, 'the window menu')
+        self.x.key('Down', 'Down', 'Return')
+        self.x.wait_active('Talvex')
+        self.end(self.w)
+        self.reopen_unsaved_list(pick=0)  # the newest: the edit made just before
+        self.assertEqual(self.save()[3].name, b'Just typed')
+
+    def test_every_close_keeps_the_text_of_an_open_edit(self):
+        for how in ('alt+F4', 'close button', 'SIGTERM', 'SIGHUP'):
+            with self.subTest(how=how):
+                self.w.click_cell(self.w.sat, 2, NAME)
+                self.x.type('Typed')  # no Enter: the edit box is open
+                if how == 'alt+F4':
+                    self.x.key('alt+F4')
+                elif how == 'close button':
+                    self.x.click(*self.w.close_button())
+                else:
+                    self.w.process.send_signal(getattr(signal, how))
+                wait_until(lambda: not self.w.alive(), 'the window to close')
+                with open(self.list_path, 'rb') as file:
+                    self.assertEqual(file.read(), self.original)
+                self.reopen_unsaved_list()
+                self.assertEqual(self.save()[2].name, b'Typed')
+                # Saved, the copy is gone: the next round starts from the file.
+                self.w.open_file(self.list_path)
+
+    def test_undo_puts_the_focus_on_the_grid_it_acts_on(self):
+        self.w.click_cell(self.w.tp, 0, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('d')  # a transponder goes
+        self.w.click_cell(self.w.sat, 0, NO)  # the satellite grid takes the focus
+        self.x.key('ctrl+z')  # brings the transponder back: the transponder grid acts
+        # From the transponder grid, Tab goes to the satellite grid, where
+        # space does nothing; from the satellite grid it would press Open.
+        self.x.key('Tab', 'space')
+        time.sleep(0.5)
+        self.assertEqual(self.x.active_window_name(), 'Talvex')
+        self.x.key('F6')  # moves the first transponder down
+        self.assertEqual(self.save()[0].records[:2],
+                         [mb.parse(self.original)[0].records[i] for i in (1, 0)])
+
+    def test_undo_right_after_a_save(self):
+        self.rename(1, 'Saved once')
+        self.save()  # the focus is on the Save button now
+        self.x.key('ctrl+z')
+        self.assertEqual(self.save()[1].name, b'Sat 2')
+        self.x.key('ctrl+y')
+        self.assertEqual(self.save()[1].name, b'Saved once')
 
     def test_enter_once_too_many_loses_nothing(self):
         self.w.click_cell(self.w.sat, 1, NAME)

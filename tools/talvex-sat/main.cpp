@@ -5,10 +5,12 @@
 //   talvex-sat build JSON -o FILE
 //   talvex-sat check FILE
 //   talvex-sat import FILE --from satellites.xml -o FILE [--add POS]...
-//   talvex-sat export FILE -o satellites.xml
+//   talvex-sat export FILE -o satellites.xml [--like satellites.xml]
+//   talvex-sat diff A B
 
 #include "bigendian.h"
 #include "cliio.h"
+#include "diffcommand.h"
 #include "meterreader.h"
 #include "meterwriter.h"
 #include "satjson.h"
@@ -30,7 +32,8 @@ const char* const kSummary =
     "  build JSON -o FILE              writes the file the editor would save\n"
     "  check FILE                      says whether FILE is whole, or where it breaks\n"
     "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
-    "  export FILE -o XML              writes the list as a satellites.xml\n\n"
+    "  export FILE -o XML [--like REF] writes the list as a satellites.xml\n"
+    "  diff A B                        what differs between two lists\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
 
 int Dump(const QStringList& arguments)
@@ -180,13 +183,15 @@ int main(int argc, char* argv[])
         return Import(arguments);
     if (command == QLatin1StringView("export"))
         return Export(arguments);
+    if (command == QLatin1StringView("diff"))
+        return Diff(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kSummary));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("dump, build, check, import or export"));
+                                 QStringLiteral("dump, build, check, import, export or diff"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("version"))) {

@@ -5,6 +5,7 @@
 #include "headercells.h"
 #include "meterwriter.h"
 #include "receivable.h"
+#include "satxmlexport.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -94,7 +95,7 @@ int Import(const QStringList& arguments)
         return kBroken;
     SatXmlFile xml;
     QString error;
-    if (!LoadSatellitesXml(parser.value(from), xml, error)) {
+    if (!LoadSatellitesXml(parser.value(from), xml, error, SatXmlSource::AnyFile)) {
         Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(parser.value(from), error));
         return kBroken;
     }
@@ -112,19 +113,32 @@ int Import(const QStringList& arguments)
     const std::size_t addedFrom = rows.cells.size();
     for (int position : added) {
         const std::vector<int> entries = EntriesAt(xml, position);
-        for (NewSatellite& satellite : PlanNewSatellites(xml, entries, int(rows.cells.size()))) {
-            report << DescribeNewSatellite(satellite);
-            rows.cells.push_back(std::move(satellite.cells));
-            rows.lists.push_back(std::move(satellite.received.list));
-        }
         if (entries.empty()) {
             Print(stderr, QStringLiteral("talvex-sat: %1 has no satellite at %2; nothing written")
                               .arg(parser.value(from), PositionText(position)));
             return kBroken;
         }
+        NewSatellitesPlan plan = PlanNewSatellites(xml, entries, int(rows.cells.size()));
+        if (plan.added.empty()) {
+            for (const NewSatellite& satellite : plan.refused)
+                Print(stderr,
+                      QStringLiteral("talvex-sat: %1").arg(DescribeNewSatellite(satellite)));
+            Print(stderr, QStringLiteral("talvex-sat: nothing at %1 makes a satellite; nothing "
+                                         "written")
+                              .arg(PositionText(position)));
+            return kBroken;
+        }
+        for (NewSatellite& satellite : plan.added) {
+            report << DescribeNewSatellite(satellite);
+            rows.cells.push_back(std::move(satellite.cells));
+            rows.lists.push_back(std::move(satellite.received.list));
+        }
+        for (const NewSatellite& satellite : plan.refused)
+            report << DescribeNewSatellite(satellite);
     }
     const std::size_t addedCount = rows.cells.size() - addedFrom;
-    if (int(rows.cells.size()) > kMaxInsertedSatellites) {
+    // A list past the limit may still be updated; only adding to it is refused.
+    if (addedCount > 0 && int(rows.cells.size()) > kMaxInsertedSatellites) {
         Print(stderr, QStringLiteral("talvex-sat: that makes %1 satellites, more than the %2 a "
                                      "meter holds; nothing written")
                           .arg(rows.cells.size())
@@ -135,10 +149,11 @@ int Import(const QStringList& arguments)
         return kBroken;
     for (const QString& line : report)
         Print(stdout, line);
-    Print(stdout, QStringLiteral("%1 of %2 satellites updated, %3 added.")
-                      .arg(updated)
-                      .arg(rows.cells.size() - addedCount)
-                      .arg(addedCount));
+    Print(stdout,
+          QStringLiteral("%1 of %2 updated, %3 added.")
+              .arg(updated)
+              .arg(CountText(qsizetype(rows.cells.size() - addedCount), "satellite", "satellites"))
+              .arg(addedCount));
     return kOk;
 }
 
@@ -148,11 +163,17 @@ int Export(const QStringList& arguments)
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The satellites.xml to write."),
                                     QStringLiteral("XML"));
-    parser.addOption(output);
+    const QCommandLineOption like(
+        QStringLiteral("like"),
+        QStringLiteral("A satellites.xml whose matching transponders (same position, "
+                       "polarisation and symbol rate, frequency within 2 MHz) lend their "
+                       "system, modulation, FEC and other tuning attributes."),
+        QStringLiteral("REF"));
+    parser.addOptions({output, like});
     const int parsed = ParseCommand(
         parser, arguments,
         QStringLiteral("Writes the satellites of FILE as a satellites.xml that receivers and "
-                       "'import' read."),
+                       "'import' read, one entry a position, and prints what it did."),
         QStringLiteral("FILE"));
     if (parsed >= 0)
         return parsed;
@@ -161,20 +182,34 @@ int Export(const QStringList& arguments)
     MeterRows rows;
     if (!ReadRows(parser.positionalArguments().at(1), rows))
         return kBroken;
-    SatXmlFile xml;
-    for (std::size_t i = 0; i < rows.cells.size(); ++i) {
-        const int position = MeterPosition(rows.cells[i]);
-        SatXmlSatellite satellite;
-        satellite.name = PositionText(position) + QLatin1Char(' ') + rows.cells[i][kSatName];
-        satellite.position = position;
-        for (const TransponderEntry& entry : rows.lists[i])
-            satellite.transponders.push_back({qint64(entry.frequency) * 1000,
-                                              qint64(entry.symbolRate) * 1000,
-                                              entry.polarity == 'H' ? 0 : 1});
-        xml.satellites.push_back(std::move(satellite));
+    SatXmlFile reference;
+    if (parser.isSet(like)) {
+        QString error;
+        if (!LoadSatellitesXml(parser.value(like), reference, error, SatXmlSource::AnyFile,
+                               SatXmlDetail::WithTuning)) {
+            Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(parser.value(like), error));
+            return kBroken;
+        }
     }
+    std::vector<SatXmlExportRow> exported;
+    for (std::size_t i = 0; i < rows.cells.size(); ++i)
+        exported.push_back({rows.cells[i], &rows.lists[i]});
+    const SatXmlExport plan =
+        PlanSatXmlExport(exported, parser.isSet(like) ? &reference : nullptr, parser.value(like));
     // Written as a list is saved: whole or not at all, keeping what the name was.
-    const SaveStatus status = SaveFileThrough(
-        parser.value(output), [&](QIODevice& device) { return WriteSatellitesXml(device, xml); });
-    return SavedOrSay(parser.value(output), status) ? kOk : kBroken;
+    QString error;
+    const SaveStatus status = SaveFileThrough(parser.value(output), [&](QIODevice& device) {
+        return WriteSatellitesXml(device, plan.file, &error);
+    });
+    if (status != SaveStatus::Saved && !error.isEmpty()) {
+        Print(
+            stderr,
+            QStringLiteral("talvex-sat: %1: %2; nothing written").arg(parser.value(output), error));
+        return kBroken;
+    }
+    if (!SavedOrSay(parser.value(output), status))
+        return kBroken;
+    for (const QString& line : plan.report)
+        Print(stdout, line);
+    return kOk;
 }

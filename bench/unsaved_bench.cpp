@@ -1,0 +1,139 @@
+// The copy of unsaved work on the largest lists: how long the window stops
+// answering while edits go on and their copy is written, against the time
+// the copy takes to write. The window's event loop runs a 1 ms timer; the
+// longest gap between its ticks is the longest stall.
+//
+//   unsaved_bench    200 MB (256 x 65,535 transponders), then 65,535 satellites
+
+#include "benchfile.h"
+
+#include "gridcolumns.h"
+#include "listsnapshot.h"
+#include "meterdatadlg.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace GridColumns;
+
+namespace
+{
+
+class QuietPrompts : public CUserPrompts
+{
+public:
+    void MessageBox(QWidget*, const QString&) override {}
+};
+
+// What an editor does when it ends: the grid stores the text, the window commits it.
+void Edit(CMeterDataDlg& dlg, bool satellite, int row, const QString& text)
+{
+    const int gridId = satellite ? IDC_LIST_SAT : IDC_LIST_TP;
+    CCellEditListCtrl& grid = satellite ? dlg.m_satGrid : dlg.m_tpGrid;
+    const GridEditRecord record{row, satellite ? int(kSatName) : int(kTpFreq), text};
+    dlg.OnGridEditEnding(gridId);
+    grid.SetItemText(record.row, record.column, record.text);
+    dlg.OnGridCellEdited(gridId, record);
+}
+
+// The longest gap between ticks of a 1 ms timer while the loop runs for ms.
+double LongestGapMs(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start(1);
+    QTest::qWait(ms);
+    return double(longest) / 1e6;
+}
+
+struct Figures {
+    double stall = 0;    // the longest gap while copies were written
+    double baseline = 0; // the longest gap with no copy to write
+    double snapshot = 0; // the window's part of a copy
+    double write = 0;    // a whole copy, on its own thread
+};
+
+Figures Measure(CMeterDataDlg& dlg, const QString& path, int rows)
+{
+    Figures figures;
+    dlg.OpenFile(path);
+    dlg.show();
+    figures.baseline = LongestGapMs(2500);
+    figures.snapshot = MedianMs(5, [&] { (void)ListSnapshot::Of(dlg.m_satGrid); });
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        // A name and a transponder of a list the last copy shares; the
+        // copy is written two seconds later, while the loop runs.
+        dlg.m_nSatSel = (round * 37) % rows;
+        dlg.OnGridClick(IDC_LIST_SAT, dlg.m_nSatSel);
+        Edit(dlg, true, dlg.m_nSatSel, QStringLiteral("Round %1").arg(round));
+        if (dlg.m_tpGrid.GetItemCount() > 0) {
+            dlg.m_bSatFocus = false;
+            Edit(dlg, false, round, QString::number(10000 + round));
+            dlg.m_bSatFocus = true;
+        }
+        figures.stall = std::max(figures.stall, LongestGapMs(3000));
+    }
+    Edit(dlg, true, 0, QStringLiteral("Last"));
+    QElapsedTimer timer;
+    timer.start();
+    dlg.WriteRecoveryCopy(); // a snapshot, then waiting for the whole write
+    figures.write = double(timer.nsecsElapsed()) / 1e6;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    QApplication app(argc, argv);
+    KeepFreedMemory();
+
+    const QString huge = dir.filePath("huge.SAT");
+    {
+        const QByteArray largest = MakeLargestFile();
+        QFile file(huge);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 0; i < 4; ++i)
+            file.write(largest);
+    }
+    const QString most = dir.filePath("most.SAT");
+    {
+        QFile file(most);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(65535) * 58))
+            return 1;
+    }
+
+    QuietPrompts prompts;
+    for (const auto& [path, rows, label] :
+         {std::tuple{huge, 256, "256 x 65535 transponders (200 MB)"},
+          std::tuple{most, 65535, "65535 satellites (3.8 MB)"}}) {
+        CMeterDataDlg dlg;
+        dlg.SetUserPrompts(&prompts);
+        const Figures figures = Measure(dlg, path, rows);
+        std::printf("%s: longest stall while copies are written %.1f ms (%.1f ms with none); "
+                    "snapshot %.2f ms; a whole copy %.0f ms on its own thread\n",
+                    label, figures.stall, figures.baseline, figures.snapshot, figures.write);
+        dlg.done(0);
+    }
+    return 0;
+}
