@@ -119,7 +119,8 @@ void TestSatXmlWindow::menuKeepsItsItemsAndAddsTwo()
     f->RightClick(f->Sat(), row);
     const QMap<QString, bool> items = f->prompts.menuItems;
     QCOMPARE(f->prompts.menuTexts,
-             (QStringList{"&Insert", "&Delete", "", "Update Transponders from satellites.xml...",
+             (QStringList{"&Insert", "&Delete", "", "Cu&t", "&Copy", "&Paste", "",
+                          "Update Transponders from satellites.xml...",
                           "Add Satellites from satellites.xml...", "Export to satellites.xml...",
                           "", "Undo", "Redo"}));
     QCOMPARE(items.value("&Insert"), satellites < 64);
@@ -128,9 +129,11 @@ void TestSatXmlWindow::menuKeepsItsItemsAndAddsTwo()
     QCOMPARE(items.value("Add Satellites from satellites.xml..."), addEnabled);
     QCOMPARE(items.value("Export to satellites.xml..."), true);
 
-    // The transponder grid's menu is as it was.
+    // The transponder grid's menu has none of them.
     f->RightClick(f->Tp(), 0);
-    QCOMPARE(f->prompts.menuTexts, (QStringList{"&Insert", "&Delete", "", "Undo", "Redo"}));
+    QCOMPARE(f->prompts.menuTexts,
+             (QStringList{"&Insert", "&Delete", "", "Cu&t", "&Copy", "&Paste", "",
+                          "&Sort by Frequency", "Remove D&uplicates", "", "Undo", "Redo"}));
 }
 
 void TestSatXmlWindow::updateReplacesTheCurrentSatellitesTransponders()

@@ -37,6 +37,25 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     QAction* remove = menu.addAction(QStringLiteral("&Delete"));
     remove->setData(ID_POPUP_DELETE);
     remove->setEnabled(deleteEnabled);
+    menu.addSeparator();
+    const bool copyEnabled = CanCopy();
+    QAction* cut = menu.addAction(QStringLiteral("Cu&t"));
+    cut->setEnabled(copyEnabled && deleteEnabled && (satelliteGrid || EditableTransponderList()));
+    QAction* copy = menu.addAction(QStringLiteral("&Copy"));
+    copy->setEnabled(copyEnabled);
+    QAction* paste = menu.addAction(QStringLiteral("&Paste"));
+    paste->setEnabled(CanPaste(CRowClipboard::Read()));
+    QAction* sort = nullptr;
+    QAction* unique = nullptr;
+    if (!satelliteGrid) {
+        const CTransponderList* list = EditableTransponderList();
+        const bool tidyEnabled = list && list->GetCount() > 1;
+        menu.addSeparator();
+        sort = menu.addAction(QStringLiteral("&Sort by Frequency"));
+        sort->setEnabled(tidyEnabled);
+        unique = menu.addAction(QStringLiteral("Remove D&uplicates"));
+        unique->setEnabled(tidyEnabled);
+    }
     QAction* update = nullptr;
     QAction* add = nullptr;
     QAction* exportXml = nullptr;
@@ -63,6 +82,16 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
         OnInsert();
     else if (chosen == remove)
         OnDelete();
+    else if (chosen == cut)
+        OnCut();
+    else if (chosen == copy)
+        OnCopy();
+    else if (chosen == paste)
+        OnPaste();
+    else if (chosen == sort)
+        OnSortByFrequency();
+    else if (chosen == unique)
+        OnRemoveDuplicates();
     else if (chosen == update)
         OnUpdateFromSatellitesXml();
     else if (chosen == add)

@@ -581,6 +581,66 @@ class RealInput(unittest.TestCase):
         self.x.key('Escape')  # the last window: the program ends
         wait_until(lambda: not self.w.alive(), 'the program to end')
 
+    def test_copy_a_satellite_into_another_program_through_the_x_clipboard(self):
+        # The source: a Customised LNB with its own LO values and a polarity
+        # byte that is neither H nor V, so a lossy copy would show.
+        source = mb.block(b'Master 19.2E', [(10714, 22000, 'H'), (11836, 27500, '\x07')],
+                          lnb=3, lo=(9000, 10000))
+        with open(self.list_path, 'wb') as file:
+            file.write(self.original + source)
+        self.w.open_file(self.list_path)
+        self.w.click_cell(self.w.sat, 12, NO)
+        self.x.key('ctrl+c')
+        # What the model holds for the copied satellite is what its own Save writes.
+        copied = mb.parse(self.w.save_file(self.path('master.SAT')))[12]
+
+        job_path = self.path('job.SAT')
+        job = [mb.block(b'Job A', [(12000, 27500, 'V')]), mb.block(b'Job B', [])]
+        with open(job_path, 'wb') as file:
+            file.write(b''.join(job))
+        other = TalvexWindow(self.x, BINARY)
+        try:
+            other.open_file(job_path)
+            other.click_cell(other.sat, 1, NO)
+            self.x.key('ctrl+v')
+            saved = mb.parse(other.save_file(self.path('job-saved.SAT')))
+        finally:
+            other.close()
+        self.assertEqual([s.name for s in saved], [b'Job A', b'Master 19.2E', b'Job B'])
+        self.assertEqual(saved[1].header, copied.header)
+        self.assertEqual(saved[1].records, copied.records)
+        self.assertEqual(saved[1].records, mb.parse(source)[0].records)
+        self.assertEqual(saved[0].records, mb.parse(job[0])[0].records)
+
+    def test_transponder_cut_paste_and_sort_by_menu_and_keys(self):
+        self.w.click_cell(self.w.sat, 0, NO)
+        self.w.click_cell(self.w.tp, 1, NO)
+        self.x.key('shift+Delete')  # cut (11000, 22000, V)
+        self.w.click_cell(self.w.sat, 3, NO)
+        self.w.click_cell(self.w.tp, 0, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('p')  # &Paste, before the first row
+        self.w.click_cell(self.w.tp, 0, NO)
+        self.x.key('ctrl+Insert')  # copy it again
+        self.x.key('shift+Insert')  # and paste it before itself
+        self.w.click_cell(self.w.tp, 0, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('u')  # Remove D&uplicates
+        self.x.wait_active('talvex')  # the box that says what changed
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        self.w.click_cell(self.w.tp, 0, NO, button=3)
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('s')  # &Sort by Frequency
+        self.x.wait_active('talvex')
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        saved = self.save()
+        self.assertEqual([saved[0].transponder(i) for i in range(len(saved[0].records))],
+                         [(10700, 27500, 'H')])
+        self.assertEqual([saved[3].transponder(i) for i in range(len(saved[3].records))],
+                         [(10703, 27500, 'H'), (11000, 22000, 'V'), (11003, 22000, 'V')])
+
     def test_about_box_from_the_background_menu(self):
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')

@@ -59,4 +59,25 @@ struct ParsedSatellite {
 /** Parses the whole text; on failure error names the line, column or key. */
 bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error);
 
+/**
+ * Rows on their way from one list to another: whole satellites, as dump
+ * prints them, or transponders alone, as {"transponders": [...]} with the
+ * same objects.
+ */
+struct ParsedRows {
+    std::vector<ParsedSatellite> satellites;
+    CTransponderList transponders;
+    bool transpondersOnly = false;
+};
+
+/** Parses either kind of document; on failure error names the line, column or key. */
+bool ParseRows(const QByteArray& json, ParsedRows& rows, QString& error);
+
+/** The whole document dump prints for these blocks, as JSON and as the table. */
+QByteArray SatellitesJson(const std::vector<SatelliteBlock>& blocks);
+QByteArray SatellitesText(const std::vector<SatelliteBlock>& blocks);
+/** Transponders alone: the JSON document, and the table's transponder lines. */
+QByteArray TranspondersJson(const CTransponderList& transponders);
+QByteArray TranspondersText(const CTransponderList& transponders);
+
 } // namespace SatJson

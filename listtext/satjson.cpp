@@ -2,6 +2,7 @@
 
 #include "headercells.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +42,7 @@ namespace
 constexpr qsizetype kFlushSize = 1 << 20;
 constexpr int kMaxValue16 = 0xFFFF;
 constexpr int kMaxByte = 0xFF;
+constexpr const char* kTranspondersKey = "transponders";
 
 QByteArray JsonString(const QString& text)
 {
@@ -63,6 +65,30 @@ bool IsPlainPolarity(char polarity)
 }
 
 } // namespace
+
+void AppendTransponderObject(QByteArray& out, const TransponderEntry& entry)
+{
+    out += "{\"frequency\": ";
+    out += QByteArray::number(entry.frequency);
+    out += entry.polarity == 'H' ? ", \"polarity\": \"H\"" : ", \"polarity\": \"V\"";
+    out += ", \"symbolRate\": ";
+    out += QByteArray::number(entry.symbolRate);
+    if (!IsPlainPolarity(entry.polarity)) {
+        out += ", \"polarityByte\": ";
+        out += QByteArray::number(std::uint8_t(entry.polarity));
+    }
+    out += "}";
+}
+
+void AppendTransponderLine(QByteArray& out, int number, const TransponderEntry& entry)
+{
+    out += "    " + QByteArray::number(number).leftJustified(6, ' ') +
+           QByteArray::number(entry.frequency).leftJustified(6, ' ') +
+           (entry.polarity == 'H' ? "H " : "V ") + QByteArray::number(entry.symbolRate);
+    if (!IsPlainPolarity(entry.polarity))
+        out += "  (polarity byte " + QByteArray::number(std::uint8_t(entry.polarity)) + ")";
+    out += '\n';
+}
 
 JsonWriter::JsonWriter(QIODevice& out) : m_out(out)
 {
@@ -88,17 +114,9 @@ void JsonWriter::Satellite(const SatelliteBlock& block)
     m_buffer += "      \"transponders\": [";
     bool first = true;
     for (const TransponderEntry& entry : block.transponders) {
-        m_buffer += first ? "\n        {\"frequency\": " : ",\n        {\"frequency\": ";
+        m_buffer += first ? "\n        " : ",\n        ";
         first = false;
-        m_buffer += QByteArray::number(entry.frequency);
-        m_buffer += entry.polarity == 'H' ? ", \"polarity\": \"H\"" : ", \"polarity\": \"V\"";
-        m_buffer += ", \"symbolRate\": ";
-        m_buffer += QByteArray::number(entry.symbolRate);
-        if (!IsPlainPolarity(entry.polarity)) {
-            m_buffer += ", \"polarityByte\": ";
-            m_buffer += QByteArray::number(std::uint8_t(entry.polarity));
-        }
-        m_buffer += "}";
+        AppendTransponderObject(m_buffer, entry);
         Flush(m_out, m_buffer, false);
     }
     m_buffer += first ? "]\n    }" : "\n      ]\n    }";
@@ -138,12 +156,7 @@ void TextWriter::Satellite(const SatelliteBlock& block)
     text += cells[kSatSwitchInput].toUtf8() + '\n';
     int number = 0;
     for (const TransponderEntry& entry : block.transponders) {
-        text += "    " + QByteArray::number(++number).leftJustified(6, ' ') +
-                QByteArray::number(entry.frequency).leftJustified(6, ' ') +
-                (entry.polarity == 'H' ? "H " : "V ") + QByteArray::number(entry.symbolRate);
-        if (!IsPlainPolarity(entry.polarity))
-            text += "  (polarity byte " + QByteArray::number(std::uint8_t(entry.polarity)) + ")";
-        text += '\n';
+        AppendTransponderLine(text, ++number, entry);
         if (text.size() > kFlushSize) {
             m_out.write(text);
             text.clear();
@@ -272,17 +285,26 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
 
 } // namespace
 
-bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error)
+namespace
+{
+
+bool ParseDocument(const QByteArray& json, QJsonObject& document, QString& error)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         error = QStringLiteral("%1: %2").arg(LineAndColumn(json, parseError.offset),
                                              parseError.errorString());
         return false;
     }
-    const QJsonValue list = document.object().value(QLatin1StringView("satellites"));
-    if (!document.isObject() || !list.isArray()) {
+    document = parsed.object();
+    return true;
+}
+
+bool ParseSatellites(const QJsonValue& list, std::vector<ParsedSatellite>& satellites,
+                     QString& error)
+{
+    if (!list.isArray()) {
         error = QStringLiteral("satellites: missing, or not an array");
         return false;
     }
@@ -295,6 +317,85 @@ bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QSt
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error)
+{
+    QJsonObject document;
+    return ParseDocument(json, document, error) &&
+           ParseSatellites(document.value(QLatin1StringView("satellites")), satellites, error);
+}
+
+bool ParseRows(const QByteArray& json, ParsedRows& rows, QString& error)
+{
+    QJsonObject document;
+    if (!ParseDocument(json, document, error))
+        return false;
+    rows = {};
+    const QJsonValue transponders = document.value(QLatin1StringView(kTranspondersKey));
+    if (!document.contains(QLatin1StringView("satellites")) && transponders.isArray()) {
+        rows.transpondersOnly = true;
+        const QJsonArray array = transponders.toArray();
+        if (array.size() > kMaxValue16) {
+            error = QStringLiteral("transponders: more than 65535");
+            return false;
+        }
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QString path = QStringLiteral("transponders[%1]").arg(i);
+            if (!ParseTransponder(array[i], path, rows.transponders, error))
+                return false;
+        }
+        return true;
+    }
+    return ParseSatellites(document.value(QLatin1StringView("satellites")), rows.satellites, error);
+}
+
+QByteArray SatellitesJson(const std::vector<SatelliteBlock>& blocks)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    JsonWriter writer(buffer);
+    writer.Begin();
+    for (const SatelliteBlock& block : blocks)
+        writer.Satellite(block);
+    writer.End();
+    return bytes;
+}
+
+QByteArray SatellitesText(const std::vector<SatelliteBlock>& blocks)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TextWriter writer(buffer);
+    for (const SatelliteBlock& block : blocks)
+        writer.Satellite(block);
+    return bytes;
+}
+
+QByteArray TranspondersJson(const CTransponderList& transponders)
+{
+    QByteArray bytes = "{\n  \"transponders\": [";
+    bool first = true;
+    for (const TransponderEntry& entry : transponders) {
+        bytes += first ? "\n    " : ",\n    ";
+        first = false;
+        AppendTransponderObject(bytes, entry);
+    }
+    bytes += first ? "]\n}\n" : "\n  ]\n}\n";
+    return bytes;
+}
+
+QByteArray TranspondersText(const CTransponderList& transponders)
+{
+    QByteArray bytes;
+    int number = 0;
+    for (const TransponderEntry& entry : transponders)
+        AppendTransponderLine(bytes, ++number, entry);
+    return bytes;
 }
 
 } // namespace SatJson

@@ -1,0 +1,381 @@
+#include "transpondertable.h"
+
+#include "transpondervalue.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+
+// How a value is scaled to the meter's unit: MHz for frequencies, kS/s for
+// symbol rates. Unknown lets the size of the value decide.
+enum class Scale { Unknown, Base, Thousandth, Thousand };
+
+struct Number {
+    double value = 0;
+    bool whole = true; // written without decimals
+};
+
+struct UnitName {
+    const char* text;
+    Scale frequency; // what the unit means on a frequency, or Unknown
+    Scale symbolRate;
+};
+
+// Units as tables write them, matched without regard to case.
+constexpr std::array<UnitName, 19> kUnits{{
+    {"mhz", Scale::Base, Scale::Unknown},         {"ghz", Scale::Thousand, Scale::Unknown},
+    {"khz", Scale::Thousandth, Scale::Unknown},   {"ks/s", Scale::Unknown, Scale::Base},
+    {"ksym/s", Scale::Unknown, Scale::Base},      {"ksps", Scale::Unknown, Scale::Base},
+    {"kbaud", Scale::Unknown, Scale::Base},       {"kbd", Scale::Unknown, Scale::Base},
+    {"ms/s", Scale::Unknown, Scale::Thousand},    {"msym/s", Scale::Unknown, Scale::Thousand},
+    {"msps", Scale::Unknown, Scale::Thousand},    {"mbaud", Scale::Unknown, Scale::Thousand},
+    {"mbd", Scale::Unknown, Scale::Thousand},     {"msymb/s", Scale::Unknown, Scale::Thousand},
+    {"ksymb/s", Scale::Unknown, Scale::Base},     {"s/s", Scale::Unknown, Scale::Thousandth},
+    {"sym/s", Scale::Unknown, Scale::Thousandth}, {"baud", Scale::Unknown, Scale::Thousandth},
+    {"hz", Scale::Unknown, Scale::Unknown},
+}};
+
+enum class Quantity { Frequency, SymbolRate };
+
+Scale UnitScale(QStringView text, Quantity quantity)
+{
+    for (const UnitName& unit : kUnits) {
+        if (text.compare(QLatin1StringView(unit.text), Qt::CaseInsensitive) == 0)
+            return quantity == Quantity::Frequency ? unit.frequency : unit.symbolRate;
+    }
+    return Scale::Unknown;
+}
+
+bool IsUnit(QStringView text)
+{
+    for (const UnitName& unit : kUnits) {
+        if (text.compare(QLatin1StringView(unit.text), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A number, perhaps with a decimal point or comma, perhaps followed at once
+// by a unit, or by a dash and the FEC ("22000-3/4").
+const QRegularExpression& NumberPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)(?:[.,](\\d+))?(.*)$"));
+    return pattern;
+}
+
+const QRegularExpression& FecPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^-\\d+/\\d+$"));
+    return pattern;
+}
+
+struct Token {
+    QString text;
+    std::optional<Number> number;
+    QString unit; // the unit after the number, in the token or the next one
+};
+
+std::optional<Number> ParseNumber(const QString& text, QString& unit)
+{
+    const QRegularExpressionMatch match = NumberPattern().match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString rest = match.captured(3);
+    if (!rest.isEmpty() && !IsUnit(rest) && !FecPattern().match(rest).hasMatch())
+        return std::nullopt;
+    Number number;
+    number.whole = match.captured(2).isEmpty();
+    number.value = (match.captured(1) + QLatin1Char('.') +
+                    (number.whole ? QStringLiteral("0") : match.captured(2)))
+                       .toDouble();
+    if (IsUnit(rest))
+        unit = rest;
+    return number;
+}
+
+std::vector<Token> Tokens(QStringView line)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s;|]+"));
+    std::vector<Token> tokens;
+    for (const QString& part : line.toString().split(separators, Qt::SkipEmptyParts)) {
+        Token token;
+        token.text = part;
+        token.number = ParseNumber(part, token.unit);
+        if (!token.number && IsUnit(part) && !tokens.empty() && tokens.back().number &&
+            tokens.back().unit.isEmpty()) {
+            tokens.back().unit = part; // "22000 kS/s"
+            continue;
+        }
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+// 'H' or 'V' for a polarisation as tables name it; circular left is sent as
+// H and right as V, the voltages a receiver uses for them.
+std::optional<char> Polarisation(QStringView text)
+{
+    static const std::array<const char*, 9> kHorizontal{"h",    "hor", "horiz", "horizontal",   "l",
+                                                        "left", "lhc", "lhcp",  "circular-left"};
+    static const std::array<const char*, 9> kVertical{"v",     "ver", "vert", "vertical",      "r",
+                                                      "right", "rhc", "rhcp", "circular-right"};
+    for (const char* name : kHorizontal) {
+        if (text.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+            return 'H';
+    }
+    for (const char* name : kVertical) {
+        if (text.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+            return 'V';
+    }
+    return std::nullopt;
+}
+
+// The value in the meter's unit, through the check a typed cell gets.
+std::optional<std::uint16_t> MeterValue(const Number& number, Scale scale, Quantity quantity)
+{
+    if (scale == Scale::Unknown) {
+        // Frequencies are MHz unless far too small (GHz) or too large (kHz);
+        // symbol rates kS/s unless under 1000 (MS/s) or past a million (S/s).
+        const double small = quantity == Quantity::Frequency ? 100 : 1000;
+        const double large = quantity == Quantity::Frequency ? 100000 : 1000000;
+        scale = number.value < small    ? Scale::Thousand
+                : number.value >= large ? Scale::Thousandth
+                                        : Scale::Base;
+    }
+    double value = number.value;
+    if (scale == Scale::Thousand)
+        value *= 1000;
+    else if (scale == Scale::Thousandth)
+        value /= 1000;
+    const double rounded = std::floor(value + 0.5);
+    if (!(rounded >= 1 && rounded < 1e9))
+        return std::nullopt;
+    return CheckedTransponderValue(QString::number(qint64(rounded)));
+}
+
+std::optional<std::uint16_t> TokenValue(const Token& token, Quantity quantity, Scale columnScale)
+{
+    if (!token.number)
+        return std::nullopt;
+    Scale scale = columnScale;
+    if (!token.unit.isEmpty())
+        scale = UnitScale(token.unit, quantity);
+    return MeterValue(*token.number, scale, quantity);
+}
+
+// A symbol rate written as a table writes one: with a unit or decimals, or
+// at least 1000; a small whole number after the polarisation is more often
+// a transponder's number or a channel count.
+bool LooksLikeSymbolRate(const Token& token)
+{
+    return token.number &&
+           (!token.unit.isEmpty() || !token.number->whole || token.number->value >= 1000);
+}
+
+// A line read in order: the last number before a polarisation is the
+// frequency and the first fitting number after it the symbol rate.
+std::optional<TransponderEntry> ReadInOrder(QStringView line)
+{
+    const std::vector<Token> tokens = Tokens(line);
+    for (std::size_t pol = 0; pol < tokens.size(); ++pol) {
+        const std::optional<char> polarity = Polarisation(tokens[pol].text);
+        if (!polarity)
+            continue;
+        std::optional<std::uint16_t> frequency;
+        for (std::size_t i = pol; i-- > 0;) {
+            if (tokens[i].number) {
+                frequency = TokenValue(tokens[i], Quantity::Frequency, Scale::Unknown);
+                break;
+            }
+        }
+        if (!frequency)
+            continue;
+        const Token* rate = nullptr;
+        for (std::size_t i = pol + 1; i < tokens.size() && !rate; ++i) {
+            if (LooksLikeSymbolRate(tokens[i]))
+                rate = &tokens[i];
+        }
+        for (std::size_t i = pol + 1; i < tokens.size() && !rate; ++i) {
+            if (tokens[i].number)
+                rate = &tokens[i];
+        }
+        const std::optional<std::uint16_t> symbolRate =
+            rate ? TokenValue(*rate, Quantity::SymbolRate, Scale::Unknown) : std::nullopt;
+        if (!symbolRate)
+            continue;
+        TransponderEntry entry;
+        entry.frequency = *frequency;
+        entry.polarity = *polarity;
+        entry.symbolRate = *symbolRate;
+        return entry;
+    }
+    return std::nullopt;
+}
+
+// A <transponder .../> element of a satellites.xml: kHz, symbols per
+// second, and polarisation 0 to 3 (H, V, circular left, circular right).
+std::optional<TransponderEntry> ReadXmlElement(QStringView line)
+{
+    static const QRegularExpression attribute(QStringLiteral("([A-Za-z_]+)\\s*=\\s*\"([^\"]*)\""));
+    QString frequency;
+    QString symbolRate;
+    QString polarization;
+    QRegularExpressionMatchIterator it = attribute.globalMatch(line);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        if (name == QLatin1StringView("frequency"))
+            frequency = match.captured(2);
+        else if (name == QLatin1StringView("symbol_rate"))
+            symbolRate = match.captured(2);
+        else if (name == QLatin1StringView("polarization"))
+            polarization = match.captured(2);
+    }
+    QString unit;
+    const std::optional<Number> khz = ParseNumber(frequency, unit);
+    const std::optional<Number> perSecond = ParseNumber(symbolRate, unit);
+    bool ok = false;
+    const int pol = polarization.toInt(&ok);
+    if (!khz || !perSecond || !ok || pol < 0 || pol > 3)
+        return std::nullopt;
+    const auto meterFrequency = MeterValue(*khz, Scale::Thousandth, Quantity::Frequency);
+    const auto meterRate = MeterValue(*perSecond, Scale::Thousandth, Quantity::SymbolRate);
+    if (!meterFrequency || !meterRate)
+        return std::nullopt;
+    TransponderEntry entry;
+    entry.frequency = *meterFrequency;
+    entry.symbolRate = *meterRate;
+    entry.polarity = pol == 0 || pol == 2 ? 'H' : 'V';
+    return entry;
+}
+
+/** The columns a tab-separated header names, with the unit it gives each. */
+struct HeaderColumns {
+    int frequency = -1;
+    int polarisation = -1;
+    int symbolRate = -1;
+    Scale frequencyScale = Scale::Unknown;
+    Scale symbolRateScale = Scale::Unknown;
+};
+
+Scale HeaderUnit(const QString& name, Quantity quantity)
+{
+    static const QRegularExpression words(QStringLiteral("[\\s()\\[\\],]+"));
+    for (const QString& word : name.split(words, Qt::SkipEmptyParts)) {
+        const Scale scale = UnitScale(word, quantity);
+        if (scale != Scale::Unknown)
+            return scale;
+    }
+    return Scale::Unknown;
+}
+
+std::optional<HeaderColumns> ReadHeader(QStringView line)
+{
+    if (!line.contains(QLatin1Char('\t')))
+        return std::nullopt;
+    HeaderColumns columns;
+    const QStringList cells = line.toString().split(QLatin1Char('\t'));
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString name = cells[i].trimmed().toLower();
+        const auto starts = [&name](const char* prefix) {
+            return name.startsWith(QLatin1StringView(prefix));
+        };
+        if (columns.frequency < 0 && (starts("freq") || starts("downlink") || name == "mhz")) {
+            columns.frequency = i;
+            columns.frequencyScale = HeaderUnit(name, Quantity::Frequency);
+        } else if (columns.polarisation < 0 && starts("pol")) {
+            columns.polarisation = i;
+        } else if (columns.symbolRate < 0 &&
+                   (name == "sr" || starts("sr ") || starts("sr/") || starts("sr(") ||
+                    starts("symbol") || starts("s/r") || starts("sym") || starts("rate"))) {
+            columns.symbolRate = i;
+            columns.symbolRateScale = HeaderUnit(name, Quantity::SymbolRate);
+        }
+    }
+    if (columns.frequency < 0 || columns.polarisation < 0 || columns.symbolRate < 0)
+        return std::nullopt;
+    return columns;
+}
+
+std::optional<TransponderEntry> ReadByColumns(QStringView line, const HeaderColumns& columns)
+{
+    const QStringList cells = line.toString().split(QLatin1Char('\t'));
+    const auto cellTokens = [&cells](int column) {
+        return column < cells.size() ? Tokens(cells[column]) : std::vector<Token>{};
+    };
+    const auto firstValue = [](const std::vector<Token>& tokens, Quantity quantity, Scale scale) {
+        for (const Token& token : tokens) {
+            if (token.number)
+                return TokenValue(token, quantity, scale);
+        }
+        return std::optional<std::uint16_t>{};
+    };
+    const std::optional<std::uint16_t> frequency =
+        firstValue(cellTokens(columns.frequency), Quantity::Frequency, columns.frequencyScale);
+    const std::optional<std::uint16_t> symbolRate =
+        firstValue(cellTokens(columns.symbolRate), Quantity::SymbolRate, columns.symbolRateScale);
+    std::optional<char> polarity;
+    for (const Token& token : cellTokens(columns.polarisation)) {
+        if ((polarity = Polarisation(token.text)))
+            break;
+    }
+    if (!frequency || !polarity || !symbolRate)
+        return std::nullopt;
+    TransponderEntry entry;
+    entry.frequency = *frequency;
+    entry.polarity = *polarity;
+    entry.symbolRate = *symbolRate;
+    return entry;
+}
+
+} // namespace
+
+TransponderTableRead ReadTransponderTable(QStringView text)
+{
+    TransponderTableRead read;
+    std::optional<HeaderColumns> header;
+    for (QStringView line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        std::optional<TransponderEntry> entry;
+        if (line.contains(QLatin1StringView("<transponder"))) {
+            entry = ReadXmlElement(line);
+        } else if (std::optional<HeaderColumns> named = ReadHeader(line)) {
+            header = named;
+            continue;
+        } else if (header && line.contains(QLatin1Char('\t'))) {
+            entry = ReadByColumns(line, *header);
+        } else {
+            entry = ReadInOrder(line);
+        }
+        if (entry) {
+            read.transponders.AddTail(*entry);
+        } else if (read.skippedLines++ == 0) {
+            read.firstSkipped = line.trimmed().toString();
+        }
+    }
+    return read;
+}
+
+QString DescribeTableRead(const TransponderTableRead& read)
+{
+    constexpr qsizetype kShownLine = 80;
+    QString text = QStringLiteral("%1 transponders came in, %2 lines were skipped.")
+                       .arg(read.transponders.GetCount())
+                       .arg(read.skippedLines);
+    if (read.skippedLines > 0) {
+        QString line = read.firstSkipped;
+        if (line.size() > kShownLine)
+            line = line.left(kShownLine) + QStringLiteral("...");
+        text += QStringLiteral(" The first skipped line: \"%1\"").arg(line);
+    }
+    return text;
+}
