@@ -83,13 +83,13 @@ class TalvexWindow:
         self.tp = Grid(self, TP_GRID, TP_COLUMN_WIDTHS)
 
     def _find_window(self):
-        found = self.x.run('xdotool', 'search', '--onlyvisible', '--pid', str(self.process.pid),
+        found = self.x.run('xdotool', 'search', '--all', '--onlyvisible', '--pid', str(self.process.pid),
                            '--name', '^Talvex$', check=False).split()
         return found[0] if found else None
 
     def windows(self):
         """Every main window the program shows."""
-        return self.x.run('xdotool', 'search', '--onlyvisible', '--pid', str(self.process.pid),
+        return self.x.run('xdotool', 'search', '--all', '--onlyvisible', '--pid', str(self.process.pid),
                           '--name', '^Talvex$', check=False).split()
 
     def use_active_window(self):
