@@ -89,3 +89,17 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+QByteArray AstraAndHotBirdXml()
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<satellites>
+	<sat name="19.2E Astra 1N/1P" flags="1" position="192">
+		<transponder frequency="11494000" symbol_rate="22000000" polarization="0" fec_inner="3" system="0" modulation="1" />
+	</sat>
+	<sat name="13.0E Hot Bird" flags="1" position="130">
+		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+	</sat>
+</satellites>
+)";
+}

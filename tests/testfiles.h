@@ -41,3 +41,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes);
 
 /** A block of a plain "Universal" satellite with count transponders. */
 QByteArray PlainBlock(const QByteArray& name, int count);
+
+/** A satellites.xml of two satellites, 19.2E and 13.0E, one transponder each. */
+QByteArray AstraAndHotBirdXml();

@@ -24,17 +24,6 @@ namespace
 using Step = std::function<void(DialogFixture&)>;
 using Check = std::function<void(DialogFixture&)>;
 
-const QByteArray kXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<satellites>
-	<sat name="19.2E Astra 1N/1P" flags="1" position="192">
-		<transponder frequency="11494000" symbol_rate="22000000" polarization="0" fec_inner="3" system="0" modulation="1" />
-	</sat>
-	<sat name="13.0E Hot Bird" flags="1" position="130">
-		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
-	</sat>
-</satellites>
-)";
-
 QByteArray ThreeSatellites()
 {
     return Block(HeaderBuilder().Name("Astra").Lo(9750, 10600).Longitude(192),
@@ -146,7 +135,7 @@ void TestEditsStayWithRows::init()
     f = std::make_unique<DialogFixture>();
     QVERIFY(f->Show());
     f->prompts.xmlPath = f->FilePath("satellites.xml");
-    QVERIFY(WriteFile(f->prompts.xmlPath, kXml));
+    QVERIFY(WriteFile(f->prompts.xmlPath, AstraAndHotBirdXml()));
     f->Open(ThreeSatellites());
 }
 

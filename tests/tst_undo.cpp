@@ -77,17 +77,6 @@ char* Describe(const WindowState& state)
     return qstrdup(qPrintable(lines.join('\n')));
 }
 
-const QByteArray kXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<satellites>
-	<sat name="19.2E Astra 1N/1P" flags="1" position="192">
-		<transponder frequency="11494000" symbol_rate="22000000" polarization="0" fec_inner="3" system="0" modulation="1" />
-	</sat>
-	<sat name="13.0E Hot Bird" flags="1" position="130">
-		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
-	</sat>
-</satellites>
-)";
-
 QByteArray ThreeSatellites()
 {
     return Block(
@@ -162,7 +151,7 @@ void TestUndo::init()
     f = std::make_unique<DialogFixture>();
     QVERIFY(f->Show());
     f->prompts.xmlPath = f->FilePath("satellites.xml");
-    QVERIFY(WriteFile(f->prompts.xmlPath, kXml));
+    QVERIFY(WriteFile(f->prompts.xmlPath, AstraAndHotBirdXml()));
     f->Open(ThreeSatellites());
 }
 
