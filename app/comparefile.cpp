@@ -24,11 +24,7 @@ void CMeterDataDlg::OnCompareWithFile()
         MessageBox(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
         return;
     case LoadStatus::TooLarge:
-        MessageBox(QStringLiteral("The file '%1' is too large to open: a list may hold up to "
-                                  "%2 satellites in at most %3 MB.")
-                       .arg(path)
-                       .arg(bounds.maxSatellites)
-                       .arg(bounds.maxBytes / (1024 * 1024)));
+        MessageBox(TooLargeMessage(path, bounds));
         return;
     case LoadStatus::Cancelled:
         return;

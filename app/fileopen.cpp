@@ -83,11 +83,7 @@ bool CMeterDataDlg::OpenFile(const QString& path)
         RefuseOpen(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
         return false;
     case LoadStatus::TooLarge:
-        RefuseOpen(QStringLiteral("The file '%1' is too large to open: a list may hold up to "
-                                  "%2 satellites in at most %3 MB.")
-                       .arg(path)
-                       .arg(bounds.maxSatellites)
-                       .arg(bounds.maxBytes / (1024 * 1024)));
+        RefuseOpen(TooLargeMessage(path, bounds));
         return false;
     case LoadStatus::Cancelled:
         return false;

@@ -9,7 +9,6 @@
 #include "meterfileload.h"
 #include "meterwriter.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -42,12 +41,6 @@ QByteArray ChangedCopy(const QByteArray& bytes)
     return encoder.Bytes();
 }
 
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main()
@@ -61,35 +54,25 @@ int main()
         return 1;
     }
 
-    std::vector<double> decode;
-    std::vector<double> compare;
+    bool loaded = true;
     qsizetype reportLines = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        {
-            MeterData x;
-            MeterData y;
-            if (LoadMeterFile(a, x) != LoadStatus::Loaded ||
-                LoadMeterFile(b, y) != LoadStatus::Loaded)
-                return 1;
-        }
-        decode.push_back(timer.nsecsElapsed() / 1e6);
-
-        timer.restart();
+    const double decodeMs = MedianMs(kRuns, [&] {
         MeterData x;
         MeterData y;
-        if (LoadMeterFile(a, x) != LoadStatus::Loaded || LoadMeterFile(b, y) != LoadStatus::Loaded)
-            return 1;
+        loaded = loaded && LoadMeterFile(a, x) == LoadStatus::Loaded &&
+                 LoadMeterFile(b, y) == LoadStatus::Loaded;
+    });
+    const double compareMs = MedianMs(kRuns, [&] {
+        MeterData x;
+        MeterData y;
+        loaded = loaded && LoadMeterFile(a, x) == LoadStatus::Loaded &&
+                 LoadMeterFile(b, y) == LoadStatus::Loaded;
         const std::vector<ComparedSatellite> before = ComparedSatellites(x.satellites);
         const std::vector<ComparedSatellite> after = ComparedSatellites(y.satellites);
-        const QStringList report =
-            DescribeComparison(CompareLists(before, after), before, after, a, b);
-        compare.push_back(timer.nsecsElapsed() / 1e6);
-        reportLines = report.size();
-    }
-    const double decodeMs = Median(decode);
-    const double compareMs = Median(compare);
+        reportLines = DescribeComparison(CompareLists(before, after), before, after, a, b).size();
+    });
+    if (!loaded)
+        return 1;
     std::printf("decode both files: %.1f ms\n", decodeMs);
     std::printf("decode and compare, with the report (%lld lines): %.1f ms\n",
                 static_cast<long long>(reportLines), compareMs);

@@ -86,3 +86,12 @@ LoadStatus LoadMeterFile(const QString& path, MeterData& data, const LoadProgres
         return LoadStatus::NotOpened;
     return LoadStatus::Loaded;
 }
+
+QString TooLargeMessage(const QString& path, const MeterFileBounds& bounds)
+{
+    return QStringLiteral("The file '%1' is too large to open: a list may hold up to %2 "
+                          "satellites in at most %3 MB.")
+        .arg(path)
+        .arg(bounds.maxSatellites)
+        .arg(bounds.maxBytes / (1024 * 1024));
+}

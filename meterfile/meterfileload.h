@@ -18,6 +18,9 @@ struct MeterFileBounds {
     int maxSatellites = 65535;         // about 85 MB of cell texts in the satellite grid
 };
 
+/** What Open says of a file past the bounds. */
+QString TooLargeMessage(const QString& path, const MeterFileBounds& bounds);
+
 enum class LoadStatus {
     Loaded,    // data holds the blocks; data.error says whether the file broke off
     NotOpened, // missing, unreadable, or not a regular file of stable size
