@@ -21,7 +21,7 @@ void CMeterDataDlg::OnCompareWithFile()
     case LoadStatus::Loaded:
         break;
     case LoadStatus::NotOpened:
-        MessageBox(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
+        MessageBox(CouldNotOpenMessage(path));
         return;
     case LoadStatus::TooLarge:
         MessageBox(TooLargeMessage(path, bounds));
@@ -30,7 +30,7 @@ void CMeterDataDlg::OnCompareWithFile()
         return;
     }
     if (data.error) {
-        MessageBox(QStringLiteral("Read file error!"));
+        MessageBox(tr("Read file error!"));
         return;
     }
 
@@ -45,12 +45,11 @@ void CMeterDataDlg::OnCompareWithFile()
     }
     const std::vector<ComparedSatellite> inFile = ComparedSatellites(data.satellites);
     const ListComparison comparison = CompareLists(inFile, onScreen);
-    const QString screenName = m_strOriginalPath.isEmpty()
-                                   ? QStringLiteral("the list on screen")
-                                   : QStringLiteral("the list on screen (%1)")
-                                         .arg(QFileInfo(m_strOriginalPath).fileName());
+    const QString screenName =
+        m_strOriginalPath.isEmpty()
+            ? tr("the list on screen")
+            : tr("the list on screen (%1)").arg(QFileInfo(m_strOriginalPath).fileName());
     const QStringList lines = DescribeComparison(comparison, inFile, onScreen, path, screenName);
-    m_pPrompts->ShowComparison(this,
-                               QStringLiteral("Compare with %1").arg(QFileInfo(path).fileName()),
+    m_pPrompts->ShowComparison(this, tr("Compare with %1").arg(QFileInfo(path).fileName()),
                                lines.join(QLatin1Char('\n')));
 }

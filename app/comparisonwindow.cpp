@@ -21,8 +21,7 @@ CComparisonWindow::CComparisonWindow(QWidget* owner, const QString& title, const
     report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* copyAll =
-        buttons->addButton(QStringLiteral("Copy &All"), QDialogButtonBox::ActionRole);
+    QPushButton* copyAll = buttons->addButton(tr("Copy &All"), QDialogButtonBox::ActionRole);
     connect(copyAll, &QPushButton::clicked, this,
             [text] { QApplication::clipboard()->setText(text); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

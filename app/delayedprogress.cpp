@@ -28,7 +28,7 @@ bool CDelayedProgress::Update(qint64 done, qint64 total)
     if (m_pDialog && !m_lastShown.hasExpired(kRefreshEveryMs))
         return !m_pDialog->wasCanceled();
     if (!m_pDialog) {
-        m_pDialog = new QProgressDialog(m_strLabel, QStringLiteral("Cancel"), 0, kSteps, m_pOwner);
+        m_pDialog = new QProgressDialog(m_strLabel, tr("Cancel"), 0, kSteps, m_pOwner);
         m_pDialog->setWindowTitle(QCoreApplication::applicationName());
         m_pDialog->setWindowModality(Qt::ApplicationModal);
         m_pDialog->setMinimumDuration(0);

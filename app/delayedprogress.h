@@ -2,6 +2,7 @@
 
 #include "progressreport.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -17,6 +18,8 @@ class QWidget;
  */
 class CDelayedProgress : public CProgressReport
 {
+    Q_DECLARE_TR_FUNCTIONS(CDelayedProgress)
+
 public:
     CDelayedProgress(QWidget* owner, const QString& label);
     ~CDelayedProgress() override;

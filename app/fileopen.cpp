@@ -53,6 +53,12 @@ void CMeterDataDlg::RefuseOpen(const QString& message)
     m_satGrid.SelectAndFocus(0);
 }
 
+QString CMeterDataDlg::CouldNotOpenMessage(const QString& path)
+{
+    // The missing blank before "could" is the message as the meter's users know it.
+    return tr("The file '%1'could not be opened!").arg(path);
+}
+
 bool CMeterDataDlg::OpenFile(const QString& path)
 {
     FinishOpenEdit();
@@ -64,8 +70,8 @@ bool CMeterDataDlg::OpenFile(const QString& path)
     LoadedRows rows;
     LoadStatus status;
     {
-        const std::unique_ptr<CProgressReport> progress = m_pPrompts->BeginProgress(
-            this, QStringLiteral("Opening %1...").arg(QFileInfo(path).fileName()));
+        const std::unique_ptr<CProgressReport> progress =
+            m_pPrompts->BeginProgress(this, tr("Opening %1...").arg(QFileInfo(path).fileName()));
         status = LoadMeterFile(
             path, data, [&](qint64 done, qint64 total) { return progress->Update(done, total); },
             bounds);
@@ -80,7 +86,7 @@ bool CMeterDataDlg::OpenFile(const QString& path)
     data.satellites = {};
     switch (status) {
     case LoadStatus::NotOpened:
-        RefuseOpen(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
+        RefuseOpen(CouldNotOpenMessage(path));
         return false;
     case LoadStatus::TooLarge:
         RefuseOpen(TooLargeMessage(path, bounds));
@@ -101,7 +107,7 @@ bool CMeterDataDlg::OpenFile(const QString& path)
     OnFileOpened(path);
 
     if (data.error) {
-        MessageBox(QStringLiteral("Read file error!"));
+        MessageBox(tr("Read file error!"));
         return true;
     }
     if (m_satGrid.GetItemCount() > 0)

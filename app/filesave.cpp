@@ -45,10 +45,10 @@ void CMeterDataDlg::SaveFile(const QString& path)
     // The file on disk is replaced only once every byte is written.
     switch (SaveMeterFile(path, writeRows)) {
     case SaveStatus::OpenFailed:
-        MessageBox(QStringLiteral("The file '") + path + QStringLiteral("'could not be opened!"));
+        MessageBox(CouldNotOpenMessage(path));
         break;
     case SaveStatus::WriteFailed:
-        MessageBox(QStringLiteral("Write file error!"));
+        MessageBox(tr("Write file error!"));
         break;
     case SaveStatus::Saved:
         OnFileSaved(path);

@@ -1,5 +1,6 @@
 #include "appicon.h"
 #include "meterdataapp.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -8,14 +9,16 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setWindowIcon(CreateAppIcon());
+    Translations::InstallForDesktop(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Edits the satellite list of a satellite meter (*.SAT)."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Edits the satellite list of a satellite meter (*.SAT)."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Meter data files, each opened in a window."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("main", "Meter data files, each opened in a window."),
+        QCoreApplication::translate("main", "[FILE...]"));
     parser.process(app);
 
     if (theApp.InitInstance(parser.positionalArguments()))

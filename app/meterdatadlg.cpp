@@ -7,6 +7,7 @@
 #include "recoverycopy.h"
 #include "resource.h"
 #include "screenfit.h"
+#include "textfit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +28,11 @@ QRect DialogRect(int x, int y, int w, int h)
     return QRect(x * k, y * k, w * k, h * k);
 }
 
+QString HeaderText(const Column& column)
+{
+    return QCoreApplication::translate("GridColumns", column.header);
+}
+
 constexpr int kDialogWidth = 598;
 constexpr int kDialogHeight = 337;
 
@@ -40,26 +46,31 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
                    Qt::WindowCloseButtonHint);
     setFixedSize(kDialogWidth * kPixelsPerDialogUnit, kDialogHeight * kPixelsPerDialogUnit);
 
-    m_pOpen = new QPushButton(QStringLiteral("Open"), this);
+    m_pOpen = new QPushButton(tr("Open"), this);
     m_pOpen->setGeometry(DialogRect(458, 313, 47, 19));
-    m_pSave = new QPushButton(QStringLiteral("Save"), this);
+    m_pSave = new QPushButton(tr("Save"), this);
     m_pSave->setGeometry(DialogRect(530, 313, 47, 19));
     m_tpGrid.setGeometry(DialogRect(467, 4, 128, 304));
     m_satGrid.setGeometry(DialogRect(3, 4, 462, 304));
-    m_pHint1 =
-        new QLabel(QStringLiteral("1. Right-click to insert or delete the satellite/TP"), this);
+    m_pHint1 = new QLabel(tr("1. Right-click to insert or delete the satellite/TP"), this);
     m_pHint1->setGeometry(DialogRect(19, 313, 275, 8));
     // The Move buttons are never seen, yet Move Up must be able to hold the
     // focus after F5 or F6, which a hidden widget cannot: both are shown at
     // no size, and Tab passes them by.
-    m_pMoveUp = new QPushButton(QStringLiteral("Move Up"), this);
+    m_pMoveUp = new QPushButton(tr("Move Up"), this);
     m_pMoveUp->setGeometry(DialogRect(314, 313, 0, 0));
     m_pMoveUp->setFocusPolicy(Qt::NoFocus);
-    m_pMoveDown = new QPushButton(QStringLiteral("Move Down"), this);
+    m_pMoveDown = new QPushButton(tr("Move Down"), this);
     m_pMoveDown->setGeometry(DialogRect(386, 313, 0, 0));
     m_pMoveDown->setFocusPolicy(Qt::NoFocus);
-    m_pHint2 = new QLabel(QStringLiteral("2. Move up: F5, Move down:  F6"), this);
+    m_pHint2 = new QLabel(tr("2. Move up: F5, Move down:  F6"), this);
     m_pHint2->setGeometry(DialogRect(19, 324, 275, 8));
+    // A translated hint may take the room up to the Open button.
+    const int hintRoom = DialogRect(19, 0, 437, 0).width();
+    TextFit::FitLabel(*m_pHint1, hintRoom);
+    TextFit::FitLabel(*m_pHint2, hintRoom);
+    TextFit::FitButton(*m_pOpen);
+    TextFit::FitButton(*m_pSave);
 
     setTabOrder(m_pOpen, m_pSave);
     setTabOrder(m_pSave, &m_tpGrid);
@@ -102,7 +113,7 @@ bool CMeterDataDlg::OnInitDialog()
 void CMeterDataDlg::SetUpSatelliteGrid()
 {
     for (int i = 0; i < kSatelliteColumnCount; ++i)
-        m_satGrid.InsertColumn(i, QLatin1StringView(kSatelliteColumns[std::size_t(i)].header),
+        m_satGrid.InsertColumn(i, HeaderText(kSatelliteColumns[std::size_t(i)]),
                                kSatelliteColumns[std::size_t(i)].width);
     m_satGrid.SetColumnReadOnly(kSatNo, true);
     for (int i = kSatKeptSetting; i <= kSatUnicablePosition; ++i)
@@ -131,7 +142,7 @@ void CMeterDataDlg::SetUpTransponderGrid()
     for (int i = 0; i < kTransponderColumnCount; ++i) {
         const Column& column = kTransponderColumns[std::size_t(i)];
         const int width = i == kTpPol ? clientWidth - kPolWidthReserve : column.width;
-        m_tpGrid.InsertColumn(i, QLatin1StringView(column.header), width);
+        m_tpGrid.InsertColumn(i, HeaderText(column), width);
     }
     m_tpGrid.SetColumnReadOnly(kTpNo, true);
     m_tpGrid.SetColumnDropDown(kTpPol, true);
@@ -181,13 +192,13 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     // No system menu here: the About item lives on the window's own background.
     QMenu menu(this);
-    QAction* about = menu.addAction(QStringLiteral("&About Talvex..."));
+    QAction* about = menu.addAction(tr("&About Talvex..."));
     menu.addSeparator();
-    QAction* reopen = menu.addAction(QStringLiteral("Reopen Unsaved List"));
+    QAction* reopen = menu.addAction(tr("Reopen Unsaved List"));
     reopen->setEnabled(!CRecoveryCopy::Unheld().empty());
     menu.addSeparator();
-    QAction* newWindow = menu.addAction(QStringLiteral("&New Window"));
-    QAction* compare = menu.addAction(QStringLiteral("Co&mpare with File..."));
+    QAction* newWindow = menu.addAction(tr("&New Window"));
+    QAction* compare = menu.addAction(tr("Co&mpare with File..."));
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);

@@ -129,6 +129,7 @@ private:
     void SetUpTransponderGrid();
     void MessageBox(const QString& text);
     void RefuseOpen(const QString& message);
+    static QString CouldNotOpenMessage(const QString& path);
     bool LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file);
 
     // Selection and the transponder display.

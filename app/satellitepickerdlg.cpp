@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace
@@ -19,17 +20,22 @@ constexpr int kEntryRole = Qt::UserRole;
 CSatellitePickerDlg::CSatellitePickerDlg(const SatXmlFile& file, int room, QWidget* parent)
     : QDialog(parent), m_file(file), m_nRoom(room)
 {
-    setWindowTitle(QStringLiteral("Add Satellites from satellites.xml"));
+    setWindowTitle(tr("Add Satellites from satellites.xml"));
     m_pFilter = new QLineEdit(this);
-    m_pFilter->setPlaceholderText(
-        QStringLiteral("Filter by position or name, such as 19.2E or Astra"));
+    m_pFilter->setPlaceholderText(tr("Filter by position or name, such as 19.2E or Astra"));
     m_pFilter->setClearButtonEnabled(true);
+    // The whole hint shows, however long its translation: the box leaves
+    // room for its frame, its margins and the clear button.
+    const int frame = m_pFilter->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    m_pFilter->setMinimumWidth(
+        m_pFilter->fontMetrics().horizontalAdvance(m_pFilter->placeholderText()) + 2 * frame + 8 +
+        m_pFilter->sizeHint().height());
     m_pList = new QListWidget(this);
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pRoom = new QLabel(this);
     m_pRoom->setWordWrap(true);
     m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Add"));
+    m_pButtons->button(QDialogButtonBox::Ok)->setText(tr("Add"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pFilter);
@@ -121,25 +127,32 @@ void CSatellitePickerDlg::UpdateRoom()
     int shown = 0;
     for (int row = 0; row < m_pList->count(); ++row)
         shown += m_pList->item(row)->isSelected() ? 1 : 0;
-    const QString fit = m_nRoom == 1
-                            ? QStringLiteral("1 more satellite fits in the list")
-                            : QStringLiteral("%1 more satellites fit in the list").arg(m_nRoom);
+    const QString fit = m_nRoom == 1 ? tr("1 more satellite fits in the list")
+                                     : tr("%n more satellites fit in the list", nullptr, m_nRoom);
     QString text;
     if (picked.empty()) {
         text = fit + QLatin1Char('.');
     } else {
+        const int hiddenCount = int(picked.size()) - shown;
         const QString hidden =
-            int(picked.size()) > shown
-                ? QStringLiteral(" (%1 hidden by the filter)").arg(int(picked.size()) - shown)
-                : QString();
-        const QString make = QStringLiteral("%1 %2").arg(
-            picked.size() == 1 ? QStringLiteral("it makes") : QStringLiteral("they make"),
-            satellites == 0 ? QStringLiteral("no satellite")
-                            : CountText(satellites, "satellite", "satellites"));
-        text = QStringLiteral("%1 picked in all%2; %3. %4.")
-                   .arg(CountText(qsizetype(picked.size()), "entry", "entries"), hidden, make, fit);
+            hiddenCount > 0 ? tr(" (%n hidden by the filter)", nullptr, hiddenCount) : QString();
+        QString make;
+        if (picked.size() == 1)
+            make = satellites == 0   ? tr("it makes no satellite")
+                   : satellites == 1 ? tr("it makes 1 satellite")
+                                     : tr("it makes %n satellites", nullptr, satellites);
+        else
+            make = satellites == 0   ? tr("they make no satellite")
+                   : satellites == 1 ? tr("they make 1 satellite")
+                                     : tr("they make %n satellites", nullptr, satellites);
+        //: %1: how many the filter hides, %2: how many satellites the picks make, %3: the room
+        //: left.
+        text = picked.size() == 1
+                   ? tr("1 entry picked in all%1; %2. %3.").arg(hidden, make, fit)
+                   : tr("%n entries picked in all%1; %2. %3.", nullptr, int(picked.size()))
+                         .arg(hidden, make, fit);
         if (satellites > m_nRoom)
-            text += QStringLiteral(" Pick fewer to add them.");
+            text += tr(" Pick fewer to add them.");
     }
     m_pRoom->setText(text);
     m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(satellites > 0 && satellites <= m_nRoom);

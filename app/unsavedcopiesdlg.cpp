@@ -8,18 +8,16 @@
 
 CUnsavedCopiesDlg::CUnsavedCopiesDlg(const QStringList& copies, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Reopen Unsaved List"));
+    setWindowTitle(tr("Reopen Unsaved List"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Lists with unsaved changes, the latest first:")));
+    layout->addWidget(new QLabel(tr("Lists with unsaved changes, the latest first:")));
     m_pList = new QListWidget;
     m_pList->addItems(copies);
     m_pList->setCurrentRow(0);
     layout->addWidget(m_pList);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    QPushButton* reopen =
-        buttons->addButton(QStringLiteral("Reopen"), QDialogButtonBox::AcceptRole);
-    QPushButton* discard =
-        buttons->addButton(QStringLiteral("Discard"), QDialogButtonBox::DestructiveRole);
+    QPushButton* reopen = buttons->addButton(tr("Reopen"), QDialogButtonBox::AcceptRole);
+    QPushButton* discard = buttons->addButton(tr("Discard"), QDialogButtonBox::DestructiveRole);
     reopen->setDefault(true);
     layout->addWidget(buttons);
     connect(reopen, &QPushButton::clicked, this, [this] { Choose(UnsavedCopyChoice::Reopen); });

@@ -13,17 +13,25 @@
 
 namespace
 {
-const QString kFileFilter = QStringLiteral("Meter data File (*.SAT)");
+QString MeterFileFilter()
+{
+    return QCoreApplication::translate("CUserPrompts", "Meter data File (*.SAT)");
 }
+
+QString SatellitesXmlFilter()
+{
+    return QCoreApplication::translate("CUserPrompts", "satellites.xml (*.xml);;All files (*)");
+}
+} // namespace
 
 QString CUserPrompts::GetOpenFileName(QWidget* owner)
 {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(), kFileFilter);
+    return QFileDialog::getOpenFileName(owner, QString(), QString(), MeterFileFilter());
 }
 
 QString CUserPrompts::GetSaveFileName(QWidget* owner, const QString& suggested)
 {
-    QFileDialog dialog(owner, QString(), QString(), kFileFilter);
+    QFileDialog dialog(owner, QString(), QString(), MeterFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // a save replaces without asking
     dialog.setDefaultSuffix(QStringLiteral("bin"));
@@ -56,14 +64,12 @@ std::unique_ptr<CProgressReport> CUserPrompts::BeginProgress(QWidget* owner, con
 
 QString CUserPrompts::GetSatellitesXmlFileName(QWidget* owner)
 {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(),
-                                        QStringLiteral("satellites.xml (*.xml);;All files (*)"));
+    return QFileDialog::getOpenFileName(owner, QString(), QString(), SatellitesXmlFilter());
 }
 
 QString CUserPrompts::GetSatellitesXmlSaveFileName(QWidget* owner, const QString& suggested)
 {
-    QFileDialog dialog(owner, QString(), QString(),
-                       QStringLiteral("satellites.xml (*.xml);;All files (*)"));
+    QFileDialog dialog(owner, QString(), QString(), SatellitesXmlFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.selectFile(suggested);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -47,6 +48,11 @@ CCellEditListCtrl::CCellEditListCtrl(int controlId, QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A header longer than its column, as a translation may be, ends in "..."
+    // and shows whole as a tool tip.
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column) { MarkCutHeader(column); });
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,6 +84,21 @@ void CCellEditListCtrl::InsertColumn(int column, const QString& header, int widt
 {
     m_model.AddColumn(column, header);
     horizontalHeader()->resizeSection(column, width);
+    MarkCutHeader(column);
+}
+
+int CCellEditListCtrl::HeaderTextWidth(int column) const
+{
+    const QHeaderView* header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString text = m_model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+void CCellEditListCtrl::MarkCutHeader(int column)
+{
+    const int width = horizontalHeader()->sectionSize(column);
+    m_model.SetHeaderCut(column, width > 0 && HeaderTextWidth(column) > width);
 }
 
 void CCellEditListCtrl::InsertItem(int row, const QString& text, bool selectAndFocus)

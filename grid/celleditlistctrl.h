@@ -28,6 +28,8 @@ public:
     int GetDlgCtrlID() const { return m_nControlId; }
 
     void InsertColumn(int column, const QString& header, int width);
+    /** The width a column needs to show its header whole. */
+    int HeaderTextWidth(int column) const;
     int GetColumnCount() const { return m_model.columnCount(); }
 
     int GetItemCount() const { return m_model.rowCount(); }
@@ -125,6 +127,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void MarkCutHeader(int column);
     void OpenEditor(int row, int column, bool dropList);
     void ActivateFocusedCell(bool dropList);
     void OpenMenuFromKeyboard();

@@ -26,6 +26,8 @@ QVariant CCellGridModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal && section >= 0 && section < m_headers.size()) {
         if (role == Qt::DisplayRole)
             return m_headers[section];
+        if (role == Qt::ToolTipRole && m_cutHeaders.contains(section))
+            return m_headers[section];
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -35,6 +37,14 @@ QVariant CCellGridModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags CCellGridModel::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void CCellGridModel::SetHeaderCut(int column, bool cut)
+{
+    if (cut)
+        m_cutHeaders.insert(column);
+    else
+        m_cutHeaders.remove(column);
 }
 
 void CCellGridModel::AddColumn(int column, const QString& header)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -31,6 +32,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void AddColumn(int column, const QString& header);
+    /** Marks a header too wide for its column: its whole text becomes its tool tip. */
+    void SetHeaderCut(int column, bool cut);
 
     QString Text(int row, int column) const;
     void SetText(int row, int column, const QString& text);
@@ -59,6 +62,7 @@ public:
 
 private:
     QStringList m_headers;
+    QSet<int> m_cutHeaders;
     int m_rows = 0;
     std::vector<QString> m_cells; // row-major, m_headers.size() per row
     std::vector<ItemData> m_itemData;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 /** Column layout of the two grids: index, header and width in pixels. */
@@ -40,11 +42,26 @@ enum SatelliteColumn {
 };
 
 inline constexpr std::array<Column, kSatelliteColumnCount> kSatelliteColumns{{
-    {"No", 30},         {"Name", 210},       {"Long", 45},       {"Dir", 40},
-    {"LNB type", 105},  {"LO.LOW", 82},      {"LO.HIGH", 88},    {"22K", 58},
-    {"Power", 58},      {"Switch Type", 95}, {kHiddenHeader, 0}, {"Switch Input", 92},
-    {kHiddenHeader, 0}, {kHiddenHeader, 0},  {kHiddenHeader, 0}, {kHiddenHeader, 0},
-    {kHiddenHeader, 0}, {kHiddenHeader, 0},  {kHiddenHeader, 0}, {kHiddenHeader, 0},
+    {QT_TRANSLATE_NOOP("GridColumns", "No"), 30},
+    {QT_TRANSLATE_NOOP("GridColumns", "Name"), 210},
+    {QT_TRANSLATE_NOOP("GridColumns", "Long"), 45},
+    {QT_TRANSLATE_NOOP("GridColumns", "Dir"), 40},
+    {QT_TRANSLATE_NOOP("GridColumns", "LNB type"), 105},
+    {QT_TRANSLATE_NOOP("GridColumns", "LO.LOW"), 82},
+    {QT_TRANSLATE_NOOP("GridColumns", "LO.HIGH"), 88},
+    {QT_TRANSLATE_NOOP("GridColumns", "22K"), 58},
+    {QT_TRANSLATE_NOOP("GridColumns", "Power"), 58},
+    {QT_TRANSLATE_NOOP("GridColumns", "Switch Type"), 95},
+    {kHiddenHeader, 0},
+    {QT_TRANSLATE_NOOP("GridColumns", "Switch Input"), 92},
+    {kHiddenHeader, 0},
+    {kHiddenHeader, 0},
+    {kHiddenHeader, 0},
+    {kHiddenHeader, 0},
+    {kHiddenHeader, 0},
+    {kHiddenHeader, 0},
+    {kHiddenHeader, 0},
+    {kHiddenHeader, 0},
 }};
 
 enum TransponderColumn {
@@ -59,10 +76,10 @@ enum TransponderColumn {
 inline constexpr int kPolWidthReserve = 210;
 
 inline constexpr std::array<Column, kTransponderColumnCount> kTransponderColumns{{
-    {"No", 30},
-    {"Freq", 90},
-    {"Pol", -1},
-    {"SR", 90},
+    {QT_TRANSLATE_NOOP("GridColumns", "No"), 30},
+    {QT_TRANSLATE_NOOP("GridColumns", "Freq"), 90},
+    {QT_TRANSLATE_NOOP("GridColumns", "Pol"), -1},
+    {QT_TRANSLATE_NOOP("GridColumns", "SR"), 90},
 }};
 
 inline constexpr const char* kDigits = "0123456789";

@@ -79,8 +79,7 @@ void CMeterDataDlg::OnPaste()
     if (!CanPaste(content))
         return;
     if (content.kind == CRowClipboard::Content::Unreadable) {
-        MessageBox(
-            QStringLiteral("The rows on the clipboard could not be read: %1").arg(content.text));
+        MessageBox(tr("The rows on the clipboard could not be read: %1").arg(content.text));
         return;
     }
     if (content.kind == CRowClipboard::Content::Text) {
@@ -111,9 +110,10 @@ void CMeterDataDlg::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satel
     const int count = int(satellites.size());
     const int past = rows + count - kMaxInsertedSatellites;
     if (past > 0) {
-        MessageBox(QStringLiteral("Nothing was pasted: %1 satellites more would make %2, past "
-                                  "the %3 satellites a list holds by %4.")
-                       .arg(count)
+        //: %n more, making %1 in all, past the most a list holds (%2) by %3.
+        MessageBox(tr("Nothing was pasted: %n satellites more would make %1, past "
+                      "the %2 satellites a list holds by %3.",
+                      nullptr, count)
                        .arg(rows + count)
                        .arg(kMaxInsertedSatellites)
                        .arg(past));
@@ -145,9 +145,10 @@ bool CMeterDataDlg::PasteTransponders(const CTransponderList& transponders)
     const int count = transponders.GetCount();
     const int past = rows + count - kMaxInsertedTransponders;
     if (past > 0) {
-        MessageBox(QStringLiteral("Nothing was pasted: %1 transponders more would make %2, past "
-                                  "the %3 transponders a satellite holds by %4.")
-                       .arg(count)
+        //: %n more, making %1 in all, past the most a satellite holds (%2) by %3.
+        MessageBox(tr("Nothing was pasted: %n transponders more would make %1, past "
+                      "the %2 transponders a satellite holds by %3.",
+                      nullptr, count)
                        .arg(rows + count)
                        .arg(kMaxInsertedTransponders)
                        .arg(past));

@@ -9,11 +9,6 @@
 using namespace GridColumns;
 using namespace OptionTables;
 
-namespace
-{
-const QString kCanNotEmpty = QStringLiteral("Can not empty!");
-}
-
 void CMeterDataDlg::CommitSatelliteCell(const GridEditRecord& record)
 {
     // An edit opens only on the row that its click made current, so the
@@ -23,13 +18,13 @@ void CMeterDataDlg::CommitSatelliteCell(const GridEditRecord& record)
     switch (record.column) {
     case kSatName:
         if (text.isEmpty()) {
-            MessageBox(kCanNotEmpty);
+            MessageBox(tr("Can not empty!"));
             m_satGrid.SetItemText(row, kSatName, QStringLiteral("NewSat"));
         }
         break;
     case kSatLong:
         if (text.isEmpty()) {
-            MessageBox(kCanNotEmpty);
+            MessageBox(tr("Can not empty!"));
             m_satGrid.SetItemText(row, kSatLong, QStringLiteral("0"));
         }
         break;
@@ -102,7 +97,7 @@ void CMeterDataDlg::CommitLoCell(int row, int column, const QString& text)
     // Otherwise the type is "Customised", the only other one whose LO cells are edited.
     QString value = text;
     if (value.isEmpty()) {
-        MessageBox(kCanNotEmpty);
+        MessageBox(tr("Can not empty!"));
         value = QStringLiteral("0");
         m_satGrid.SetItemText(row, column, value);
     }
@@ -138,7 +133,7 @@ void CMeterDataDlg::CommitTransponderCell(const GridEditRecord& record)
     case kTpSr: {
         std::uint16_t& value = record.column == kTpFreq ? entry.frequency : entry.symbolRate;
         if (text.isEmpty()) {
-            MessageBox(kCanNotEmpty);
+            MessageBox(tr("Can not empty!"));
             m_tpGrid.SetItemText(record.row, record.column, QString::number(value));
         } else {
             value = std::uint16_t(DecimalValue(text));

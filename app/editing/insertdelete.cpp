@@ -31,19 +31,19 @@ void CMeterDataDlg::OnRClickTransponderGrid(int row)
 void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, bool satelliteGrid)
 {
     QMenu menu(this);
-    QAction* insert = menu.addAction(QStringLiteral("&Insert"));
+    QAction* insert = menu.addAction(tr("&Insert"));
     insert->setData(ID_POPUP_INSERT);
     insert->setEnabled(insertEnabled);
-    QAction* remove = menu.addAction(QStringLiteral("&Delete"));
+    QAction* remove = menu.addAction(tr("&Delete"));
     remove->setData(ID_POPUP_DELETE);
     remove->setEnabled(deleteEnabled);
     menu.addSeparator();
     const bool copyEnabled = CanCopy();
-    QAction* cut = menu.addAction(QStringLiteral("Cu&t"));
+    QAction* cut = menu.addAction(tr("Cu&t"));
     cut->setEnabled(copyEnabled && deleteEnabled && (satelliteGrid || EditableTransponderList()));
-    QAction* copy = menu.addAction(QStringLiteral("&Copy"));
+    QAction* copy = menu.addAction(tr("&Copy"));
     copy->setEnabled(copyEnabled);
-    QAction* paste = menu.addAction(QStringLiteral("&Paste"));
+    QAction* paste = menu.addAction(tr("&Paste"));
     paste->setEnabled(CanPaste(CRowClipboard::Read()));
     QAction* sort = nullptr;
     QAction* unique = nullptr;
@@ -51,9 +51,9 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
         const CTransponderList* list = EditableTransponderList();
         const bool tidyEnabled = list && list->GetCount() > 1;
         menu.addSeparator();
-        sort = menu.addAction(QStringLiteral("&Sort by Frequency"));
+        sort = menu.addAction(tr("&Sort by Frequency"));
         sort->setEnabled(tidyEnabled);
-        unique = menu.addAction(QStringLiteral("Remove D&uplicates"));
+        unique = menu.addAction(tr("Remove D&uplicates"));
         unique->setEnabled(tidyEnabled);
     }
     QAction* update = nullptr;
@@ -61,17 +61,17 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     QAction* exportXml = nullptr;
     if (satelliteGrid) {
         menu.addSeparator();
-        update = menu.addAction(QStringLiteral("Update Transponders from satellites.xml..."));
+        update = menu.addAction(tr("Update Transponders from satellites.xml..."));
         update->setEnabled(m_nSatSel >= 0 && m_nSatSel < m_satGrid.GetItemCount());
-        add = menu.addAction(QStringLiteral("Add Satellites from satellites.xml..."));
+        add = menu.addAction(tr("Add Satellites from satellites.xml..."));
         add->setEnabled(m_satGrid.GetItemCount() < kMaxInsertedSatellites);
-        exportXml = menu.addAction(QStringLiteral("Export to satellites.xml..."));
+        exportXml = menu.addAction(tr("Export to satellites.xml..."));
         exportXml->setEnabled(m_satGrid.GetItemCount() > 0);
     }
     menu.addSeparator();
-    QAction* undo = menu.addAction(QStringLiteral("Undo"));
+    QAction* undo = menu.addAction(tr("Undo"));
     undo->setEnabled(m_history.CanUndo());
-    QAction* redo = menu.addAction(QStringLiteral("Redo"));
+    QAction* redo = menu.addAction(tr("Redo"));
     redo->setEnabled(m_history.CanRedo());
 
     const CCellEditListCtrl& grid = satelliteGrid ? m_satGrid : m_tpGrid;

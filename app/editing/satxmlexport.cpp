@@ -27,9 +27,9 @@ void CMeterDataDlg::OnExportToSatellitesXml()
         haveReference = LoadSatellitesXml(m_strLastSatellitesXml, reference, error,
                                           SatXmlSource::RegularFile, SatXmlDetail::WithTuning);
         if (!haveReference)
-            report << QStringLiteral("The satellites.xml last imported, '%1', could not be read "
-                                     "(%2), so every transponder is written as DVB-S with "
-                                     "automatic modulation and FEC.")
+            report << tr("The satellites.xml last imported, '%1', could not be read "
+                         "(%2), so every transponder is written as DVB-S with "
+                         "automatic modulation and FEC.")
                           .arg(m_strLastSatellitesXml, error);
     }
     std::vector<SatXmlExportRow> rows;
@@ -42,7 +42,7 @@ void CMeterDataDlg::OnExportToSatellitesXml()
     const SaveStatus status = SaveFileThrough(
         path, [&](QIODevice& device) { return WriteSatellitesXml(device, plan.file, &error); });
     if (status != SaveStatus::Saved) {
-        MessageBox(QStringLiteral("The file '%1' could not be written%2; nothing was exported.")
+        MessageBox(tr("The file '%1' could not be written%2; nothing was exported.")
                        .arg(path, error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         return;
     }

@@ -35,7 +35,7 @@ bool CMeterDataDlg::LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file
         m_strLastSatellitesXml = path;
         return true;
     }
-    MessageBox(QStringLiteral("The file '%1' could not be read: %2").arg(path, error));
+    MessageBox(tr("The file '%1' could not be read: %2").arg(path, error));
     return false;
 }
 
@@ -73,13 +73,12 @@ void CMeterDataDlg::OnAddFromSatellitesXml(const QString& droppedPath)
     if (path.isEmpty() || !LoadSatellitesXmlOrSay(path, file))
         return;
     if (file.satellites.empty()) {
-        m_pPrompts->Report(this, QStringLiteral("The file '%1' holds no satellites.").arg(path));
+        m_pPrompts->Report(this, tr("The file '%1' holds no satellites.").arg(path));
         return;
     }
     if (room <= 0) {
-        m_pPrompts->Report(this,
-                           QStringLiteral("The list holds %1 satellites already; no more fit.")
-                               .arg(kMaxInsertedSatellites));
+        m_pPrompts->Report(this, tr("The list holds %n satellites already; no more fit.", nullptr,
+                                    kMaxInsertedSatellites));
         return;
     }
     const std::vector<int> picked = m_pPrompts->PickSatellites(this, file, room);

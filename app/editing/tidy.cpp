@@ -34,10 +34,9 @@ void CMeterDataDlg::TidyTransponders(bool sort)
             m_tpGrid.SelectAndFocus(m_nTpSel);
     }
     m_pPrompts->Report(
-        this, sort ? QStringLiteral("Sorted by frequency: %1 of %2 transponders changed places.")
-                         .arg(changed)
-                         .arg(remaining)
-                   : QStringLiteral("Removed %1 duplicate transponders; %2 remain.")
-                         .arg(changed)
-                         .arg(remaining));
+        this,
+        sort
+            ? tr("Sorted by frequency: %1 of %n transponders changed places.", nullptr, remaining)
+                  .arg(changed)
+            : tr("Removed %n duplicate transponders; %1 remain.", nullptr, changed).arg(remaining));
 }

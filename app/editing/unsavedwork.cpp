@@ -74,15 +74,17 @@ std::optional<CRecoveryCopy> CMeterDataDlg::ChooseUnsavedCopy()
         QStringList descriptions;
         for (const CRecoveryCopy& copy : copies) {
             const QString name = copy.OriginalPath().isEmpty()
-                                     ? QStringLiteral("(never saved)")
+                                     ? tr("(never saved)")
                                      : QFileInfo(copy.OriginalPath()).fileName();
-            const QString count = copy.SatelliteCount() < 0
-                                      ? QStringLiteral("? satellites")
-                                      : QStringLiteral("%1 satellites").arg(copy.SatelliteCount());
-            descriptions << QStringLiteral("%1, %2, changed %3")
-                                .arg(name, count,
-                                     copy.LastChange().toString(
-                                         QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            const QString count = copy.SatelliteCount() < 0 ? tr("? satellites")
+                                  : copy.SatelliteCount() == 1
+                                      ? tr("1 satellite")
+                                      : tr("%n satellites", nullptr, copy.SatelliteCount());
+            descriptions << //: A list with unsaved changes: its file name, how many satellites,
+                            //: when it changed.
+                tr("%1, %2, changed %3")
+                    .arg(name, count,
+                         copy.LastChange().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         }
         const UnsavedCopyChoice choice = m_pPrompts->ChooseUnsavedCopy(this, descriptions);
         if (choice.index < 0 || choice.index >= int(copies.size()))
