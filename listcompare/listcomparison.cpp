@@ -4,6 +4,8 @@
 #include "meterreader.h"
 #include "satjson.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -18,6 +20,8 @@ constexpr int kFullCircle = 3600; // tenths of a degree
 // How far ahead the walk through two transponder lists looks for the entry
 // that brings them in step again.
 constexpr int kResyncWindow = 8;
+// What a satellite's changes are indented by under its line.
+const QLatin1StringView kIndent("    ");
 
 // The orbital position in tenths of a degree east, 0 to 3599, so that 180.0E
 // and 180.0W, or 0.0E and 0.0W, are one place.
@@ -45,7 +49,9 @@ QString TransponderText(const TransponderEntry& entry)
 {
     const QString polarity = entry.polarity == 'H' || entry.polarity == 'V'
                                  ? QString(QLatin1Char(entry.polarity))
-                                 : QStringLiteral("(byte %1)").arg(std::uint8_t(entry.polarity));
+                                 //: A polarity the file holds as a byte other than H or V.
+                                 : QCoreApplication::translate("ListComparison", "(byte %1)")
+                                       .arg(std::uint8_t(entry.polarity));
     return QStringLiteral("%1 %2 %3").arg(entry.frequency).arg(polarity).arg(entry.symbolRate);
 }
 
@@ -136,6 +142,22 @@ void MarkMoved(std::vector<MatchedSatellite>& matched)
         match.moved = true;
     for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = previous[std::size_t(i)])
         matched[std::size_t(i)].moved = false;
+}
+
+// The head line of a satellite found in both lists, with %1 for its places
+// and %2 for its name and position.
+QString ChangedText(const MatchedSatellite& match)
+{
+    if (match.moved && match.Changed())
+        //: %1 is the satellite's number in the list before, "->" and its number after; %2
+        //: its name and position.
+        return QCoreApplication::translate("ListComparison", "moved and changed: %1 %2");
+    if (match.moved)
+        //: %1 is the satellite's number in the list before, "->" and its number after; %2
+        //: its name and position.
+        return QCoreApplication::translate("ListComparison", "moved: %1 %2");
+    //: %1 is the satellite's number in the list, %2 its name and position.
+    return QCoreApplication::translate("ListComparison", "changed: %1 %2");
 }
 
 } // namespace
@@ -239,7 +261,9 @@ QStringList DescribeComparison(const ListComparison& comparison,
     };
     QStringList lines{QStringLiteral("--- ") + beforeName, QStringLiteral("+++ ") + afterName};
     for (int i : comparison.removed)
-        lines << QStringLiteral("removed: %1 %2").arg(i + 1).arg(satellite(before[std::size_t(i)]));
+        //: %1 is the satellite's number in the list before, %2 its name and position.
+        lines << QCoreApplication::translate("ListComparison", "removed: %1 %2")
+                     .arg(QString::number(i + 1), satellite(before[std::size_t(i)]));
 
     // The rest in the order of the list after.
     std::vector<const MatchedSatellite*> byAfter(after.size(), nullptr);
@@ -251,7 +275,9 @@ QStringList DescribeComparison(const ListComparison& comparison,
     for (std::size_t j = 0; j < after.size(); ++j) {
         const MatchedSatellite* match = byAfter[j];
         if (!match) {
-            lines << QStringLiteral("added: %1 %2").arg(j + 1).arg(satellite(after[j]));
+            //: %1 is the satellite's number in the list after, %2 its name and position.
+            lines << QCoreApplication::translate("ListComparison", "added: %1 %2")
+                         .arg(QString::number(j + 1), satellite(after[j]));
             continue;
         }
         if (!match->moved && !match->Changed()) {
@@ -260,31 +286,42 @@ QStringList DescribeComparison(const ListComparison& comparison,
         }
         moved += match->moved ? 1 : 0;
         changed += match->Changed() ? 1 : 0;
-        const QString what = match->moved && match->Changed() ? QStringLiteral("moved and changed")
-                             : match->moved                   ? QStringLiteral("moved")
-                                                              : QStringLiteral("changed");
         const QString places = match->moved
                                    ? QStringLiteral("%1 -> %2").arg(match->before + 1).arg(j + 1)
                                    : QString::number(j + 1);
-        lines << QStringLiteral("%1: %2 %3").arg(what, places, satellite(after[j]));
+        lines << ChangedText(*match).arg(places, satellite(after[j]));
         for (const SettingChange& setting : match->settings)
-            lines << QStringLiteral("    %1: \"%2\" -> \"%3\"")
-                         .arg(QLatin1StringView(setting.key), setting.before, setting.after);
+            lines << kIndent +
+                         QStringLiteral("%1: \"%2\" -> \"%3\"")
+                             .arg(QLatin1StringView(setting.key), setting.before, setting.after);
         for (const TransponderEntry& entry : match->transpondersGone)
-            lines << QStringLiteral("    transponder removed: ") + TransponderText(entry);
+            //: %1 is the transponder: MHz, polarity and kS/s.
+            lines << kIndent +
+                         QCoreApplication::translate("ListComparison", "transponder removed: %1")
+                             .arg(TransponderText(entry));
         for (const TransponderEntry& entry : match->transpondersCome)
-            lines << QStringLiteral("    transponder added: ") + TransponderText(entry);
+            //: %1 is the transponder: MHz, polarity and kS/s.
+            lines << kIndent +
+                         QCoreApplication::translate("ListComparison", "transponder added: %1")
+                             .arg(TransponderText(entry));
         if (match->reordered)
-            lines << QStringLiteral("    transponders in another order");
+            lines << kIndent + QCoreApplication::translate("ListComparison",
+                                                           "transponders in another order");
     }
 
     if (comparison.Same()) {
         lines << (after.size() == 1
-                      ? QStringLiteral("The lists are the same: 1 satellite.")
-                      : QStringLiteral("The lists are the same: %1 satellites.").arg(after.size()));
+                      ? QCoreApplication::translate("ListComparison",
+                                                    "The lists are the same: 1 satellite.")
+                      : QCoreApplication::translate("ListComparison",
+                                                    "The lists are the same: %n satellites.",
+                                                    nullptr, int(after.size())));
     } else {
-        lines << QStringLiteral("Satellites: %1 the same, %2 changed, %3 moved, %4 added, "
-                                "%5 removed.")
+        //: How many satellites are the same, changed, moved, added and removed. A language
+        //: whose words agree with a number may write it as "label: number" pairs.
+        lines << QCoreApplication::translate("ListComparison",
+                                             "Satellites: %1 the same, %2 changed, %3 moved, "
+                                             "%4 added, %5 removed.")
                      .arg(same)
                      .arg(changed)
                      .arg(moved)

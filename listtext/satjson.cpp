@@ -3,6 +3,7 @@
 #include "headercells.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -180,7 +181,43 @@ QString LineAndColumn(const QByteArray& json, int offset)
             ++column;
         }
     }
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    //: Where in the pasted text a JSON error is; Qt's description of it follows.
+    return QCoreApplication::translate("SatJson", "line %1, column %2").arg(line).arg(column);
+}
+
+// Parse errors name the place in the JSON text, as "satellites[2].name",
+// and what is wrong with it.
+
+QString MissingText(const QString& where)
+{
+    //: %1 is a place in the JSON text, as "satellites[2].name".
+    return QCoreApplication::translate("SatJson", "%1: missing").arg(where);
+}
+
+QString NotStringText(const QString& where)
+{
+    //: %1 is a place in the JSON text, as "satellites[2].name".
+    return QCoreApplication::translate("SatJson", "%1: must be a string").arg(where);
+}
+
+QString NotObjectText(const QString& where)
+{
+    //: %1 is a place in the JSON text, as "satellites[2]".
+    return QCoreApplication::translate("SatJson", "%1: must be an object").arg(where);
+}
+
+QString NotArrayText(const QString& where)
+{
+    //: %1 is a place in the JSON text, as "satellites[2].transponders".
+    return QCoreApplication::translate("SatJson", "%1: must be an array").arg(where);
+}
+
+QString TooManyText(const QString& where)
+{
+    //: %1 is a place in the JSON text that holds transponders, as "satellites[2].transponders";
+    //: %2 is how many it may hold.
+    return QCoreApplication::translate("SatJson", "%1: more than %2")
+        .arg(where, QString::number(kMaxValue16));
 }
 
 bool ReadNumber(const QJsonObject& object, const char* key, int max, const QString& path,
@@ -188,14 +225,15 @@ bool ReadNumber(const QJsonObject& object, const char* key, int max, const QStri
 {
     const QJsonValue item = object.value(QLatin1StringView(key));
     if (item.isUndefined()) {
-        error = QStringLiteral("%1.%2: missing").arg(path, key);
+        error = MissingText(path + QLatin1Char('.') + QLatin1StringView(key));
         return false;
     }
     // The range is checked first: a double past int's range has no int value.
     const double number = item.toDouble(-1);
     if (!item.isDouble() || !(number >= 0 && number <= max) || number != std::floor(number)) {
-        error =
-            QStringLiteral("%1.%2: must be a whole number from 0 to %3").arg(path, key).arg(max);
+        //: %1 is a place in the JSON text, as "satellites[2].transponders[5].frequency".
+        error = QCoreApplication::translate("SatJson", "%1: must be a whole number from 0 to %2")
+                    .arg(path + QLatin1Char('.') + QLatin1StringView(key), QString::number(max));
         return false;
     }
     value = int(number);
@@ -206,7 +244,7 @@ bool ParseTransponder(const QJsonValue& item, const QString& path, CTransponderL
                       QString& error)
 {
     if (!item.isObject()) {
-        error = path + QStringLiteral(": must be an object");
+        error = NotObjectText(path);
         return false;
     }
     const QJsonObject object = item.toObject();
@@ -217,8 +255,8 @@ bool ParseTransponder(const QJsonValue& item, const QString& path, CTransponderL
         return false;
     const QJsonValue polarity = object.value(QLatin1StringView("polarity"));
     if (!polarity.isString()) {
-        error = path + (polarity.isUndefined() ? QStringLiteral(".polarity: missing")
-                                               : QStringLiteral(".polarity: must be a string"));
+        const QString where = path + QStringLiteral(".polarity");
+        error = polarity.isUndefined() ? MissingText(where) : NotStringText(where);
         return false;
     }
     TransponderEntry entry;
@@ -240,7 +278,7 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
                     QString& error)
 {
     if (!item.isObject()) {
-        error = path + QStringLiteral(": must be an object");
+        error = NotObjectText(path);
         return false;
     }
     const QJsonObject object = item.toObject();
@@ -248,10 +286,8 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
         const char* key = kCellKeys[std::size_t(column)];
         const QJsonValue value = object.value(QLatin1StringView(key));
         if (!value.isString()) {
-            error = QStringLiteral("%1.%2: %3")
-                        .arg(path, key,
-                             value.isUndefined() ? QStringLiteral("missing")
-                                                 : QStringLiteral("must be a string"));
+            const QString where = path + QLatin1Char('.') + QLatin1StringView(key);
+            error = value.isUndefined() ? MissingText(where) : NotStringText(where);
             return false;
         }
         satellite.cells[std::size_t(column)] = value.toString();
@@ -259,20 +295,22 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
     const QString& name = satellite.cells[kSatName];
     for (QChar c : name) {
         if (c.unicode() > 0xFF) {
-            error = path + QStringLiteral(".name: holds a character the file cannot store");
+            //: %1 is a place in the JSON text, as "satellites[2].name".
+            error = QCoreApplication::translate("SatJson",
+                                                "%1: holds a character the file cannot store")
+                        .arg(path + QStringLiteral(".name"));
             return false;
         }
     }
     const QJsonValue transponders = object.value(QLatin1StringView("transponders"));
     if (!transponders.isArray()) {
-        error =
-            path + (transponders.isUndefined() ? QStringLiteral(".transponders: missing")
-                                               : QStringLiteral(".transponders: must be an array"));
+        const QString where = path + QStringLiteral(".transponders");
+        error = transponders.isUndefined() ? MissingText(where) : NotArrayText(where);
         return false;
     }
     const QJsonArray array = transponders.toArray();
     if (array.size() > kMaxValue16) {
-        error = path + QStringLiteral(".transponders: more than 65535");
+        error = TooManyText(path + QStringLiteral(".transponders"));
         return false;
     }
     for (qsizetype i = 0; i < array.size(); ++i) {
@@ -305,7 +343,9 @@ bool ParseSatellites(const QJsonValue& list, std::vector<ParsedSatellite>& satel
                      QString& error)
 {
     if (!list.isArray()) {
-        error = QStringLiteral("satellites: missing, or not an array");
+        //: %1 is "satellites", the key in the JSON text that holds the list.
+        error = QCoreApplication::translate("SatJson", "%1: missing, or not an array")
+                    .arg(QLatin1StringView("satellites"));
         return false;
     }
     const QJsonArray array = list.toArray();
@@ -339,7 +379,7 @@ bool ParseRows(const QByteArray& json, ParsedRows& rows, QString& error)
         rows.transpondersOnly = true;
         const QJsonArray array = transponders.toArray();
         if (array.size() > kMaxValue16) {
-            error = QStringLiteral("transponders: more than 65535");
+            error = TooManyText(QLatin1StringView(kTranspondersKey));
             return false;
         }
         for (qsizetype i = 0; i < array.size(); ++i) {

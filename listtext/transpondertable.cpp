@@ -2,6 +2,7 @@
 
 #include "transpondervalue.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -368,14 +369,23 @@ TransponderTableRead ReadTransponderTable(QStringView text)
 QString DescribeTableRead(const TransponderTableRead& read)
 {
     constexpr qsizetype kShownLine = 80;
-    QString text = QStringLiteral("%1 transponders came in, %2 lines were skipped.")
-                       .arg(read.transponders.GetCount())
-                       .arg(read.skippedLines);
+    //: Completes "N transponders came in, %1.": %n lines of the pasted text held no
+    //: transponder.
+    const QString skipped = QCoreApplication::translate("TransponderTable", "%n lines were skipped",
+                                                        nullptr, read.skippedLines);
+    //: %n transponders were read from the pasted text; %1 says how many lines were skipped,
+    //: as "2 lines were skipped".
+    QString text = QCoreApplication::translate("TransponderTable", "%n transponders came in, %1.",
+                                               nullptr, read.transponders.GetCount())
+                       .arg(skipped);
     if (read.skippedLines > 0) {
         QString line = read.firstSkipped;
         if (line.size() > kShownLine)
             line = line.left(kShownLine) + QStringLiteral("...");
-        text += QStringLiteral(" The first skipped line: \"%1\"").arg(line);
+        //: %1 is the first line of the pasted text that held no transponder.
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("TransponderTable", "The first skipped line: \"%1\"")
+                    .arg(line);
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "meterfileload.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -21,6 +22,17 @@ bool DeliversMoreThanItsSize(QFile& file)
     return file.read(&extra, 1) > 0;
 }
 
+// Why a file that opened is still refused: it is not a regular file.
+QString NotRegularText(const struct stat& info)
+{
+    if (S_ISDIR(info.st_mode))
+        //: Why a file could not be read.
+        return QCoreApplication::translate("MeterFileLoad", "it is a folder");
+    //: Why a file could not be read.
+    return QCoreApplication::translate("MeterFileLoad",
+                                       "it is not a regular file but a pipe, a device or a socket");
+}
+
 } // namespace
 
 // O_NONBLOCK keeps a pipe with no writer from blocking the open; fstat then
@@ -38,9 +50,7 @@ bool OpenRegularFile(QFile& file, const QString& path, QString* why)
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (why)
-            *why = S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
-                                         : QStringLiteral("it is not a regular file but a pipe, "
-                                                          "a device or a socket");
+            *why = NotRegularText(info);
         ::close(fd);
         return false;
     }
@@ -89,9 +99,10 @@ LoadStatus LoadMeterFile(const QString& path, MeterData& data, const LoadProgres
 
 QString TooLargeMessage(const QString& path, const MeterFileBounds& bounds)
 {
-    return QStringLiteral("The file '%1' is too large to open: a list may hold up to %2 "
-                          "satellites in at most %3 MB.")
-        .arg(path)
-        .arg(bounds.maxSatellites)
-        .arg(bounds.maxBytes / (1024 * 1024));
+    //: %1 is the file's path, %2 the largest file size in megabytes.
+    return QCoreApplication::translate("MeterFileLoad",
+                                       "The file '%1' is too large to open: a list may hold up to "
+                                       "%n satellites in at most %2 MB.",
+                                       nullptr, bounds.maxSatellites)
+        .arg(path, QString::number(bounds.maxBytes / (1024 * 1024)));
 }

@@ -4,6 +4,7 @@
 #include "headercells.h"
 #include "optiontables.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -150,6 +151,22 @@ QString CountText(qsizetype count, const char* singular, const char* plural)
         QLatin1StringView(count == 1 ? singular : plural));
 }
 
+// The singular has a message of its own, so English keeps "1 transponder"
+// with no translator loaded; the plural is a numerus message, which
+// languages with several plural forms translate once for each.
+QString TransponderCountText(qsizetype count)
+{
+    return count == 1
+               ? QCoreApplication::translate("Counts", "1 transponder")
+               : QCoreApplication::translate("Counts", "%n transponders", nullptr, int(count));
+}
+
+QString SatelliteCountText(qsizetype count)
+{
+    return count == 1 ? QCoreApplication::translate("Counts", "1 satellite")
+                      : QCoreApplication::translate("Counts", "%n satellites", nullptr, int(count));
+}
+
 QString MeterName(const QString& xmlName, int position, bool* changed)
 {
     QString name = xmlName;
@@ -241,42 +258,66 @@ QString SkippedText(const ReceivedTransponders& received)
 {
     QStringList reasons;
     if (received.outsideLnb > 0)
-        reasons << QStringLiteral("%1 outside what the LNB receives").arg(received.outsideLnb);
+        //: %n transponders skipped for this reason.
+        reasons << QCoreApplication::translate("Receivable", "%n outside what the LNB receives",
+                                               nullptr, received.outsideLnb);
     if (received.duplicates > 0)
-        reasons << QStringLiteral("%1 the same as another in MHz, polarity and kS/s")
-                       .arg(received.duplicates);
+        //: %n transponders skipped for this reason.
+        reasons << QCoreApplication::translate("Receivable",
+                                               "%n the same as another in MHz, polarity and kS/s",
+                                               nullptr, received.duplicates);
     if (received.overLimit > 0)
-        reasons << QStringLiteral("%1 past the limit of %2 a satellite")
-                       .arg(received.overLimit)
+        //: %n transponders skipped for this reason; %1 is how many a satellite may hold.
+        reasons << QCoreApplication::translate("Receivable", "%n past the limit of %1 a satellite",
+                                               nullptr, received.overLimit)
                        .arg(kMaxInsertedTransponders);
     const int skipped = received.outsideLnb + received.duplicates + received.overLimit;
     if (skipped == 0)
-        return QStringLiteral("none skipped");
-    return QStringLiteral("%1 skipped: %2").arg(skipped).arg(reasons.join(QStringLiteral(", ")));
+        //: No transponder was skipped.
+        return QCoreApplication::translate("Receivable", "none skipped");
+    //: %n transponders skipped; %1 lists the reasons, as "2 outside what the LNB receives".
+    return QCoreApplication::translate("Receivable", "%n skipped: %1", nullptr, skipped)
+        .arg(reasons.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
 QString DescribeUpdate(const SatelliteUpdate& update)
 {
-    const QString who = QStringLiteral("%1 (%2)").arg(update.name, PositionText(update.position));
+    const QString position = PositionText(update.position);
+    const QString who = QStringLiteral("%1 (%2)").arg(update.name, position);
+    const int offered = update.received.offered;
+    const qsizetype came = update.received.list.GetCount();
     switch (update.outcome) {
     case UpdateOutcome::PositionMissing:
-        return QStringLiteral("%1: unchanged, the file has no satellite at %2.")
-            .arg(who, PositionText(update.position));
+        //: %1 is a satellite's name and position, %2 its position, as "19.2E".
+        return QCoreApplication::translate("Receivable",
+                                           "%1: unchanged, the file has no satellite at %2.")
+            .arg(who, position);
     case UpdateOutcome::NothingReceivable:
-        return QStringLiteral("%1: unchanged, its LNB (%2) receives %3 at %4.")
-            .arg(who, update.lnbType,
-                 update.received.offered == 1
-                     ? QStringLiteral("not the one transponder")
-                     : QStringLiteral("none of the %1 transponders").arg(update.received.offered),
-                 PositionText(update.position));
+        if (offered == 1)
+            //: %1 is a satellite's name and position, %2 its LNB type, %3 its position.
+            return QCoreApplication::translate(
+                       "Receivable",
+                       "%1: unchanged, its LNB (%2) receives not the one transponder at %3.")
+                .arg(who, update.lnbType, position);
+        //: %1 is a satellite's name and position, %2 its LNB type, %3 its position.
+        return QCoreApplication::translate(
+                   "Receivable",
+                   "%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.",
+                   nullptr, offered)
+            .arg(who, update.lnbType, position);
     case UpdateOutcome::Updated:
         break;
     }
-    return QStringLiteral("%1: %2 came in, %3.")
-        .arg(who, CountText(update.received.list.GetCount(), "transponder", "transponders"),
-             SkippedText(update.received));
+    if (came == 1)
+        //: %1 is a satellite's name and position, %2 says what was skipped, as "none skipped".
+        return QCoreApplication::translate("Receivable", "%1: 1 transponder came in, %2.")
+            .arg(who, SkippedText(update.received));
+    //: %1 is a satellite's name and position, %2 says what was skipped, as "none skipped".
+    return QCoreApplication::translate("Receivable", "%1: %n transponders came in, %2.", nullptr,
+                                       int(came))
+        .arg(who, SkippedText(update.received));
 }
 
 namespace
@@ -387,16 +428,17 @@ NewSatellite PlanNewSatellite(const SatXmlFile& file, int entry, int rowIndex)
     satellite.cells[kSatName] = MeterName(source.name, position, &satellite.nameChanged);
     SetMeterPosition(satellite.cells, position);
     if (source.transponders.empty()) {
-        satellite.refusal = QStringLiteral("the entry has no transponders");
+        satellite.refusal =
+            QCoreApplication::translate("Receivable", "the entry has no transponders");
         return satellite;
     }
     const LnbChoice lnb = ChooseLnb(source.transponders);
     if (lnb.received <= 0) {
-        satellite.refusal =
-            QStringLiteral("no LNB that the meter can be set to brings its transponders into "
-                           "the tuner's %1 to %2 MHz")
-                .arg(kTunerLowMHz)
-                .arg(kTunerHighMHz);
+        satellite.refusal = QCoreApplication::translate(
+                                "Receivable", "no LNB that the meter can be set to brings its "
+                                              "transponders into the tuner's %1 to %2 MHz")
+                                .arg(kTunerLowMHz)
+                                .arg(kTunerHighMHz);
         return satellite;
     }
     satellite.cells[kSatLnbType] = lnb.type;
@@ -455,28 +497,52 @@ std::vector<int> EntriesAt(const SatXmlFile& file, int position)
     return entries;
 }
 
+namespace
+{
+
+QString AddedText(const NewSatellite& satellite, const QString& position, const QString& lnb)
+{
+    const qsizetype count = satellite.received.list.GetCount();
+    if (count == 1)
+        //: %1 is the new satellite's name, %2 its position, %3 its LNB type, %4 says what
+        //: was skipped, as "none skipped".
+        return QCoreApplication::translate("Receivable",
+                                           "%1 (%2, %3): added with 1 transponder, %4.")
+            .arg(satellite.cells[kSatName], position, lnb, SkippedText(satellite.received));
+    //: %1 is the new satellite's name, %2 its position, %3 its LNB type, %4 says what was
+    //: skipped, as "none skipped".
+    return QCoreApplication::translate("Receivable", "%1 (%2, %3): added with %n transponders, %4.",
+                                       nullptr, int(count))
+        .arg(satellite.cells[kSatName], position, lnb, SkippedText(satellite.received));
+}
+
+} // namespace
+
 QString DescribeNewSatellite(const NewSatellite& satellite)
 {
     const QString position = PositionText(MeterPosition(satellite.cells));
     if (!satellite.refusal.isEmpty())
-        return QStringLiteral("\"%1\" (%2): not added, %3.")
+        //: %1 is the entry's name in the file, %2 its position, %3 why it was not added.
+        return QCoreApplication::translate("Receivable", "\"%1\" (%2): not added, %3.")
             .arg(satellite.xmlName, position, satellite.refusal);
     QString lnb = satellite.cells[kSatLnbType];
     if (LnbPresetRow(lnb) == kCustomisedRow)
         lnb +=
             QStringLiteral(" %1/%2").arg(satellite.cells[kSatLoLow], satellite.cells[kSatLoHigh]);
-    QString text =
-        QStringLiteral("%1 (%2, %3): added with %4, %5.")
-            .arg(satellite.cells[kSatName], position, lnb,
-                 CountText(satellite.received.list.GetCount(), "transponder", "transponders"),
-                 SkippedText(satellite.received));
-    if (satellite.nameChanged)
-        text += QStringLiteral(" Its name was \"%1\".").arg(satellite.xmlName);
+    QString text = AddedText(satellite, position, lnb);
+    if (satellite.nameChanged) {
+        //: %1 is the entry's name in the file, before it was made fit for the meter.
+        text += QLatin1Char(' ') + QCoreApplication::translate("Receivable", "Its name was \"%1\".")
+                                       .arg(satellite.xmlName);
+    }
     if (satellite.mergedNames.size() > 1) {
         QStringList quoted;
         for (const QString& name : satellite.mergedNames)
             quoted << QLatin1Char('"') + name + QLatin1Char('"');
-        text += QStringLiteral(" Made from the entries %1, which share its position and LNB.")
+        //: %1 lists the entries' names in the file, each in quotes.
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "Receivable", "Made from the entries %1, which share its position and LNB.")
                     .arg(quoted.join(QStringLiteral(", ")));
     }
     return text;

@@ -4,6 +4,7 @@
 #include "xmlencoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -31,13 +32,17 @@ bool NumberAttribute(const QXmlStreamAttributes& attributes, QLatin1StringView n
                      QString& problem)
 {
     if (!attributes.hasAttribute(name)) {
-        problem = QStringLiteral("the attribute '%1' is missing").arg(name);
+        //: %1 is an attribute of a <transponder> or <sat> element, as "frequency".
+        problem =
+            QCoreApplication::translate("SatellitesXml", "the attribute '%1' is missing").arg(name);
         return false;
     }
     bool ok = false;
     value = attributes.value(name).toLongLong(&ok);
     if (!ok) {
-        problem = QStringLiteral("the attribute '%1' is not a whole number: '%2'")
+        //: %1 is an attribute of a <transponder> or <sat> element, %2 its value in the file.
+        problem = QCoreApplication::translate("SatellitesXml",
+                                              "the attribute '%1' is not a whole number: '%2'")
                       .arg(name, attributes.value(name));
         return false;
     }
@@ -53,12 +58,16 @@ bool ReadTransponder(const QXmlStreamAttributes& attributes, SatXmlDetail detail
         !NumberAttribute(attributes, kPolarization, polarization, problem))
         return false;
     if (polarization < 0 || polarization > kMaxPolarization) {
-        problem = QStringLiteral("polarization %1 is not 0 to 3").arg(polarization);
+        //: "polarization" is the attribute's name in the file; %1 its value.
+        problem = QCoreApplication::translate("SatellitesXml", "polarization %1 is not 0 to 3")
+                      .arg(polarization);
         return false;
     }
     if (transponder.frequency <= 0 || transponder.frequency > kMaxKilohertz ||
         transponder.symbolRate <= 0 || transponder.symbolRate > kMaxSymbolRate) {
-        problem = QStringLiteral("frequency and symbol_rate must be from 1 to 65535000");
+        //: "frequency" and "symbol_rate" are the attributes' names in the file.
+        problem = QCoreApplication::translate(
+            "SatellitesXml", "frequency and symbol_rate must be from 1 to 65535000");
         return false;
     }
     transponder.polarization = int(polarization);
@@ -90,17 +99,22 @@ bool ParseSatellitesXml(QXmlStreamReader& xml, SatXmlDetail detail, SatXmlFile& 
         const QXmlStreamAttributes attributes = xml.attributes();
         if (!inSatellites) {
             if (element != QLatin1StringView("satellites"))
-                problem = QStringLiteral("the document is not <satellites>");
+                //: <satellites> is the element a satellites.xml starts with.
+                problem = QCoreApplication::translate("SatellitesXml",
+                                                      "the document is not <satellites>");
             inSatellites = true;
         } else if (element == QLatin1StringView("sat")) {
             qint64 position = 0;
             if (satellite) {
-                problem = QStringLiteral("<sat> inside <sat>");
+                //: <sat> is an element of the file: one satellite's entry.
+                problem = QCoreApplication::translate("SatellitesXml", "<sat> inside <sat>");
             } else if (NumberAttribute(attributes, QLatin1StringView("position"), position,
                                        problem) &&
                        std::abs(position) > kMaxPosition) {
-                problem =
-                    QStringLiteral("position %1 is past 3600 tenths of a degree").arg(position);
+                //: "position" is the attribute's name in the file; %1 its value.
+                problem = QCoreApplication::translate("SatellitesXml",
+                                                      "position %1 is past 3600 tenths of a degree")
+                              .arg(position);
             } else if (problem.isEmpty()) {
                 file.satellites.emplace_back();
                 satellite = &file.satellites.back();
@@ -110,7 +124,9 @@ bool ParseSatellitesXml(QXmlStreamReader& xml, SatXmlDetail detail, SatXmlFile& 
         } else if (element == QLatin1StringView("transponder")) {
             SatXmlTransponder transponder;
             if (!satellite)
-                problem = QStringLiteral("<transponder> outside <sat>");
+                //: <transponder> and <sat> are elements of the file.
+                problem =
+                    QCoreApplication::translate("SatellitesXml", "<transponder> outside <sat>");
             else if (ReadTransponder(attributes, detail, transponder, problem))
                 satellite->transponders.push_back(std::move(transponder));
         }
@@ -119,13 +135,15 @@ bool ParseSatellitesXml(QXmlStreamReader& xml, SatXmlDetail detail, SatXmlFile& 
     if (problem.isEmpty() && xml.hasError())
         problem = xml.errorString();
     if (problem.isEmpty() && !inSatellites)
-        problem = QStringLiteral("the document is empty");
+        problem = QCoreApplication::translate("SatellitesXml", "the document is empty");
     return problem.isEmpty();
 }
 
-QString Place(qint64 line, qint64 column)
+QString AtPlace(qint64 line, qint64 column, const QString& problem)
 {
-    return QStringLiteral("line %1, column %2: ").arg(line).arg(column);
+    //: %1 and %2 say where in the file the problem %3 is.
+    return QCoreApplication::translate("SatellitesXml", "line %1, column %2: %3")
+        .arg(QString::number(line), QString::number(column), problem);
 }
 
 } // namespace
@@ -136,14 +154,14 @@ bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error, SatX
     const QByteArray bytes = device.readAll();
     EncodingError encoding;
     if (FindEncodingError(bytes, encoding)) {
-        error = Place(encoding.line, encoding.column) + encoding.problem;
+        error = AtPlace(encoding.line, encoding.column, encoding.problem);
         return false;
     }
     QXmlStreamReader xml(bytes);
     QString problem;
     if (ParseSatellitesXml(xml, detail, file, problem))
         return true;
-    error = Place(xml.lineNumber(), xml.columnNumber()) + problem;
+    error = AtPlace(xml.lineNumber(), xml.columnNumber(), problem);
     file = SatXmlFile();
     return false;
 }
@@ -191,9 +209,10 @@ bool WriteSatellitesXml(QIODevice& device, const SatXmlFile& file, QString* erro
     xml.writeStartElement(QStringLiteral("satellites"));
     const auto failed = [&](const QString& where) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(where, device.errorString().isEmpty()
-                                                             ? QStringLiteral("the write failed")
-                                                             : device.errorString());
+            *error = QStringLiteral("%1: %2").arg(
+                where, device.errorString().isEmpty()
+                           ? QCoreApplication::translate("SatellitesXml", "the write failed")
+                           : device.errorString());
         return false;
     };
     for (const SatXmlSatellite& satellite : file.satellites) {
@@ -216,11 +235,14 @@ bool WriteSatellitesXml(QIODevice& device, const SatXmlFile& file, QString* erro
         }
         xml.writeEndElement();
         if (xml.hasError())
-            return failed(QStringLiteral("the satellite \"%1\" at %2 could not be written")
-                              .arg(WritableName(satellite.name))
-                              .arg(satellite.position));
+            //: %1 is the satellite's name, %2 its position attribute in tenths of a degree.
+            return failed(
+                QCoreApplication::translate("SatellitesXml",
+                                            "the satellite \"%1\" at %2 could not be written")
+                    .arg(WritableName(satellite.name), QString::number(satellite.position)));
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError() || failed(QStringLiteral("the end of the file could not be written"));
+    return !xml.hasError() || failed(QCoreApplication::translate(
+                                  "SatellitesXml", "the end of the file could not be written"));
 }

@@ -3,6 +3,7 @@
 #include "gridcolumns.h"
 #include "receivable.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -129,6 +130,70 @@ const SatXmlTransponder* Matching(const std::vector<const SatXmlSatellite*>& ent
     return best;
 }
 
+// Each count a sentence holds gets a message with its own plural, so that
+// every language can make its nouns and verbs agree with it.
+
+QString LeftOutText(const QString& who, int count)
+{
+    if (count == 1)
+        //: %1 is the satellite's name and position.
+        return QCoreApplication::translate(
+                   "SatXmlExport",
+                   "%1: 1 transponder left out, with a frequency or symbol rate of 0.")
+            .arg(who);
+    //: %1 is the satellite's name and position.
+    return QCoreApplication::translate(
+               "SatXmlExport",
+               "%1: %n transponders left out, with a frequency or symbol rate of 0.", nullptr,
+               count)
+        .arg(who);
+}
+
+QString TunedText(int count, const QString& referenceName)
+{
+    if (count == 1)
+        //: %1 is the satellites.xml the tuning comes from. A sentence on the transponders
+        //: with no match there follows.
+        return QCoreApplication::translate("SatXmlExport", "1 transponder tuned as in %1;")
+            .arg(referenceName);
+    //: %1 is the satellites.xml the tuning comes from. A sentence on the transponders with no
+    //: match there follows.
+    return QCoreApplication::translate("SatXmlExport", "%n transponders tuned as in %1;", nullptr,
+                                       count)
+        .arg(referenceName);
+}
+
+QString UntunedText(int count)
+{
+    //: %n transponders; follows "N transponders tuned as in FILE;".
+    return QCoreApplication::translate(
+        "SatXmlExport",
+        "%n with no match there written as DVB-S with automatic modulation and FEC.", nullptr,
+        count);
+}
+
+// How many transponders, as the satellite count's sentence takes them after "with".
+QString WithTransponders(int count)
+{
+    if (count == 1)
+        //: Stands for %1 in "N satellites with %1 exported."
+        return QCoreApplication::translate("SatXmlExport", "1 transponder");
+    //: Stands for %1 in "N satellites with %1 exported."
+    return QCoreApplication::translate("SatXmlExport", "%n transponders", nullptr, count);
+}
+
+QString ExportedText(qsizetype satellites, int transponders)
+{
+    if (satellites == 1)
+        //: %1 is how many transponders, as "12 transponders".
+        return QCoreApplication::translate("SatXmlExport", "1 satellite with %1 exported.")
+            .arg(WithTransponders(transponders));
+    //: %1 is how many transponders, as "12 transponders".
+    return QCoreApplication::translate("SatXmlExport", "%n satellites with %1 exported.", nullptr,
+                                       int(satellites))
+        .arg(WithTransponders(transponders));
+}
+
 } // namespace
 
 SatXmlExport PlanSatXmlExport(const std::vector<SatXmlExportRow>& rows, const SatXmlFile* reference,
@@ -225,24 +290,21 @@ SatXmlExport PlanSatXmlExport(const std::vector<SatXmlExportRow>& rows, const Sa
         }
         written += int(satellite.transponders.size());
         if (empty > 0)
-            notes << QStringLiteral("%1: %2 left out, with a frequency or symbol rate of 0.")
-                         .arg(who, CountText(empty, "transponder", "transponders"));
+            notes << LeftOutText(who, empty);
         if (satellite.position != position)
-            notes << QStringLiteral("%1: written as \"%2\" with position=\"%3\", as it shares its "
-                                    "position with another satellite and receivers keep one "
-                                    "entry a position.")
-                         .arg(who, satellite.name)
-                         .arg(satellite.position);
+            //: %1 is the satellite's name and position, %2 the name it is written under, %3
+            //: its position attribute in tenths of a degree. position="%3" is written as the
+            //: file holds it.
+            notes << QCoreApplication::translate(
+                         "SatXmlExport",
+                         "%1: written as \"%2\" with position=\"%3\", as it shares its position "
+                         "with another satellite and receivers keep one entry a position.")
+                         .arg(who, satellite.name, QString::number(satellite.position));
         result.file.satellites.push_back(std::move(satellite));
     }
     result.report << notes;
     if (reference)
-        result.report << QStringLiteral("%1 tuned as in %2; %3 with no match there written as "
-                                        "DVB-S with automatic modulation and FEC.")
-                             .arg(CountText(tuned, "transponder", "transponders"), referenceName)
-                             .arg(plain);
-    result.report << QStringLiteral("%1 with %2 exported.")
-                         .arg(CountText(qsizetype(rows.size()), "satellite", "satellites"),
-                              CountText(written, "transponder", "transponders"));
+        result.report << TunedText(tuned, referenceName) + QLatin1Char(' ') + UntunedText(plain);
+    result.report << ExportedText(qsizetype(rows.size()), written);
     return result;
 }

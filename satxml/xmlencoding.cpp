@@ -1,5 +1,6 @@
 #include "xmlencoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -103,8 +104,12 @@ bool FindEncodingError(const QByteArray& bytes, EncodingError& error)
     const QString hex = QString::number(static_cast<unsigned char>(bytes[bad]), 16)
                             .toUpper()
                             .rightJustified(2, u'0');
-    error.problem = QStringLiteral("the byte 0x%1 is not UTF-8; a file in another encoding "
-                                   "must name it in its <?xml ... encoding=\"...\"?> line")
-                        .arg(hex);
+    //: %1 is the byte in hexadecimal, as "E9". Keep <?xml ... encoding="..."?> as it stands:
+    //: it is what the file must hold.
+    error.problem =
+        QCoreApplication::translate("XmlEncoding",
+                                    "the byte 0x%1 is not UTF-8; a file in another encoding must "
+                                    "name it in its <?xml ... encoding=\"...\"?> line")
+            .arg(hex);
     return true;
 }

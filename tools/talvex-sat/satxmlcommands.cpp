@@ -149,11 +149,10 @@ int Import(const QStringList& arguments)
         return kBroken;
     for (const QString& line : report)
         Print(stdout, line);
-    Print(stdout,
-          QStringLiteral("%1 of %2 updated, %3 added.")
-              .arg(updated)
-              .arg(CountText(qsizetype(rows.cells.size() - addedCount), "satellite", "satellites"))
-              .arg(addedCount));
+    Print(stdout, QStringLiteral("%1 of %2 updated, %3 added.")
+                      .arg(updated)
+                      .arg(SatelliteCountText(qsizetype(rows.cells.size() - addedCount)))
+                      .arg(addedCount));
     return kOk;
 }
 
