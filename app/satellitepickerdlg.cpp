@@ -82,8 +82,7 @@ QString CSatellitePickerDlg::EntryText(int entry) const
     if (name.startsWith(position))
         name = name.mid(position.size()).trimmed();
     return QStringLiteral("%1\t%2 (%3)")
-        .arg(position, name,
-             CountText(qsizetype(satellite.transponders.size()), "transponder", "transponders"));
+        .arg(position, name, TransponderCountText(qsizetype(satellite.transponders.size())));
 }
 
 void CSatellitePickerDlg::ApplyFilter(const QString& text)

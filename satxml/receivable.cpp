@@ -145,12 +145,6 @@ void SetMeterPosition(SatelliteCells& cells, int position)
     cells[kSatDir] = QLatin1StringView(kDirectionOptions[position < 0 ? kWest : kEast]);
 }
 
-QString CountText(qsizetype count, const char* singular, const char* plural)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(
-        QLatin1StringView(count == 1 ? singular : plural));
-}
-
 // The singular has a message of its own, so English keeps "1 transponder"
 // with no translator loaded; the plural is a numerus message, which
 // languages with several plural forms translate once for each.

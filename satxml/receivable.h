@@ -52,8 +52,6 @@ void SetMeterPosition(SatelliteCells& cells, int position);
  */
 QString MeterName(const QString& xmlName, int position, bool* changed = nullptr);
 
-/** "1 transponder", "2 transponders", in English whatever the language. */
-QString CountText(qsizetype count, const char* singular, const char* plural);
 /** "1 transponder", "2 transponders", in the language of the installed translators. */
 QString TransponderCountText(qsizetype count);
 /** "1 satellite", "2 satellites", in the language of the installed translators. */

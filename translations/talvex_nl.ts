@@ -347,6 +347,31 @@
     </message>
 </context>
 <context>
+    <name>Counts</name>
+    <message>
+        <source>1 transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GridColumns</name>
     <message>
         <source>No</source>
@@ -402,6 +427,410 @@
     </message>
     <message>
         <source>SR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListComparison</name>
+    <message>
+        <source>(byte %1)</source>
+        <extracomment>A polarity the file holds as a byte other than H or V.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moved and changed: %1 %2</source>
+        <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moved: %1 %2</source>
+        <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed: %1 %2</source>
+        <extracomment>%1 is the satellite&apos;s number in the list, %2 its name and position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed: %1 %2</source>
+        <extracomment>%1 is the satellite&apos;s number in the list before, %2 its name and position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <extracomment>%1 is the satellite&apos;s number in the list after, %2 its name and position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transponder removed: %1</source>
+        <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transponder added: %1</source>
+        <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transponders in another order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lists are the same: 1 satellite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The lists are the same: %n satellites.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Satellites: %1 the same, %2 changed, %3 moved, %4 added, %5 removed.</source>
+        <extracomment>How many satellites are the same, changed, moved, added and removed. A language whose words agree with a number may write it as &quot;label: number&quot; pairs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeterFileLoad</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a pipe, a device or a socket</source>
+        <extracomment>Why a file could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &apos;%1&apos; is too large to open: a list may hold up to %n satellites in at most %2 MB.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the largest file size in megabytes.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Receivable</name>
+    <message numerus="yes">
+        <source>%n outside what the LNB receives</source>
+        <extracomment>%n transponders skipped for this reason.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n the same as another in MHz, polarity and kS/s</source>
+        <extracomment>%n transponders skipped for this reason.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past the limit of %1 a satellite</source>
+        <extracomment>%n transponders skipped for this reason; %1 is how many a satellite may hold.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none skipped</source>
+        <extracomment>No transponder was skipped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped: %1</source>
+        <extracomment>%n transponders skipped; %1 lists the reasons, as &quot;2 outside what the LNB receives&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: unchanged, the file has no satellite at %2.</source>
+        <extracomment>%1 is a satellite&apos;s name and position, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unchanged, its LNB (%2) receives not the one transponder at %3.</source>
+        <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.</source>
+        <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 transponder came in, %2.</source>
+        <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n transponders came in, %2.</source>
+        <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the entry has no transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3): added with 1 transponder, %4.</source>
+        <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2, %3): added with %n transponders, %4.</source>
+        <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): not added, %3.</source>
+        <extracomment>%1 is the entry&apos;s name in the file, %2 its position, %3 why it was not added.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name was &quot;%1&quot;.</source>
+        <extracomment>%1 is the entry&apos;s name in the file, before it was made fit for the meter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made from the entries %1, which share its position and LNB.</source>
+        <extracomment>%1 lists the entries&apos; names in the file, each in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SatJson</name>
+    <message>
+        <source>line %1, column %2</source>
+        <extracomment>Where in the pasted text a JSON error is; Qt&apos;s description of it follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: must be a string</source>
+        <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: must be an object</source>
+        <extracomment>%1 is a place in the JSON text, as &quot;satellites[2]&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: must be an array</source>
+        <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: more than %2</source>
+        <extracomment>%1 is a place in the JSON text that holds transponders, as &quot;satellites[2].transponders&quot;; %2 is how many it may hold.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: must be a whole number from 0 to %2</source>
+        <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders[5].frequency&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds a character the file cannot store</source>
+        <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: missing, or not an array</source>
+        <extracomment>%1 is &quot;satellites&quot;, the key in the JSON text that holds the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SatXmlExport</name>
+    <message>
+        <source>%1: 1 transponder left out, with a frequency or symbol rate of 0.</source>
+        <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n transponders left out, with a frequency or symbol rate of 0.</source>
+        <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder tuned as in %1;</source>
+        <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders tuned as in %1;</source>
+        <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with no match there written as DVB-S with automatic modulation and FEC.</source>
+        <extracomment>%n transponders; follows &quot;N transponders tuned as in FILE;&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 satellite with %1 exported.</source>
+        <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites with %1 exported.</source>
+        <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: written as &quot;%2&quot; with position=&quot;%3&quot;, as it shares its position with another satellite and receivers keep one entry a position.</source>
+        <extracomment>%1 is the satellite&apos;s name and position, %2 the name it is written under, %3 its position attribute in tenths of a degree. position=&quot;%3&quot; is written as the file holds it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SatellitesXml</name>
+    <message>
+        <source>the attribute &apos;%1&apos; is missing</source>
+        <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, as &quot;frequency&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the attribute &apos;%1&apos; is not a whole number: &apos;%2&apos;</source>
+        <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, %2 its value in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>polarization %1 is not 0 to 3</source>
+        <extracomment>&quot;polarization&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency and symbol_rate must be from 1 to 65535000</source>
+        <extracomment>&quot;frequency&quot; and &quot;symbol_rate&quot; are the attributes&apos; names in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document is not &lt;satellites&gt;</source>
+        <extracomment>&lt;satellites&gt; is the element a satellites.xml starts with.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; inside &lt;sat&gt;</source>
+        <extracomment>&lt;sat&gt; is an element of the file: one satellite&apos;s entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position %1 is past 3600 tenths of a degree</source>
+        <extracomment>&quot;position&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;transponder&gt; outside &lt;sat&gt;</source>
+        <extracomment>&lt;transponder&gt; and &lt;sat&gt; are elements of the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the document is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <extracomment>%1 and %2 say where in the file the problem %3 is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the write failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the satellite &quot;%1&quot; at %2 could not be written</source>
+        <extracomment>%1 is the satellite&apos;s name, %2 its position attribute in tenths of a degree.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransponderTable</name>
+    <message numerus="yes">
+        <source>%n lines were skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: %n lines of the pasted text held no transponder.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders came in, %1.</source>
+        <extracomment>%n transponders were read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first skipped line: &quot;%1&quot;</source>
+        <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlEncoding</name>
+    <message>
+        <source>the byte 0x%1 is not UTF-8; a file in another encoding must name it in its &lt;?xml ... encoding=&quot;...&quot;?&gt; line</source>
+        <extracomment>%1 is the byte in hexadecimal, as &quot;E9&quot;. Keep &lt;?xml ... encoding=&quot;...&quot;?&gt; as it stands: it is what the file must hold.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
