@@ -20,7 +20,8 @@ QString MeterFileFilter()
 
 QString SatellitesXmlFilter()
 {
-    return QCoreApplication::translate("CUserPrompts", "satellites.xml (*.xml);;All files (*)");
+    return QCoreApplication::translate("CUserPrompts", "satellites.xml (*.xml)") +
+           QStringLiteral(";;") + QCoreApplication::translate("CUserPrompts", "All files (*)");
 }
 } // namespace
 

@@ -342,7 +342,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>satellites.xml (*.xml);;All files (*)</source>
+        <source>satellites.xml (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
