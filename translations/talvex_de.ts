@@ -5,373 +5,373 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Talvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Talvex</translation>
     </message>
     <message>
         <source>Talvek Version 1.0 (talvex.example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek Version 1.0 (talvex.example.com)</translation>
     </message>
     <message>
         <source>Satellite list editor for signal meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor für die Satellitenliste von Sat-Messgeräten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles kopieren</translation>
     </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Datei!</translation>
     </message>
     <message>
         <source>the list on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste auf dem Bildschirm</translation>
     </message>
     <message>
         <source>the list on screen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste auf dem Bildschirm (%1)</translation>
     </message>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich mit %1</translation>
     </message>
     <message>
         <source>The rows on the clipboard could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen in der Zwischenablage konnten nicht gelesen werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n satellites more would make %1, past the %2 satellites a list holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nichts eingefügt: %n weiterer Satellit ergäbe %1, %3 mehr als die %2 Satelliten, die eine Liste fasst.</numerusform>
+            <numerusform>Nichts eingefügt: %n weitere Satelliten ergäben %1, %3 mehr als die %2 Satelliten, die eine Liste fasst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n transponders more would make %1, past the %2 transponders a satellite holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nichts eingefügt: %n weiterer Transponder ergäbe %1, %3 mehr als die %2 Transponder, die ein Satellit fasst.</numerusform>
+            <numerusform>Nichts eingefügt: %n weitere Transponder ergäben %1, %3 mehr als die %2 Transponder, die ein Satellit fasst.</numerusform>
         </translation>
     </message>
     <message>
         <source>Can not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Darf nicht leer sein!</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einf&amp;ügen</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Frequenz sortieren</translation>
     </message>
     <message>
         <source>Remove D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doppelte entfernen</translation>
     </message>
     <message>
         <source>Update Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder aus satellites.xml aktualisieren...</translation>
     </message>
     <message>
         <source>Add Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus satellites.xml hinzufügen...</translation>
     </message>
     <message>
         <source>Export to satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als satellites.xml exportieren...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt importierte satellites.xml, &apos;%1&apos;, konnte nicht gelesen werden (%2); daher wird jeder Transponder als DVB-S mit automatischer Modulation und FEC geschrieben.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be written%2; nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;%1&apos; konnte nicht geschrieben werden%2; es wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;%1&apos; enthält keine Satelliten.</translation>
     </message>
     <message numerus="yes">
         <source>The list holds %n satellites already; no more fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Liste enthält bereits %n Satelliten; mehr passen nicht hinein.</numerusform>
+            <numerusform>Die Liste enthält bereits %n Satelliten; mehr passen nicht hinein.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sorted by frequency: %1 of %n transponders changed places.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nach Frequenz sortiert: %1 von %n Transponder hat den Platz gewechselt.</numerusform>
+            <numerusform>Nach Frequenz sortiert: %1 von %n Transpondern haben den Platz gewechselt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n doppelter Transponder entfernt; %1 verbleiben.</numerusform>
+            <numerusform>%n doppelte Transponder entfernt; %1 verbleiben.</numerusform>
         </translation>
     </message>
     <message>
         <source>(never saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nie gespeichert)</translation>
     </message>
     <message>
         <source>? satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>? Satelliten</translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Satellit</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, changed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, geändert %3</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos;could not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;%1&apos; konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet...</translation>
     </message>
     <message>
         <source>Write file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei!</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>1. Right-click to insert or delete the satellite/TP</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Rechtsklick: Satellit/TP einfügen oder löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>2. Move up: F5, Move down:  F6</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Nach oben: F5, nach unten:  F6</translation>
     </message>
     <message>
         <source>&amp;About Talvex...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Talvex...</translation>
     </message>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Liste wieder öffnen</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Fenster</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei &amp;vergleichen...</translation>
     </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
     <message>
         <source>Add Satellites from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten aus satellites.xml hinzufügen</translation>
     </message>
     <message>
         <source>Filter by position or name, such as 19.2E or Astra</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Position oder Name filtern, z. B. 19.2E oder Astra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>1 more satellite fits in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>1 weiterer Satellit passt in die Liste</translation>
     </message>
     <message numerus="yes">
         <source>%n more satellites fit in the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiterer Satellit passt in die Liste</numerusform>
+            <numerusform>%n weitere Satelliten passen in die Liste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n hidden by the filter)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n vom Filter ausgeblendet)</numerusform>
+            <numerusform> (%n vom Filter ausgeblendet)</numerusform>
         </translation>
     </message>
     <message>
         <source>it makes no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>er ergibt keinen Satelliten</translation>
     </message>
     <message>
         <source>it makes 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>er ergibt 1 Satelliten</translation>
     </message>
     <message numerus="yes">
         <source>it makes %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>er ergibt %n Satelliten</numerusform>
+            <numerusform>er ergibt %n Satelliten</numerusform>
         </translation>
     </message>
     <message>
         <source>they make no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ergeben keinen Satelliten</translation>
     </message>
     <message>
         <source>they make 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ergeben 1 Satelliten</translation>
     </message>
     <message numerus="yes">
         <source>they make %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sie ergeben %n Satelliten</numerusform>
+            <numerusform>sie ergeben %n Satelliten</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry picked in all%1; %2. %3.</source>
         <extracomment>%1: how many the filter hides, %2: how many satellites the picks make, %3: the room left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt 1 Eintrag ausgewählt%1; %2. %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries picked in all%1; %2. %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Insgesamt %n Eintrag ausgewählt%1; %2. %3.</numerusform>
+            <numerusform>Insgesamt %n Einträge ausgewählt%1; %2. %3.</numerusform>
         </translation>
     </message>
     <message>
         <source> Pick fewer to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wählen Sie weniger aus, um sie hinzuzufügen.</translation>
     </message>
 </context>
 <context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Liste wieder öffnen</translation>
     </message>
     <message>
         <source>Lists with unsaved changes, the latest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen mit ungespeicherten Änderungen, die neueste zuerst:</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder öffnen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>CUserPrompts</name>
     <message>
         <source>Meter data File (*.SAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerätedatei (*.SAT)</translation>
     </message>
     <message>
         <source>satellites.xml (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (*.xml)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Transponder</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Satellit</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
         </translation>
     </message>
 </context>
@@ -379,59 +379,59 @@
     <name>GridColumns</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Typ</translation>
     </message>
     <message>
         <source>LO.LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>LOF Low</translation>
     </message>
     <message>
         <source>LO.HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>LOF High</translation>
     </message>
     <message>
         <source>22K</source>
-        <translation type="unfinished"></translation>
+        <translation>22K</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Speisung</translation>
     </message>
     <message>
         <source>Switch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltertyp</translation>
     </message>
     <message>
         <source>Switch Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalteingang</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisation</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
 </context>
 <context>
@@ -439,62 +439,62 @@
     <message>
         <source>(byte %1)</source>
         <extracomment>A polarity the file holds as a byte other than H or V.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Byte %1)</translation>
     </message>
     <message>
         <source>moved and changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verschoben und geändert: %1 %2</translation>
     </message>
     <message>
         <source>moved: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verschoben: %1 %2</translation>
     </message>
     <message>
         <source>changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geändert: %1 %2</translation>
     </message>
     <message>
         <source>removed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entfernt: %1 %2</translation>
     </message>
     <message>
         <source>added: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list after, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hinzugefügt: %1 %2</translation>
     </message>
     <message>
         <source>transponder removed: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transponder entfernt: %1</translation>
     </message>
     <message>
         <source>transponder added: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transponder hinzugefügt: %1</translation>
     </message>
     <message>
         <source>transponders in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder in anderer Reihenfolge</translation>
     </message>
     <message>
         <source>The lists are the same: 1 satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listen sind gleich: 1 Satellit.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are the same: %n satellites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Listen sind gleich: %n Satellit.</numerusform>
+            <numerusform>Die Listen sind gleich: %n Satelliten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Satellites: %1 the same, %2 changed, %3 moved, %4 added, %5 removed.</source>
         <extracomment>How many satellites are the same, changed, moved, added and removed. A language whose words agree with a number may write it as &quot;label: number&quot; pairs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten: %1 gleich, %2 geändert, %3 verschoben, %4 hinzugefügt, %5 entfernt.</translation>
     </message>
 </context>
 <context>
@@ -502,19 +502,19 @@
     <message>
         <source>it is a folder</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>it is not a regular file but a pipe, a device or a socket</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine normale Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
     </message>
     <message numerus="yes">
         <source>The file &apos;%1&apos; is too large to open: a list may hold up to %n satellites in at most %2 MB.</source>
         <extracomment>%1 is the file&apos;s path, %2 the largest file size in megabytes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei &apos;%1&apos; ist zu groß zum Öffnen: Eine Liste darf bis zu %n Satellit in höchstens %2 MB enthalten.</numerusform>
+            <numerusform>Die Datei &apos;%1&apos; ist zu groß zum Öffnen: Eine Liste darf bis zu %n Satelliten in höchstens %2 MB enthalten.</numerusform>
         </translation>
     </message>
 </context>
@@ -523,106 +523,106 @@
     <message numerus="yes">
         <source>%n outside what the LNB receives</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n außerhalb des Empfangsbereichs des LNB</numerusform>
+            <numerusform>%n außerhalb des Empfangsbereichs des LNB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n the same as another in MHz, polarity and kS/s</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gleich einem anderen in MHz, Polarisation und kS/s</numerusform>
+            <numerusform>%n gleich einem anderen in MHz, Polarisation und kS/s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past the limit of %1 a satellite</source>
         <extracomment>%n transponders skipped for this reason; %1 is how many a satellite may hold.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n über der Grenze von %1 je Satellit</numerusform>
+            <numerusform>%n über der Grenze von %1 je Satellit</numerusform>
         </translation>
     </message>
     <message>
         <source>none skipped</source>
         <extracomment>No transponder was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keiner übersprungen</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped: %1</source>
         <extracomment>%n transponders skipped; %1 lists the reasons, as &quot;2 outside what the LNB receives&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n übersprungen: %1</numerusform>
+            <numerusform>%n übersprungen: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: unchanged, the file has no satellite at %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: unverändert, die Datei enthält keinen Satelliten auf %2.</translation>
     </message>
     <message>
         <source>%1: unchanged, its LNB (%2) receives not the one transponder at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: unverändert, sein LNB (%2) empfängt den einzigen Transponder auf %3 nicht.</translation>
     </message>
     <message numerus="yes">
         <source>%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: unverändert, sein LNB (%2) empfängt den %n Transponder auf %3 nicht.</numerusform>
+            <numerusform>%1: unverändert, sein LNB (%2) empfängt keinen der %n Transponder auf %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: 1 transponder came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Transponder übernommen, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Transponder übernommen, %2.</numerusform>
+            <numerusform>%1: %n Transponder übernommen, %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>the entry has no transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag hat keine Transponder</translation>
     </message>
     <message>
         <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kein am Messgerät einstellbarer LNB bringt seine Transponder in den Tunerbereich von %1 bis %2 MHz</translation>
     </message>
     <message>
         <source>%1 (%2, %3): added with 1 transponder, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3): mit 1 Transponder hinzugefügt, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, %3): added with %n transponders, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2, %3): mit %n Transponder hinzugefügt, %4.</numerusform>
+            <numerusform>%1 (%2, %3): mit %n Transpondern hinzugefügt, %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2): not added, %3.</source>
         <extracomment>%1 is the entry&apos;s name in the file, %2 its position, %3 why it was not added.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (%2): nicht hinzugefügt, %3.</translation>
     </message>
     <message>
         <source>Its name was &quot;%1&quot;.</source>
         <extracomment>%1 is the entry&apos;s name in the file, before it was made fit for the meter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sein Name war &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Made from the entries %1, which share its position and LNB.</source>
         <extracomment>%1 lists the entries&apos; names in the file, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebildet aus den Einträgen %1, die seine Position und seinen LNB teilen.</translation>
     </message>
 </context>
 <context>
@@ -630,47 +630,47 @@
     <message>
         <source>line %1, column %2</source>
         <extracomment>Where in the pasted text a JSON error is; Qt&apos;s description of it follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>%1: missing</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: fehlt</translation>
     </message>
     <message>
         <source>%1: must be a string</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: muss eine Zeichenkette sein</translation>
     </message>
     <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: muss ein Objekt sein</translation>
     </message>
     <message>
         <source>%1: must be an array</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: muss ein Array sein</translation>
     </message>
     <message>
         <source>%1: more than %2</source>
         <extracomment>%1 is a place in the JSON text that holds transponders, as &quot;satellites[2].transponders&quot;; %2 is how many it may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mehr als %2</translation>
     </message>
     <message>
         <source>%1: must be a whole number from 0 to %2</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders[5].frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: muss eine ganze Zahl von 0 bis %2 sein</translation>
     </message>
     <message>
         <source>%1: holds a character the file cannot store</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält ein Zeichen, das die Datei nicht speichern kann</translation>
     </message>
     <message>
         <source>%1: missing, or not an array</source>
         <extracomment>%1 is &quot;satellites&quot;, the key in the JSON text that holds the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: fehlt oder ist kein Array</translation>
     </message>
 </context>
 <context>
@@ -678,67 +678,67 @@
     <message>
         <source>%1: 1 transponder left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Transponder mit Frequenz oder Symbolrate 0 ausgelassen.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Transponder mit Frequenz oder Symbolrate 0 ausgelassen.</numerusform>
+            <numerusform>%1: %n Transponder mit Frequenz oder Symbolrate 0 ausgelassen.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Transponder wie in %1 eingestellt;</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Transponder wie in %1 eingestellt;</numerusform>
+            <numerusform>%n Transponder wie in %1 eingestellt;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no match there written as DVB-S with automatic modulation and FEC.</source>
         <extracomment>%n transponders; follows &quot;N transponders tuned as in FILE;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ohne Gegenstück dort als DVB-S mit automatischer Modulation und FEC geschrieben.</numerusform>
+            <numerusform>%n ohne Gegenstück dort als DVB-S mit automatischer Modulation und FEC geschrieben.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Transponder</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transpondern</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Satellit mit %1 exportiert.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Satellit mit %1 exportiert.</numerusform>
+            <numerusform>%n Satelliten mit %1 exportiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: written as &quot;%2&quot; with position=&quot;%3&quot;, as it shares its position with another satellite and receivers keep one entry a position.</source>
         <extracomment>%1 is the satellite&apos;s name and position, %2 the name it is written under, %3 its position attribute in tenths of a degree. position=&quot;%3&quot; is written as the file holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: als &quot;%2&quot; mit position=&quot;%3&quot; geschrieben, da er seine Position mit einem anderen Satelliten teilt und Receiver je Position nur einen Eintrag führen.</translation>
     </message>
 </context>
 <context>
@@ -746,64 +746,64 @@
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, as &quot;frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Attribut &apos;%1&apos; fehlt</translation>
     </message>
     <message>
         <source>the attribute &apos;%1&apos; is not a whole number: &apos;%2&apos;</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, %2 its value in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Attribut &apos;%1&apos; ist keine ganze Zahl: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>polarization %1 is not 0 to 3</source>
         <extracomment>&quot;polarization&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 liegt nicht zwischen 0 und 3</translation>
     </message>
     <message>
         <source>frequency and symbol_rate must be from 1 to 65535000</source>
         <extracomment>&quot;frequency&quot; and &quot;symbol_rate&quot; are the attributes&apos; names in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>frequency und symbol_rate müssen zwischen 1 und 65535000 liegen</translation>
     </message>
     <message>
         <source>the document is not &lt;satellites&gt;</source>
         <extracomment>&lt;satellites&gt; is the element a satellites.xml starts with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument ist kein &lt;satellites&gt;</translation>
     </message>
     <message>
         <source>&lt;sat&gt; inside &lt;sat&gt;</source>
         <extracomment>&lt;sat&gt; is an element of the file: one satellite&apos;s entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sat&gt; innerhalb von &lt;sat&gt;</translation>
     </message>
     <message>
         <source>position %1 is past 3600 tenths of a degree</source>
         <extracomment>&quot;position&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>position %1 liegt über 3600 Zehntelgrad</translation>
     </message>
     <message>
         <source>&lt;transponder&gt; outside &lt;sat&gt;</source>
         <extracomment>&lt;transponder&gt; and &lt;sat&gt; are elements of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;transponder&gt; außerhalb von &lt;sat&gt;</translation>
     </message>
     <message>
         <source>the document is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument ist leer</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <extracomment>%1 and %2 say where in the file the problem %3 is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>the write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>the satellite &quot;%1&quot; at %2 could not be written</source>
         <extracomment>%1 is the satellite&apos;s name, %2 its position attribute in tenths of a degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Satellit &quot;%1&quot; auf %2 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the end of the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dateiende konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -811,23 +811,23 @@
     <message numerus="yes">
         <source>%n lines were skipped</source>
         <extracomment>Completes &quot;N transponders came in, %1.&quot;: %n lines of the pasted text held no transponder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile wurde übersprungen</numerusform>
+            <numerusform>%n Zeilen wurden übersprungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponders came in, %1.</source>
         <extracomment>%n transponders were read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Transponder übernommen, %1.</numerusform>
+            <numerusform>%n Transponder übernommen, %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die erste übersprungene Zeile: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -835,22 +835,22 @@
     <message>
         <source>the byte 0x%1 is not UTF-8; a file in another encoding must name it in its &lt;?xml ... encoding=&quot;...&quot;?&gt; line</source>
         <extracomment>%1 is the byte in hexadecimal, as &quot;E9&quot;. Keep &lt;?xml ... encoding=&quot;...&quot;?&gt; as it stands: it is what the file must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Byte 0x%1 ist kein UTF-8; eine Datei in einer anderen Kodierung muss diese in ihrer Zeile &lt;?xml ... encoding=&quot;...&quot;?&gt; angeben</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the satellite list of a satellite meter (*.SAT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet die Satellitenliste eines Sat-Messgeräts (*.SAT).</translation>
     </message>
     <message>
         <source>Meter data files, each opened in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerätedateien, jede in einem eigenen Fenster geöffnet.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI...]</translation>
     </message>
 </context>
 </TS>

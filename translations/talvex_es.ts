@@ -5,373 +5,373 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Talvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Talvex</translation>
     </message>
     <message>
         <source>Talvek Version 1.0 (talvex.example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek Versión 1.0 (talvex.example.com)</translation>
     </message>
     <message>
         <source>Satellite list editor for signal meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de listas de satélites para medidores de campo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;todo</translation>
     </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al leer el archivo!</translation>
     </message>
     <message>
         <source>the list on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista en pantalla</translation>
     </message>
     <message>
         <source>the list on screen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista en pantalla (%1)</translation>
     </message>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con %1</translation>
     </message>
     <message>
         <source>The rows on the clipboard could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las filas del portapapeles: %1</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n satellites more would make %1, past the %2 satellites a list holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha pegado nada: con %n satélite más serían %1, %3 más de los %2 satélites que admite una lista.</numerusform>
+            <numerusform>No se ha pegado nada: con %n satélites más serían %1, %3 más de los %2 satélites que admite una lista.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n transponders more would make %1, past the %2 transponders a satellite holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha pegado nada: con %n transpondedor más serían %1, %3 más de los %2 transpondedores que admite un satélite.</numerusform>
+            <numerusform>No se ha pegado nada: con %n transpondedores más serían %1, %3 más de los %2 transpondedores que admite un satélite.</numerusform>
         </translation>
     </message>
     <message>
         <source>Can not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No puede quedar vacío!</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar por frecuencia</translation>
     </message>
     <message>
         <source>Remove D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar d&amp;uplicados</translation>
     </message>
     <message>
         <source>Update Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar transpondedores desde satellites.xml...</translation>
     </message>
     <message>
         <source>Add Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir satélites desde satellites.xml...</translation>
     </message>
     <message>
         <source>Export to satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a satellites.xml...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el último satellites.xml importado, &apos;%1&apos; (%2), así que todos los transpondedores se escriben como DVB-S con modulación y FEC automáticas.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be written%2; nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo &apos;%1&apos;%2; no se ha exportado nada.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &apos;%1&apos; no contiene ningún satélite.</translation>
     </message>
     <message numerus="yes">
         <source>The list holds %n satellites already; no more fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La lista ya tiene %n satélite; no caben más.</numerusform>
+            <numerusform>La lista ya tiene %n satélites; no caben más.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sorted by frequency: %1 of %n transponders changed places.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ordenado por frecuencia: %1 de %n transpondedor ha cambiado de posición.</numerusform>
+            <numerusform>Ordenado por frecuencia: %1 de %n transpondedores han cambiado de posición.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminado %n transpondedor duplicado; quedan %1.</numerusform>
+            <numerusform>Eliminados %n transpondedores duplicados; quedan %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>(never saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nunca guardada)</translation>
     </message>
     <message>
         <source>? satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>? satélites</translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satélite</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satélite</numerusform>
+            <numerusform>%n satélites</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, changed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, modificada el %3</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos;could not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo abrir el archivo &apos;%1&apos;!</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo %1...</translation>
     </message>
     <message>
         <source>Write file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al escribir el archivo!</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>1. Right-click to insert or delete the satellite/TP</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Clic derecho para insertar o eliminar el satélite/TP</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>2. Move up: F5, Move down:  F6</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Subir: F5, Bajar: F6</translation>
     </message>
     <message>
         <source>&amp;About Talvex...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Talvex...</translation>
     </message>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir lista no guardada</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva ventana</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparar con archivo...</translation>
     </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
     <message>
         <source>Add Satellites from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir satélites desde satellites.xml</translation>
     </message>
     <message>
         <source>Filter by position or name, such as 19.2E or Astra</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por posición o nombre, p. ej. 19.2E o Astra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>1 more satellite fits in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabe 1 satélite más en la lista</translation>
     </message>
     <message numerus="yes">
         <source>%n more satellites fit in the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cabe %n satélite más en la lista</numerusform>
+            <numerusform>Caben %n satélites más en la lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n hidden by the filter)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n oculta por el filtro)</numerusform>
+            <numerusform> (%n ocultas por el filtro)</numerusform>
         </translation>
     </message>
     <message>
         <source>it makes no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>no da ningún satélite</translation>
     </message>
     <message>
         <source>it makes 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>da 1 satélite</translation>
     </message>
     <message numerus="yes">
         <source>it makes %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>da %n satélite</numerusform>
+            <numerusform>da %n satélites</numerusform>
         </translation>
     </message>
     <message>
         <source>they make no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>no dan ningún satélite</translation>
     </message>
     <message>
         <source>they make 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>dan 1 satélite</translation>
     </message>
     <message numerus="yes">
         <source>they make %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dan %n satélite</numerusform>
+            <numerusform>dan %n satélites</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry picked in all%1; %2. %3.</source>
         <extracomment>%1: how many the filter hides, %2: how many satellites the picks make, %3: the room left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 entrada seleccionada en total%1; %2. %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries picked in all%1; %2. %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada seleccionada en total%1; %2. %3.</numerusform>
+            <numerusform>%n entradas seleccionadas en total%1; %2. %3.</numerusform>
         </translation>
     </message>
     <message>
         <source> Pick fewer to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Seleccione menos para poder añadirlos.</translation>
     </message>
 </context>
 <context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir lista no guardada</translation>
     </message>
     <message>
         <source>Lists with unsaved changes, the latest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas con cambios sin guardar, la más reciente primero:</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>CUserPrompts</name>
     <message>
         <source>Meter data File (*.SAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos del medidor (*.SAT)</translation>
     </message>
     <message>
         <source>satellites.xml (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (*.xml)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transpondedor</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transpondedor</numerusform>
+            <numerusform>%n transpondedores</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satélite</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satélite</numerusform>
+            <numerusform>%n satélites</numerusform>
         </translation>
     </message>
 </context>
@@ -379,59 +379,59 @@
     <name>GridColumns</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long.</translation>
     </message>
     <message>
         <source>Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir.</translation>
     </message>
     <message>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo LNB</translation>
     </message>
     <message>
         <source>LO.LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>OL.BAJO</translation>
     </message>
     <message>
         <source>LO.HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>OL.ALTO</translation>
     </message>
     <message>
         <source>22K</source>
-        <translation type="unfinished"></translation>
+        <translation>22K</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alim.</translation>
     </message>
     <message>
         <source>Switch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo conm.</translation>
     </message>
     <message>
         <source>Switch Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec.</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
 </context>
 <context>
@@ -439,62 +439,62 @@
     <message>
         <source>(byte %1)</source>
         <extracomment>A polarity the file holds as a byte other than H or V.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(byte %1)</translation>
     </message>
     <message>
         <source>moved and changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>movido y modificado: %1 %2</translation>
     </message>
     <message>
         <source>moved: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>movido: %1 %2</translation>
     </message>
     <message>
         <source>changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modificado: %1 %2</translation>
     </message>
     <message>
         <source>removed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eliminado: %1 %2</translation>
     </message>
     <message>
         <source>added: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list after, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>añadido: %1 %2</translation>
     </message>
     <message>
         <source>transponder removed: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transpondedor eliminado: %1</translation>
     </message>
     <message>
         <source>transponder added: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transpondedor añadido: %1</translation>
     </message>
     <message>
         <source>transponders in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>transpondedores en otro orden</translation>
     </message>
     <message>
         <source>The lists are the same: 1 satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las listas son iguales: 1 satélite.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are the same: %n satellites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las listas son iguales: %n satélite.</numerusform>
+            <numerusform>Las listas son iguales: %n satélites.</numerusform>
         </translation>
     </message>
     <message>
         <source>Satellites: %1 the same, %2 changed, %3 moved, %4 added, %5 removed.</source>
         <extracomment>How many satellites are the same, changed, moved, added and removed. A language whose words agree with a number may write it as &quot;label: number&quot; pairs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satélites sin cambios: %1, modificados: %2, movidos: %3, añadidos: %4, eliminados: %5.</translation>
     </message>
 </context>
 <context>
@@ -502,19 +502,19 @@
     <message>
         <source>it is a folder</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>it is not a regular file but a pipe, a device or a socket</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal, sino una tubería, un dispositivo o un socket</translation>
     </message>
     <message numerus="yes">
         <source>The file &apos;%1&apos; is too large to open: a list may hold up to %n satellites in at most %2 MB.</source>
         <extracomment>%1 is the file&apos;s path, %2 the largest file size in megabytes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El archivo &apos;%1&apos; es demasiado grande para abrirlo: una lista admite hasta %n satélite en %2 MB como máximo.</numerusform>
+            <numerusform>El archivo &apos;%1&apos; es demasiado grande para abrirlo: una lista admite hasta %n satélites en %2 MB como máximo.</numerusform>
         </translation>
     </message>
 </context>
@@ -523,106 +523,106 @@
     <message numerus="yes">
         <source>%n outside what the LNB receives</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fuera de lo que recibe el LNB</numerusform>
+            <numerusform>%n fuera de lo que recibe el LNB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n the same as another in MHz, polarity and kS/s</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n igual a otro en MHz, polaridad y kS/s</numerusform>
+            <numerusform>%n iguales a otro en MHz, polaridad y kS/s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past the limit of %1 a satellite</source>
         <extracomment>%n transponders skipped for this reason; %1 is how many a satellite may hold.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n por encima del límite de %1 por satélite</numerusform>
+            <numerusform>%n por encima del límite de %1 por satélite</numerusform>
         </translation>
     </message>
     <message>
         <source>none skipped</source>
         <extracomment>No transponder was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno omitido</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped: %1</source>
         <extracomment>%n transponders skipped; %1 lists the reasons, as &quot;2 outside what the LNB receives&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n omitido: %1</numerusform>
+            <numerusform>%n omitidos: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: unchanged, the file has no satellite at %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin cambios, el archivo no tiene ningún satélite en %2.</translation>
     </message>
     <message>
         <source>%1: unchanged, its LNB (%2) receives not the one transponder at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin cambios, su LNB (%2) no recibe el único transpondedor en %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: sin cambios, su LNB (%2) no recibe el único transpondedor en %3.</numerusform>
+            <numerusform>%1: sin cambios, su LNB (%2) no recibe ninguno de los %n transpondedores en %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: 1 transponder came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 transpondedor importado, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n transpondedor importado, %2.</numerusform>
+            <numerusform>%1: %n transpondedores importados, %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>the entry has no transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada no tiene transpondedores</translation>
     </message>
     <message>
         <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún LNB configurable en el medidor lleva sus transpondedores a la banda del sintonizador, de %1 a %2 MHz</translation>
     </message>
     <message>
         <source>%1 (%2, %3): added with 1 transponder, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3): añadido con 1 transpondedor, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, %3): added with %n transponders, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2, %3): añadido con %n transpondedor, %4.</numerusform>
+            <numerusform>%1 (%2, %3): añadido con %n transpondedores, %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2): not added, %3.</source>
         <extracomment>%1 is the entry&apos;s name in the file, %2 its position, %3 why it was not added.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (%2): no añadido, %3.</translation>
     </message>
     <message>
         <source>Its name was &quot;%1&quot;.</source>
         <extracomment>%1 is the entry&apos;s name in the file, before it was made fit for the meter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre era &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Made from the entries %1, which share its position and LNB.</source>
         <extracomment>%1 lists the entries&apos; names in the file, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formado a partir de las entradas %1, que comparten su posición y LNB.</translation>
     </message>
 </context>
 <context>
@@ -630,47 +630,47 @@
     <message>
         <source>line %1, column %2</source>
         <extracomment>Where in the pasted text a JSON error is; Qt&apos;s description of it follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2</translation>
     </message>
     <message>
         <source>%1: missing</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: falta</translation>
     </message>
     <message>
         <source>%1: must be a string</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: debe ser una cadena</translation>
     </message>
     <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: debe ser un objeto</translation>
     </message>
     <message>
         <source>%1: must be an array</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: debe ser una matriz</translation>
     </message>
     <message>
         <source>%1: more than %2</source>
         <extracomment>%1 is a place in the JSON text that holds transponders, as &quot;satellites[2].transponders&quot;; %2 is how many it may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: más de %2</translation>
     </message>
     <message>
         <source>%1: must be a whole number from 0 to %2</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders[5].frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: debe ser un número entero de 0 a %2</translation>
     </message>
     <message>
         <source>%1: holds a character the file cannot store</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: contiene un carácter que el archivo no puede guardar</translation>
     </message>
     <message>
         <source>%1: missing, or not an array</source>
         <extracomment>%1 is &quot;satellites&quot;, the key in the JSON text that holds the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: falta o no es una matriz</translation>
     </message>
 </context>
 <context>
@@ -678,67 +678,67 @@
     <message>
         <source>%1: 1 transponder left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 transpondedor omitido, con frecuencia o velocidad de símbolo 0.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n transpondedor omitido, con frecuencia o velocidad de símbolo 0.</numerusform>
+            <numerusform>%1: %n transpondedores omitidos, con frecuencia o velocidad de símbolo 0.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transpondedor sintonizado como en %1;</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transpondedor sintonizado como en %1;</numerusform>
+            <numerusform>%n transpondedores sintonizados como en %1;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no match there written as DVB-S with automatic modulation and FEC.</source>
         <extracomment>%n transponders; follows &quot;N transponders tuned as in FILE;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sin coincidencia allí, escrito como DVB-S con modulación y FEC automáticas.</numerusform>
+            <numerusform>%n sin coincidencia allí, escritos como DVB-S con modulación y FEC automáticas.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transpondedor</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transpondedor</numerusform>
+            <numerusform>%n transpondedores</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 satélite con %1 exportado.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satélite con %1 exportado.</numerusform>
+            <numerusform>%n satélites con %1 exportados.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: written as &quot;%2&quot; with position=&quot;%3&quot;, as it shares its position with another satellite and receivers keep one entry a position.</source>
         <extracomment>%1 is the satellite&apos;s name and position, %2 the name it is written under, %3 its position attribute in tenths of a degree. position=&quot;%3&quot; is written as the file holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: escrito como &quot;%2&quot; con position=&quot;%3&quot;, porque comparte su posición con otro satélite y los receptores guardan una sola entrada por posición.</translation>
     </message>
 </context>
 <context>
@@ -746,64 +746,64 @@
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, as &quot;frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta el atributo &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the attribute &apos;%1&apos; is not a whole number: &apos;%2&apos;</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, %2 its value in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el atributo &apos;%1&apos; no es un número entero: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>polarization %1 is not 0 to 3</source>
         <extracomment>&quot;polarization&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 no está entre 0 y 3</translation>
     </message>
     <message>
         <source>frequency and symbol_rate must be from 1 to 65535000</source>
         <extracomment>&quot;frequency&quot; and &quot;symbol_rate&quot; are the attributes&apos; names in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>frequency y symbol_rate deben estar entre 1 y 65535000</translation>
     </message>
     <message>
         <source>the document is not &lt;satellites&gt;</source>
         <extracomment>&lt;satellites&gt; is the element a satellites.xml starts with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el documento no es &lt;satellites&gt;</translation>
     </message>
     <message>
         <source>&lt;sat&gt; inside &lt;sat&gt;</source>
         <extracomment>&lt;sat&gt; is an element of the file: one satellite&apos;s entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sat&gt; dentro de &lt;sat&gt;</translation>
     </message>
     <message>
         <source>position %1 is past 3600 tenths of a degree</source>
         <extracomment>&quot;position&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>position %1 supera las 3600 décimas de grado</translation>
     </message>
     <message>
         <source>&lt;transponder&gt; outside &lt;sat&gt;</source>
         <extracomment>&lt;transponder&gt; and &lt;sat&gt; are elements of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;transponder&gt; fuera de &lt;sat&gt;</translation>
     </message>
     <message>
         <source>the document is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento está vacío</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <extracomment>%1 and %2 say where in the file the problem %3 is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
         <source>the write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la escritura</translation>
     </message>
     <message>
         <source>the satellite &quot;%1&quot; at %2 could not be written</source>
         <extracomment>%1 is the satellite&apos;s name, %2 its position attribute in tenths of a degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el satélite &quot;%1&quot; en %2</translation>
     </message>
     <message>
         <source>the end of the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el final del archivo</translation>
     </message>
 </context>
 <context>
@@ -811,23 +811,23 @@
     <message numerus="yes">
         <source>%n lines were skipped</source>
         <extracomment>Completes &quot;N transponders came in, %1.&quot;: %n lines of the pasted text held no transponder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se omitió %n línea</numerusform>
+            <numerusform>se omitieron %n líneas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponders came in, %1.</source>
         <extracomment>%n transponders were read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transpondedor importado, %1.</numerusform>
+            <numerusform>%n transpondedores importados, %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La primera línea omitida: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -835,22 +835,22 @@
     <message>
         <source>the byte 0x%1 is not UTF-8; a file in another encoding must name it in its &lt;?xml ... encoding=&quot;...&quot;?&gt; line</source>
         <extracomment>%1 is the byte in hexadecimal, as &quot;E9&quot;. Keep &lt;?xml ... encoding=&quot;...&quot;?&gt; as it stands: it is what the file must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el byte 0x%1 no es UTF-8; un archivo con otra codificación debe indicarla en su línea &lt;?xml ... encoding=&quot;...&quot;?&gt;</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the satellite list of a satellite meter (*.SAT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita la lista de satélites de un medidor de campo (*.SAT).</translation>
     </message>
     <message>
         <source>Meter data files, each opened in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos del medidor, cada uno abierto en una ventana.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO...]</translation>
     </message>
 </context>
 </TS>

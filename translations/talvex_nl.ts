@@ -5,373 +5,373 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Talvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Talvex</translation>
     </message>
     <message>
         <source>Talvek Version 1.0 (talvex.example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek Versie 1.0 (talvex.example.com)</translation>
     </message>
     <message>
         <source>Satellite list editor for signal meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor voor satellietlijsten van signaalmeters</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles kopiëren</translation>
     </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het lezen van het bestand!</translation>
     </message>
     <message>
         <source>the list on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst op het scherm</translation>
     </message>
     <message>
         <source>the list on screen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst op het scherm (%1)</translation>
     </message>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken met %1</translation>
     </message>
     <message>
         <source>The rows on the clipboard could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De rijen op het klembord konden niet worden gelezen: %1</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n satellites more would make %1, past the %2 satellites a list holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niets geplakt: met %n satelliet erbij worden het er %1, %3 meer dan de %2 satellieten die een lijst kan bevatten.</numerusform>
+            <numerusform>Niets geplakt: met %n satellieten erbij worden het er %1, %3 meer dan de %2 satellieten die een lijst kan bevatten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n transponders more would make %1, past the %2 transponders a satellite holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niets geplakt: met %n transponder erbij worden het er %1, %3 meer dan de %2 transponders die een satelliet kan bevatten.</numerusform>
+            <numerusform>Niets geplakt: met %n transponders erbij worden het er %1, %3 meer dan de %2 transponders die een satelliet kan bevatten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Can not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag niet leeg zijn!</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invoegen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorteren op frequentie</translation>
     </message>
     <message>
         <source>Remove D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dubbele verwijderen</translation>
     </message>
     <message>
         <source>Update Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponders bijwerken uit satellites.xml...</translation>
     </message>
     <message>
         <source>Add Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellieten toevoegen uit satellites.xml...</translation>
     </message>
     <message>
         <source>Export to satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren naar satellites.xml...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laatst geïmporteerde satellites.xml, &apos;%1&apos;, kon niet worden gelezen (%2); daarom wordt elke transponder geschreven als DVB-S met automatische modulatie en FEC.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be written%2; nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &apos;%1&apos; kon niet worden geschreven%2; er is niets geëxporteerd.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &apos;%1&apos; kon niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &apos;%1&apos; bevat geen satellieten.</translation>
     </message>
     <message numerus="yes">
         <source>The list holds %n satellites already; no more fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De lijst bevat al %n satelliet; er passen er geen meer bij.</numerusform>
+            <numerusform>De lijst bevat al %n satellieten; er passen er geen meer bij.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sorted by frequency: %1 of %n transponders changed places.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gesorteerd op frequentie: %1 van %n transponder van plaats veranderd.</numerusform>
+            <numerusform>Gesorteerd op frequentie: %1 van %n transponders van plaats veranderd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dubbele transponder verwijderd; %1 over.</numerusform>
+            <numerusform>%n dubbele transponders verwijderd; %1 over.</numerusform>
         </translation>
     </message>
     <message>
         <source>(never saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nooit opgeslagen)</translation>
     </message>
     <message>
         <source>? satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>? satellieten</translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satelliet</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satelliet</numerusform>
+            <numerusform>%n satellieten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, changed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, gewijzigd %3</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos;could not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &apos;%1&apos; kon niet worden geopend!</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt geopend...</translation>
     </message>
     <message>
         <source>Write file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven van het bestand!</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>1. Right-click to insert or delete the satellite/TP</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Rechtsklik om de satelliet/TP in te voegen of te verwijderen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>2. Move up: F5, Move down:  F6</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Omhoog: F5, omlaag: F6</translation>
     </message>
     <message>
         <source>&amp;About Talvex...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Talvex...</translation>
     </message>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen lijst heropenen</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw venster</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergelijken met bestand...</translation>
     </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
     <message>
         <source>Add Satellites from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellieten toevoegen uit satellites.xml</translation>
     </message>
     <message>
         <source>Filter by position or name, such as 19.2E or Astra</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter op positie of naam, bijvoorbeeld 19.2E of Astra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>1 more satellite fits in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Er past nog 1 satelliet in de lijst</translation>
     </message>
     <message numerus="yes">
         <source>%n more satellites fit in the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er past nog %n satelliet in de lijst</numerusform>
+            <numerusform>Er passen nog %n satellieten in de lijst</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n hidden by the filter)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n verborgen door het filter)</numerusform>
+            <numerusform> (%n verborgen door het filter)</numerusform>
         </translation>
     </message>
     <message>
         <source>it makes no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>dat levert geen satelliet op</translation>
     </message>
     <message>
         <source>it makes 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>dat levert 1 satelliet op</translation>
     </message>
     <message numerus="yes">
         <source>it makes %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dat levert %n satelliet op</numerusform>
+            <numerusform>dat levert %n satellieten op</numerusform>
         </translation>
     </message>
     <message>
         <source>they make no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>samen leveren ze geen satelliet op</translation>
     </message>
     <message>
         <source>they make 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>samen leveren ze 1 satelliet op</translation>
     </message>
     <message numerus="yes">
         <source>they make %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>samen leveren ze %n satelliet op</numerusform>
+            <numerusform>samen leveren ze %n satellieten op</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry picked in all%1; %2. %3.</source>
         <extracomment>%1: how many the filter hides, %2: how many satellites the picks make, %3: the room left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In totaal 1 item gekozen%1; %2. %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries picked in all%1; %2. %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In totaal %n item gekozen%1; %2. %3.</numerusform>
+            <numerusform>In totaal %n items gekozen%1; %2. %3.</numerusform>
         </translation>
     </message>
     <message>
         <source> Pick fewer to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Kies er minder om ze toe te voegen.</translation>
     </message>
 </context>
 <context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen lijst heropenen</translation>
     </message>
     <message>
         <source>Lists with unsaved changes, the latest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijsten met niet-opgeslagen wijzigingen, de nieuwste eerst:</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Heropenen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerpen</translation>
     </message>
 </context>
 <context>
     <name>CUserPrompts</name>
     <message>
         <source>Meter data File (*.SAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meterbestand (*.SAT)</translation>
     </message>
     <message>
         <source>satellites.xml (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (*.xml)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satelliet</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satelliet</numerusform>
+            <numerusform>%n satellieten</numerusform>
         </translation>
     </message>
 </context>
@@ -379,59 +379,59 @@
     <name>GridColumns</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Richt.</translation>
     </message>
     <message>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-type</translation>
     </message>
     <message>
         <source>LO.LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>LO.LAAG</translation>
     </message>
     <message>
         <source>LO.HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>LO.HOOG</translation>
     </message>
     <message>
         <source>22K</source>
-        <translation type="unfinished"></translation>
+        <translation>22K</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeding</translation>
     </message>
     <message>
         <source>Switch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Switchtype</translation>
     </message>
     <message>
         <source>Switch Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Switchpoort</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
 </context>
 <context>
@@ -439,62 +439,62 @@
     <message>
         <source>(byte %1)</source>
         <extracomment>A polarity the file holds as a byte other than H or V.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(byte %1)</translation>
     </message>
     <message>
         <source>moved and changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verplaatst en gewijzigd: %1 %2</translation>
     </message>
     <message>
         <source>moved: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verplaatst: %1 %2</translation>
     </message>
     <message>
         <source>changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gewijzigd: %1 %2</translation>
     </message>
     <message>
         <source>removed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verwijderd: %1 %2</translation>
     </message>
     <message>
         <source>added: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list after, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>toegevoegd: %1 %2</translation>
     </message>
     <message>
         <source>transponder removed: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder verwijderd: %1</translation>
     </message>
     <message>
         <source>transponder added: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder toegevoegd: %1</translation>
     </message>
     <message>
         <source>transponders in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>transponders in een andere volgorde</translation>
     </message>
     <message>
         <source>The lists are the same: 1 satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijsten zijn gelijk: 1 satelliet.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are the same: %n satellites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De lijsten zijn gelijk: %n satelliet.</numerusform>
+            <numerusform>De lijsten zijn gelijk: %n satellieten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Satellites: %1 the same, %2 changed, %3 moved, %4 added, %5 removed.</source>
         <extracomment>How many satellites are the same, changed, moved, added and removed. A language whose words agree with a number may write it as &quot;label: number&quot; pairs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satellieten: %1 gelijk, %2 gewijzigd, %3 verplaatst, %4 toegevoegd, %5 verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -502,19 +502,19 @@
     <message>
         <source>it is a folder</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het is een map</translation>
     </message>
     <message>
         <source>it is not a regular file but a pipe, a device or a socket</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand maar een pipe, een apparaat of een socket</translation>
     </message>
     <message numerus="yes">
         <source>The file &apos;%1&apos; is too large to open: a list may hold up to %n satellites in at most %2 MB.</source>
         <extracomment>%1 is the file&apos;s path, %2 the largest file size in megabytes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het bestand &apos;%1&apos; is te groot om te openen: een lijst mag ten hoogste %n satelliet bevatten in maximaal %2 MB.</numerusform>
+            <numerusform>Het bestand &apos;%1&apos; is te groot om te openen: een lijst mag ten hoogste %n satellieten bevatten in maximaal %2 MB.</numerusform>
         </translation>
     </message>
 </context>
@@ -523,106 +523,106 @@
     <message numerus="yes">
         <source>%n outside what the LNB receives</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n buiten het bereik van de LNB</numerusform>
+            <numerusform>%n buiten het bereik van de LNB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n the same as another in MHz, polarity and kS/s</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gelijk aan een andere in MHz, polarisatie en kS/s</numerusform>
+            <numerusform>%n gelijk aan een andere in MHz, polarisatie en kS/s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past the limit of %1 a satellite</source>
         <extracomment>%n transponders skipped for this reason; %1 is how many a satellite may hold.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n boven de limiet van %1 per satelliet</numerusform>
+            <numerusform>%n boven de limiet van %1 per satelliet</numerusform>
         </translation>
     </message>
     <message>
         <source>none skipped</source>
         <extracomment>No transponder was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen overgeslagen</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped: %1</source>
         <extracomment>%n transponders skipped; %1 lists the reasons, as &quot;2 outside what the LNB receives&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n overgeslagen: %1</numerusform>
+            <numerusform>%n overgeslagen: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: unchanged, the file has no satellite at %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ongewijzigd, het bestand heeft geen satelliet op %2.</translation>
     </message>
     <message>
         <source>%1: unchanged, its LNB (%2) receives not the one transponder at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ongewijzigd, de LNB (%2) ontvangt de enige transponder op %3 niet.</translation>
     </message>
     <message numerus="yes">
         <source>%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: ongewijzigd, de LNB (%2) ontvangt de %n transponder op %3 niet.</numerusform>
+            <numerusform>%1: ongewijzigd, de LNB (%2) ontvangt geen van de %n transponders op %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: 1 transponder came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 transponder overgenomen, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n transponder overgenomen, %2.</numerusform>
+            <numerusform>%1: %n transponders overgenomen, %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>the entry has no transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>het item heeft geen transponders</translation>
     </message>
     <message>
         <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>geen LNB die op de meter kan worden ingesteld, brengt de transponders binnen het tunerbereik van %1 tot %2 MHz</translation>
     </message>
     <message>
         <source>%1 (%2, %3): added with 1 transponder, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3): toegevoegd met 1 transponder, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, %3): added with %n transponders, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2, %3): toegevoegd met %n transponder, %4.</numerusform>
+            <numerusform>%1 (%2, %3): toegevoegd met %n transponders, %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2): not added, %3.</source>
         <extracomment>%1 is the entry&apos;s name in the file, %2 its position, %3 why it was not added.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (%2): niet toegevoegd, %3.</translation>
     </message>
     <message>
         <source>Its name was &quot;%1&quot;.</source>
         <extracomment>%1 is the entry&apos;s name in the file, before it was made fit for the meter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De oorspronkelijke naam was &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Made from the entries %1, which share its position and LNB.</source>
         <extracomment>%1 lists the entries&apos; names in the file, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Samengesteld uit de items %1, die dezelfde positie en LNB hebben.</translation>
     </message>
 </context>
 <context>
@@ -630,47 +630,47 @@
     <message>
         <source>line %1, column %2</source>
         <extracomment>Where in the pasted text a JSON error is; Qt&apos;s description of it follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>regel %1, kolom %2</translation>
     </message>
     <message>
         <source>%1: missing</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ontbreekt</translation>
     </message>
     <message>
         <source>%1: must be a string</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: moet een tekenreeks zijn</translation>
     </message>
     <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: moet een object zijn</translation>
     </message>
     <message>
         <source>%1: must be an array</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: moet een array zijn</translation>
     </message>
     <message>
         <source>%1: more than %2</source>
         <extracomment>%1 is a place in the JSON text that holds transponders, as &quot;satellites[2].transponders&quot;; %2 is how many it may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: meer dan %2</translation>
     </message>
     <message>
         <source>%1: must be a whole number from 0 to %2</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders[5].frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: moet een geheel getal van 0 tot en met %2 zijn</translation>
     </message>
     <message>
         <source>%1: holds a character the file cannot store</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: bevat een teken dat het bestand niet kan opslaan</translation>
     </message>
     <message>
         <source>%1: missing, or not an array</source>
         <extracomment>%1 is &quot;satellites&quot;, the key in the JSON text that holds the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ontbreekt of is geen array</translation>
     </message>
 </context>
 <context>
@@ -678,67 +678,67 @@
     <message>
         <source>%1: 1 transponder left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 transponder weggelaten, met een frequentie of symboolsnelheid van 0.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n transponder weggelaten, met een frequentie of symboolsnelheid van 0.</numerusform>
+            <numerusform>%1: %n transponders weggelaten, met een frequentie of symboolsnelheid van 0.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder afgestemd zoals in %1;</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder afgestemd zoals in %1;</numerusform>
+            <numerusform>%n transponders afgestemd zoals in %1;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no match there written as DVB-S with automatic modulation and FEC.</source>
         <extracomment>%n transponders; follows &quot;N transponders tuned as in FILE;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zonder overeenkomst daarin geschreven als DVB-S met automatische modulatie en FEC.</numerusform>
+            <numerusform>%n zonder overeenkomst daarin geschreven als DVB-S met automatische modulatie en FEC.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 satelliet met %1 geëxporteerd.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satelliet met %1 geëxporteerd.</numerusform>
+            <numerusform>%n satellieten met %1 geëxporteerd.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: written as &quot;%2&quot; with position=&quot;%3&quot;, as it shares its position with another satellite and receivers keep one entry a position.</source>
         <extracomment>%1 is the satellite&apos;s name and position, %2 the name it is written under, %3 its position attribute in tenths of a degree. position=&quot;%3&quot; is written as the file holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: geschreven als &quot;%2&quot; met position=&quot;%3&quot;, omdat een andere satelliet dezelfde positie heeft en receivers één item per positie bewaren.</translation>
     </message>
 </context>
 <context>
@@ -746,64 +746,64 @@
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, as &quot;frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het attribuut &apos;%1&apos; ontbreekt</translation>
     </message>
     <message>
         <source>the attribute &apos;%1&apos; is not a whole number: &apos;%2&apos;</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, %2 its value in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het attribuut &apos;%1&apos; is geen geheel getal: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>polarization %1 is not 0 to 3</source>
         <extracomment>&quot;polarization&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 ligt niet tussen 0 en 3</translation>
     </message>
     <message>
         <source>frequency and symbol_rate must be from 1 to 65535000</source>
         <extracomment>&quot;frequency&quot; and &quot;symbol_rate&quot; are the attributes&apos; names in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>frequency en symbol_rate moeten tussen 1 en 65535000 liggen</translation>
     </message>
     <message>
         <source>the document is not &lt;satellites&gt;</source>
         <extracomment>&lt;satellites&gt; is the element a satellites.xml starts with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het document is geen &lt;satellites&gt;</translation>
     </message>
     <message>
         <source>&lt;sat&gt; inside &lt;sat&gt;</source>
         <extracomment>&lt;sat&gt; is an element of the file: one satellite&apos;s entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sat&gt; binnen &lt;sat&gt;</translation>
     </message>
     <message>
         <source>position %1 is past 3600 tenths of a degree</source>
         <extracomment>&quot;position&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>position %1 is meer dan 3600 tienden van een graad</translation>
     </message>
     <message>
         <source>&lt;transponder&gt; outside &lt;sat&gt;</source>
         <extracomment>&lt;transponder&gt; and &lt;sat&gt; are elements of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;transponder&gt; buiten &lt;sat&gt;</translation>
     </message>
     <message>
         <source>the document is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het document is leeg</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <extracomment>%1 and %2 say where in the file the problem %3 is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>regel %1, kolom %2: %3</translation>
     </message>
     <message>
         <source>the write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>het schrijven is mislukt</translation>
     </message>
     <message>
         <source>the satellite &quot;%1&quot; at %2 could not be written</source>
         <extracomment>%1 is the satellite&apos;s name, %2 its position attribute in tenths of a degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de satelliet &quot;%1&quot; op %2 kon niet worden geschreven</translation>
     </message>
     <message>
         <source>the end of the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>het einde van het bestand kon niet worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -811,23 +811,23 @@
     <message numerus="yes">
         <source>%n lines were skipped</source>
         <extracomment>Completes &quot;N transponders came in, %1.&quot;: %n lines of the pasted text held no transponder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n regel is overgeslagen</numerusform>
+            <numerusform>%n regels zijn overgeslagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponders came in, %1.</source>
         <extracomment>%n transponders were read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder ingelezen, %1.</numerusform>
+            <numerusform>%n transponders ingelezen, %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De eerste overgeslagen regel: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -835,22 +835,22 @@
     <message>
         <source>the byte 0x%1 is not UTF-8; a file in another encoding must name it in its &lt;?xml ... encoding=&quot;...&quot;?&gt; line</source>
         <extracomment>%1 is the byte in hexadecimal, as &quot;E9&quot;. Keep &lt;?xml ... encoding=&quot;...&quot;?&gt; as it stands: it is what the file must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de byte 0x%1 is geen UTF-8; een bestand in een andere codering moet die noemen in de regel &lt;?xml ... encoding=&quot;...&quot;?&gt;</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the satellite list of a satellite meter (*.SAT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkt de satellietlijst van een satellietmeter (*.SAT).</translation>
     </message>
     <message>
         <source>Meter data files, each opened in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meterbestanden, elk geopend in een eigen venster.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[BESTAND...]</translation>
     </message>
 </context>
 </TS>

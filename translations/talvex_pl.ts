@@ -5,386 +5,386 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Talvex</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Talvex</translation>
     </message>
     <message>
         <source>Talvek Version 1.0 (talvex.example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek wersja 1.0 (talvex.example.com)</translation>
     </message>
     <message>
         <source>Satellite list editor for signal meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor list satelitów do mierników sygnału</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj &amp;wszystko</translation>
     </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu pliku!</translation>
     </message>
     <message>
         <source>the list on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>lista na ekranie</translation>
     </message>
     <message>
         <source>the list on screen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>lista na ekranie (%1)</translation>
     </message>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie z %1</translation>
     </message>
     <message>
         <source>The rows on the clipboard could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać wierszy ze schowka: %1</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n satellites more would make %1, past the %2 satellites a list holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nic nie wklejono: po dodaniu %n satelity byłoby ich %1, czyli o %3 więcej, niż mieści lista (%2).</numerusform>
+            <numerusform>Nic nie wklejono: po dodaniu %n satelitów byłoby ich %1, czyli o %3 więcej, niż mieści lista (%2).</numerusform>
+            <numerusform>Nic nie wklejono: po dodaniu %n satelitów byłoby ich %1, czyli o %3 więcej, niż mieści lista (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n transponders more would make %1, past the %2 transponders a satellite holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nic nie wklejono: po dodaniu %n transpondera byłoby ich %1, czyli o %3 więcej, niż mieści satelita (%2).</numerusform>
+            <numerusform>Nic nie wklejono: po dodaniu %n transponderów byłoby ich %1, czyli o %3 więcej, niż mieści satelita (%2).</numerusform>
+            <numerusform>Nic nie wklejono: po dodaniu %n transponderów byłoby ich %1, czyli o %3 więcej, niż mieści satelita (%2).</numerusform>
         </translation>
     </message>
     <message>
         <source>Can not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole nie może być puste!</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstaw</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortuj według częstotliwości</translation>
     </message>
     <message>
         <source>Remove D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;duplikaty</translation>
     </message>
     <message>
         <source>Update Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj transpondery z satellites.xml...</translation>
     </message>
     <message>
         <source>Add Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj satelity z satellites.xml...</translation>
     </message>
     <message>
         <source>Export to satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do satellites.xml...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać ostatnio importowanego pliku satellites.xml &apos;%1&apos; (%2), dlatego każdy transponder zostanie zapisany jako DVB-S z automatyczną modulacją i FEC.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be written%2; nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku &apos;%1&apos;%2; nic nie wyeksportowano.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &apos;%1&apos; nie zawiera żadnych satelitów.</translation>
     </message>
     <message numerus="yes">
         <source>The list holds %n satellites already; no more fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista zawiera już %n satelitę; więcej się nie zmieści.</numerusform>
+            <numerusform>Lista zawiera już %n satelity; więcej się nie zmieści.</numerusform>
+            <numerusform>Lista zawiera już %n satelitów; więcej się nie zmieści.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sorted by frequency: %1 of %n transponders changed places.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Posortowano według częstotliwości: przestawiono %1 z %n transpondera.</numerusform>
+            <numerusform>Posortowano według częstotliwości: przestawiono %1 z %n transponderów.</numerusform>
+            <numerusform>Posortowano według częstotliwości: przestawiono %1 z %n transponderów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunięto %n zduplikowany transponder; pozostało: %1.</numerusform>
+            <numerusform>Usunięto %n zduplikowane transpondery; pozostało: %1.</numerusform>
+            <numerusform>Usunięto %n zduplikowanych transponderów; pozostało: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>(never saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nigdy nie zapisano)</translation>
     </message>
     <message>
         <source>? satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>? satelitów</translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satelita</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satelita</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, changed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, zmieniono %3</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos;could not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku &apos;%1&apos;!</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie %1...</translation>
     </message>
     <message>
         <source>Write file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu pliku!</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>1. Right-click to insert or delete the satellite/TP</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Prawy przycisk myszy: wstawianie lub usuwanie satelity/TP</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>2. Move up: F5, Move down:  F6</source>
-        <translation type="unfinished"></translation>
+        <translation>2. W górę: F5, w dół: F6</translation>
     </message>
     <message>
         <source>&amp;About Talvex...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Talvex...</translation>
     </message>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć niezapisaną listę</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowe okno</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porównaj z plikiem...</translation>
     </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
     <message>
         <source>Add Satellites from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj satelity z satellites.xml</translation>
     </message>
     <message>
         <source>Filter by position or name, such as 19.2E or Astra</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według pozycji lub nazwy, np. 19.2E lub Astra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>1 more satellite fits in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Na liście zmieści się jeszcze 1 satelita</translation>
     </message>
     <message numerus="yes">
         <source>%n more satellites fit in the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na liście zmieści się jeszcze %n satelita</numerusform>
+            <numerusform>Na liście zmieszczą się jeszcze %n satelity</numerusform>
+            <numerusform>Na liście zmieści się jeszcze %n satelitów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n hidden by the filter)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n ukryty przez filtr)</numerusform>
+            <numerusform> (%n ukryte przez filtr)</numerusform>
+            <numerusform> (%n ukrytych przez filtr)</numerusform>
         </translation>
     </message>
     <message>
         <source>it makes no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>nie powstanie z niego żaden satelita</translation>
     </message>
     <message>
         <source>it makes 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>powstanie z niego 1 satelita</translation>
     </message>
     <message numerus="yes">
         <source>it makes %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>powstanie z niego %n satelita</numerusform>
+            <numerusform>powstaną z niego %n satelity</numerusform>
+            <numerusform>powstanie z niego %n satelitów</numerusform>
         </translation>
     </message>
     <message>
         <source>they make no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>nie powstanie z nich żaden satelita</translation>
     </message>
     <message>
         <source>they make 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>powstanie z nich 1 satelita</translation>
     </message>
     <message numerus="yes">
         <source>they make %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>powstanie z nich %n satelita</numerusform>
+            <numerusform>powstaną z nich %n satelity</numerusform>
+            <numerusform>powstanie z nich %n satelitów</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry picked in all%1; %2. %3.</source>
         <extracomment>%1: how many the filter hides, %2: how many satellites the picks make, %3: the room left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano łącznie 1 wpis%1; %2. %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries picked in all%1; %2. %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wybrano łącznie %n wpis%1; %2. %3.</numerusform>
+            <numerusform>Wybrano łącznie %n wpisy%1; %2. %3.</numerusform>
+            <numerusform>Wybrano łącznie %n wpisów%1; %2. %3.</numerusform>
         </translation>
     </message>
     <message>
         <source> Pick fewer to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wybierz mniej, aby je dodać.</translation>
     </message>
 </context>
 <context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć niezapisaną listę</translation>
     </message>
     <message>
         <source>Lists with unsaved changes, the latest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy z niezapisanymi zmianami, od najnowszej:</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
 </context>
 <context>
     <name>CUserPrompts</name>
     <message>
         <source>Meter data File (*.SAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych miernika (*.SAT)</translation>
     </message>
     <message>
         <source>satellites.xml (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (*.xml)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transpondery</numerusform>
+            <numerusform>%n transponderów</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 satelita</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satelita</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitów</numerusform>
         </translation>
     </message>
 </context>
@@ -392,59 +392,59 @@
     <name>GridColumns</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz.</translation>
     </message>
     <message>
         <source>Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Kier.</translation>
     </message>
     <message>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ LNB</translation>
     </message>
     <message>
         <source>LO.LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>LO dolne</translation>
     </message>
     <message>
         <source>LO.HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>LO górne</translation>
     </message>
     <message>
         <source>22K</source>
-        <translation type="unfinished"></translation>
+        <translation>22K</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie</translation>
     </message>
     <message>
         <source>Switch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ przełącz.</translation>
     </message>
     <message>
         <source>Switch Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotl.</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaryzacja</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
 </context>
 <context>
@@ -452,63 +452,63 @@
     <message>
         <source>(byte %1)</source>
         <extracomment>A polarity the file holds as a byte other than H or V.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(bajt %1)</translation>
     </message>
     <message>
         <source>moved and changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>przeniesiony i zmieniony: %1 %2</translation>
     </message>
     <message>
         <source>moved: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>przeniesiony: %1 %2</translation>
     </message>
     <message>
         <source>changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmieniony: %1 %2</translation>
     </message>
     <message>
         <source>removed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usunięty: %1 %2</translation>
     </message>
     <message>
         <source>added: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list after, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dodany: %1 %2</translation>
     </message>
     <message>
         <source>transponder removed: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usunięty transponder: %1</translation>
     </message>
     <message>
         <source>transponder added: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dodany transponder: %1</translation>
     </message>
     <message>
         <source>transponders in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>transpondery w innej kolejności</translation>
     </message>
     <message>
         <source>The lists are the same: 1 satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy są identyczne: 1 satelita.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are the same: %n satellites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listy są identyczne: %n satelita.</numerusform>
+            <numerusform>Listy są identyczne: %n satelity.</numerusform>
+            <numerusform>Listy są identyczne: %n satelitów.</numerusform>
         </translation>
     </message>
     <message>
         <source>Satellites: %1 the same, %2 changed, %3 moved, %4 added, %5 removed.</source>
         <extracomment>How many satellites are the same, changed, moved, added and removed. A language whose words agree with a number may write it as &quot;label: number&quot; pairs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satelity: bez zmian: %1, zmienione: %2, przeniesione: %3, dodane: %4, usunięte: %5.</translation>
     </message>
 </context>
 <context>
@@ -516,20 +516,20 @@
     <message>
         <source>it is a folder</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to jest folder</translation>
     </message>
     <message>
         <source>it is not a regular file but a pipe, a device or a socket</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik, lecz potok, urządzenie lub gniazdo</translation>
     </message>
     <message numerus="yes">
         <source>The file &apos;%1&apos; is too large to open: a list may hold up to %n satellites in at most %2 MB.</source>
         <extracomment>%1 is the file&apos;s path, %2 the largest file size in megabytes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plik &apos;%1&apos; jest za duży, aby go otworzyć: lista może zawierać najwyżej %n satelitę, a plik mieć najwyżej %2 MB.</numerusform>
+            <numerusform>Plik &apos;%1&apos; jest za duży, aby go otworzyć: lista może zawierać najwyżej %n satelity, a plik mieć najwyżej %2 MB.</numerusform>
+            <numerusform>Plik &apos;%1&apos; jest za duży, aby go otworzyć: lista może zawierać najwyżej %n satelitów, a plik mieć najwyżej %2 MB.</numerusform>
         </translation>
     </message>
 </context>
@@ -538,113 +538,113 @@
     <message numerus="yes">
         <source>%n outside what the LNB receives</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n poza zakresem odbioru LNB</numerusform>
+            <numerusform>%n poza zakresem odbioru LNB</numerusform>
+            <numerusform>%n poza zakresem odbioru LNB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n the same as another in MHz, polarity and kS/s</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n identyczny z innym (MHz, polaryzacja, kS/s)</numerusform>
+            <numerusform>%n identyczne z innymi (MHz, polaryzacja, kS/s)</numerusform>
+            <numerusform>%n identycznych z innymi (MHz, polaryzacja, kS/s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past the limit of %1 a satellite</source>
         <extracomment>%n transponders skipped for this reason; %1 is how many a satellite may hold.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ponad limit %1 na satelitę</numerusform>
+            <numerusform>%n ponad limit %1 na satelitę</numerusform>
+            <numerusform>%n ponad limit %1 na satelitę</numerusform>
         </translation>
     </message>
     <message>
         <source>none skipped</source>
         <extracomment>No transponder was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie pominięto żadnego</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped: %1</source>
         <extracomment>%n transponders skipped; %1 lists the reasons, as &quot;2 outside what the LNB receives&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pominięto %n: %1</numerusform>
+            <numerusform>pominięto %n: %1</numerusform>
+            <numerusform>pominięto %n: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: unchanged, the file has no satellite at %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: bez zmian, w pliku nie ma satelity na pozycji %2.</translation>
     </message>
     <message>
         <source>%1: unchanged, its LNB (%2) receives not the one transponder at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: bez zmian, jego LNB (%2) nie odbiera jedynego transpondera na pozycji %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: bez zmian, jego LNB (%2) nie odbiera żadnego z %n transpondera na pozycji %3.</numerusform>
+            <numerusform>%1: bez zmian, jego LNB (%2) nie odbiera żadnego z %n transponderów na pozycji %3.</numerusform>
+            <numerusform>%1: bez zmian, jego LNB (%2) nie odbiera żadnego z %n transponderów na pozycji %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: 1 transponder came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wczytano 1 transponder, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: wczytano %n transponder, %2.</numerusform>
+            <numerusform>%1: wczytano %n transpondery, %2.</numerusform>
+            <numerusform>%1: wczytano %n transponderów, %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>the entry has no transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis nie ma transponderów</translation>
     </message>
     <message>
         <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden typ LNB dostępny w mierniku nie przenosi jego transponderów do zakresu tunera od %1 do %2 MHz</translation>
     </message>
     <message>
         <source>%1 (%2, %3): added with 1 transponder, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3): dodano z 1 transponderem, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, %3): added with %n transponders, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2, %3): dodano z %n transponderem, %4.</numerusform>
+            <numerusform>%1 (%2, %3): dodano z %n transponderami, %4.</numerusform>
+            <numerusform>%1 (%2, %3): dodano z %n transponderami, %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2): not added, %3.</source>
         <extracomment>%1 is the entry&apos;s name in the file, %2 its position, %3 why it was not added.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (%2): nie dodano, %3.</translation>
     </message>
     <message>
         <source>Its name was &quot;%1&quot;.</source>
         <extracomment>%1 is the entry&apos;s name in the file, before it was made fit for the meter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotna nazwa: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Made from the entries %1, which share its position and LNB.</source>
         <extracomment>%1 lists the entries&apos; names in the file, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utworzony z wpisów %1, które mają tę samą pozycję i LNB.</translation>
     </message>
 </context>
 <context>
@@ -652,47 +652,47 @@
     <message>
         <source>line %1, column %2</source>
         <extracomment>Where in the pasted text a JSON error is; Qt&apos;s description of it follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2</translation>
     </message>
     <message>
         <source>%1: missing</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak</translation>
     </message>
     <message>
         <source>%1: must be a string</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: musi być ciągiem znaków</translation>
     </message>
     <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: musi być obiektem</translation>
     </message>
     <message>
         <source>%1: must be an array</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: musi być tablicą</translation>
     </message>
     <message>
         <source>%1: more than %2</source>
         <extracomment>%1 is a place in the JSON text that holds transponders, as &quot;satellites[2].transponders&quot;; %2 is how many it may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej niż %2</translation>
     </message>
     <message>
         <source>%1: must be a whole number from 0 to %2</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders[5].frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: musi być liczbą całkowitą od 0 do %2</translation>
     </message>
     <message>
         <source>%1: holds a character the file cannot store</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: zawiera znak, którego nie można zapisać w pliku</translation>
     </message>
     <message>
         <source>%1: missing, or not an array</source>
         <extracomment>%1 is &quot;satellites&quot;, the key in the JSON text that holds the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak lub nie jest tablicą</translation>
     </message>
 </context>
 <context>
@@ -700,72 +700,72 @@
     <message>
         <source>%1: 1 transponder left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: pominięto 1 transponder o częstotliwości lub SR równej 0.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: pominięto %n transponder o częstotliwości lub SR równej 0.</numerusform>
+            <numerusform>%1: pominięto %n transpondery o częstotliwości lub SR równej 0.</numerusform>
+            <numerusform>%1: pominięto %n transponderów o częstotliwości lub SR równej 0.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder z parametrami jak w %1;</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder z parametrami jak w %1;</numerusform>
+            <numerusform>%n transpondery z parametrami jak w %1;</numerusform>
+            <numerusform>%n transponderów z parametrami jak w %1;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no match there written as DVB-S with automatic modulation and FEC.</source>
         <extracomment>%n transponders; follows &quot;N transponders tuned as in FILE;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bez odpowiednika zapisano jako DVB-S z automatyczną modulacją i FEC.</numerusform>
+            <numerusform>%n bez odpowiednika zapisano jako DVB-S z automatyczną modulacją i FEC.</numerusform>
+            <numerusform>%n bez odpowiednika zapisano jako DVB-S z automatyczną modulacją i FEC.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transponderem</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponderem</numerusform>
+            <numerusform>%n transponderami</numerusform>
+            <numerusform>%n transponderami</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano 1 satelitę z %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n satelitę z %1.</numerusform>
+            <numerusform>Wyeksportowano %n satelity z %1.</numerusform>
+            <numerusform>Wyeksportowano %n satelitów z %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: written as &quot;%2&quot; with position=&quot;%3&quot;, as it shares its position with another satellite and receivers keep one entry a position.</source>
         <extracomment>%1 is the satellite&apos;s name and position, %2 the name it is written under, %3 its position attribute in tenths of a degree. position=&quot;%3&quot; is written as the file holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: zapisano jako &quot;%2&quot; z position=&quot;%3&quot;, ponieważ ma tę samą pozycję co inny satelita, a odbiorniki przechowują jeden wpis na pozycję.</translation>
     </message>
 </context>
 <context>
@@ -773,64 +773,64 @@
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, as &quot;frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak atrybutu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the attribute &apos;%1&apos; is not a whole number: &apos;%2&apos;</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, %2 its value in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atrybut &apos;%1&apos; nie jest liczbą całkowitą: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>polarization %1 is not 0 to 3</source>
         <extracomment>&quot;polarization&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 nie mieści się w zakresie od 0 do 3</translation>
     </message>
     <message>
         <source>frequency and symbol_rate must be from 1 to 65535000</source>
         <extracomment>&quot;frequency&quot; and &quot;symbol_rate&quot; are the attributes&apos; names in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>frequency i symbol_rate muszą mieścić się w zakresie od 1 do 65535000</translation>
     </message>
     <message>
         <source>the document is not &lt;satellites&gt;</source>
         <extracomment>&lt;satellites&gt; is the element a satellites.xml starts with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dokument nie zaczyna się od &lt;satellites&gt;</translation>
     </message>
     <message>
         <source>&lt;sat&gt; inside &lt;sat&gt;</source>
         <extracomment>&lt;sat&gt; is an element of the file: one satellite&apos;s entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sat&gt; wewnątrz &lt;sat&gt;</translation>
     </message>
     <message>
         <source>position %1 is past 3600 tenths of a degree</source>
         <extracomment>&quot;position&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>position %1 przekracza 3600 dziesiątych części stopnia</translation>
     </message>
     <message>
         <source>&lt;transponder&gt; outside &lt;sat&gt;</source>
         <extracomment>&lt;transponder&gt; and &lt;sat&gt; are elements of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;transponder&gt; poza &lt;sat&gt;</translation>
     </message>
     <message>
         <source>the document is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument jest pusty</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <extracomment>%1 and %2 say where in the file the problem %3 is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2: %3</translation>
     </message>
     <message>
         <source>the write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis nie powiódł się</translation>
     </message>
     <message>
         <source>the satellite &quot;%1&quot; at %2 could not be written</source>
         <extracomment>%1 is the satellite&apos;s name, %2 its position attribute in tenths of a degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać satelity &quot;%1&quot; na pozycji %2</translation>
     </message>
     <message>
         <source>the end of the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać końca pliku</translation>
     </message>
 </context>
 <context>
@@ -838,25 +838,25 @@
     <message numerus="yes">
         <source>%n lines were skipped</source>
         <extracomment>Completes &quot;N transponders came in, %1.&quot;: %n lines of the pasted text held no transponder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pominięto %n wiersz</numerusform>
+            <numerusform>pominięto %n wiersze</numerusform>
+            <numerusform>pominięto %n wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponders came in, %1.</source>
         <extracomment>%n transponders were read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wczytano %n transponder, %1.</numerusform>
+            <numerusform>Wczytano %n transpondery, %1.</numerusform>
+            <numerusform>Wczytano %n transponderów, %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy pominięty wiersz: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -864,22 +864,22 @@
     <message>
         <source>the byte 0x%1 is not UTF-8; a file in another encoding must name it in its &lt;?xml ... encoding=&quot;...&quot;?&gt; line</source>
         <extracomment>%1 is the byte in hexadecimal, as &quot;E9&quot;. Keep &lt;?xml ... encoding=&quot;...&quot;?&gt; as it stands: it is what the file must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bajt 0x%1 nie jest poprawnym UTF-8; plik w innym kodowaniu musi je podać w wierszu &lt;?xml ... encoding=&quot;...&quot;?&gt;</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the satellite list of a satellite meter (*.SAT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuje listę satelitów miernika satelitarnego (*.SAT).</translation>
     </message>
     <message>
         <source>Meter data files, each opened in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki danych miernika, każdy otwierany w osobnym oknie.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[PLIK...]</translation>
     </message>
 </context>
 </TS>

@@ -5,360 +5,360 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Talvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvex Hakkında</translation>
     </message>
     <message>
         <source>Talvek Version 1.0 (talvex.example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvek Sürüm 1.0 (talvex.example.com)</translation>
     </message>
     <message>
         <source>Satellite list editor for signal meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinyal ölçüm cihazları için uydu listesi düzenleyici</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümünü Kopyala</translation>
     </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okuma hatası!</translation>
     </message>
     <message>
         <source>the list on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ekrandaki liste</translation>
     </message>
     <message>
         <source>the list on screen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ekrandaki liste (%1)</translation>
     </message>
     <message>
         <source>Compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma: %1</translation>
     </message>
     <message>
         <source>The rows on the clipboard could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodaki satırlar okunamadı: %1</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n satellites more would make %1, past the %2 satellites a list holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hiçbir şey yapıştırılmadı: %n uydu daha eklenirse toplam %1 olur ve bir listenin alabileceği %2 uydu sınırı %3 aşılır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n transponders more would make %1, past the %2 transponders a satellite holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hiçbir şey yapıştırılmadı: %n transponder daha eklenirse toplam %1 olur ve bir uydunun alabileceği %2 transponder sınırı %3 aşılır.</numerusform>
         </translation>
     </message>
     <message>
         <source>Can not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakılamaz!</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekle</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kes</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opyala</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yapıştır</translation>
     </message>
     <message>
         <source>&amp;Sort by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frekansa Göre Sırala</translation>
     </message>
     <message>
         <source>Remove D&amp;uplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Yi&amp;nelenenleri Kaldır</translation>
     </message>
     <message>
         <source>Update Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderleri satellites.xml Dosyasından Güncelle...</translation>
     </message>
     <message>
         <source>Add Satellites from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml Dosyasından Uydu Ekle...</translation>
     </message>
     <message>
         <source>Export to satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml Olarak Dışa Aktar...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
-        <translation type="unfinished"></translation>
+        <translation>En son içe aktarılan satellites.xml dosyası (&apos;%1&apos;) okunamadı (%2); bu yüzden tüm transponderler otomatik modülasyon ve FEC ile DVB-S olarak yazılıyor.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be written%2; nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; dosyası yazılamadı%2; hiçbir şey dışa aktarılmadı.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; dosyası okunamadı: %2</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no satellites.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; dosyasında hiç uydu yok.</translation>
     </message>
     <message numerus="yes">
         <source>The list holds %n satellites already; no more fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listede zaten %n uydu var; daha fazlası sığmaz.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sorted by frequency: %1 of %n transponders changed places.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Frekansa göre sıralandı: %n transponderden %1 tanesinin yeri değişti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yinelenen transponder kaldırıldı; %1 transponder kaldı.</numerusform>
         </translation>
     </message>
     <message>
         <source>(never saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>(hiç kaydedilmedi)</translation>
     </message>
     <message>
         <source>? satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>? uydu</translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uydu</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, changed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, değişiklik: %3</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos;could not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; dosyası açılamadı!</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılıyor: %1...</translation>
     </message>
     <message>
         <source>Write file error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazma hatası!</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>1. Right-click to insert or delete the satellite/TP</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Uydu/TP eklemek veya silmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı Taşı</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı Taşı</translation>
     </message>
     <message>
         <source>2. Move up: F5, Move down:  F6</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Yukarı taşı: F5, Aşağı taşı: F6</translation>
     </message>
     <message>
         <source>&amp;About Talvex...</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvex &amp;Hakkında...</translation>
     </message>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş Listeyi Yeniden Aç</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeni Pencere</translation>
     </message>
     <message>
         <source>Co&amp;mpare with File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayla &amp;Karşılaştır...</translation>
     </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
     <message>
         <source>Add Satellites from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml Dosyasından Uydu Ekle</translation>
     </message>
     <message>
         <source>Filter by position or name, such as 19.2E or Astra</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuma veya ada göre filtrele, ör. 19.2E veya Astra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>1 more satellite fits in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeye 1 uydu daha sığar</translation>
     </message>
     <message numerus="yes">
         <source>%n more satellites fit in the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listeye %n uydu daha sığar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n hidden by the filter)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n tanesi filtre nedeniyle gizli)</numerusform>
         </translation>
     </message>
     <message>
         <source>it makes no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>bundan hiç uydu oluşmaz</translation>
     </message>
     <message>
         <source>it makes 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>bundan 1 uydu oluşur</translation>
     </message>
     <message numerus="yes">
         <source>it makes %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bundan %n uydu oluşur</numerusform>
         </translation>
     </message>
     <message>
         <source>they make no satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>bunlardan hiç uydu oluşmaz</translation>
     </message>
     <message>
         <source>they make 1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>bunlardan 1 uydu oluşur</translation>
     </message>
     <message numerus="yes">
         <source>they make %n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bunlardan %n uydu oluşur</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry picked in all%1; %2. %3.</source>
         <extracomment>%1: how many the filter hides, %2: how many satellites the picks make, %3: the room left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toplam 1 kayıt seçildi%1; %2. %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries picked in all%1; %2. %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Toplam %n kayıt seçildi%1; %2. %3.</numerusform>
         </translation>
     </message>
     <message>
         <source> Pick fewer to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Eklemek için daha az kayıt seçin.</translation>
     </message>
 </context>
 <context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş Listeyi Yeniden Aç</translation>
     </message>
     <message>
         <source>Lists with unsaved changes, the latest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş değişiklikleri olan listeler (en yenisi başta):</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Aç</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
 </context>
 <context>
     <name>CUserPrompts</name>
     <message>
         <source>Meter data File (*.SAT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm cihazı veri dosyası (*.SAT)</translation>
     </message>
     <message>
         <source>satellites.xml (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml (*.xml)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uydu</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu</numerusform>
         </translation>
     </message>
 </context>
@@ -366,59 +366,59 @@
     <name>GridColumns</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyl.</translation>
     </message>
     <message>
         <source>Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Yön</translation>
     </message>
     <message>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB tipi</translation>
     </message>
     <message>
         <source>LO.LOW</source>
-        <translation type="unfinished"></translation>
+        <translation>LO.DÜŞÜK</translation>
     </message>
     <message>
         <source>LO.HIGH</source>
-        <translation type="unfinished"></translation>
+        <translation>LO.YÜKSEK</translation>
     </message>
     <message>
         <source>22K</source>
-        <translation type="unfinished"></translation>
+        <translation>22K</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Güç</translation>
     </message>
     <message>
         <source>Switch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch Tipi</translation>
     </message>
     <message>
         <source>Switch Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch Girişi</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizasyon</translation>
     </message>
     <message>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
 </context>
 <context>
@@ -426,61 +426,61 @@
     <message>
         <source>(byte %1)</source>
         <extracomment>A polarity the file holds as a byte other than H or V.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(bayt %1)</translation>
     </message>
     <message>
         <source>moved and changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>taşındı ve değişti: %1 %2</translation>
     </message>
     <message>
         <source>moved: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>taşındı: %1 %2</translation>
     </message>
     <message>
         <source>changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>değişti: %1 %2</translation>
     </message>
     <message>
         <source>removed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kaldırıldı: %1 %2</translation>
     </message>
     <message>
         <source>added: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list after, %2 its name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eklendi: %1 %2</translation>
     </message>
     <message>
         <source>transponder removed: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder kaldırıldı: %1</translation>
     </message>
     <message>
         <source>transponder added: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>transponder eklendi: %1</translation>
     </message>
     <message>
         <source>transponders in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>transponderler farklı sırada</translation>
     </message>
     <message>
         <source>The lists are the same: 1 satellite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeler aynı: 1 uydu.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are the same: %n satellites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listeler aynı: %n uydu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Satellites: %1 the same, %2 changed, %3 moved, %4 added, %5 removed.</source>
         <extracomment>How many satellites are the same, changed, moved, added and removed. A language whose words agree with a number may write it as &quot;label: number&quot; pairs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uydular: aynı: %1, değişen: %2, taşınan: %3, eklenen: %4, kaldırılan: %5.</translation>
     </message>
 </context>
 <context>
@@ -488,18 +488,18 @@
     <message>
         <source>it is a folder</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bu bir klasör</translation>
     </message>
     <message>
         <source>it is not a regular file but a pipe, a device or a socket</source>
         <extracomment>Why a file could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bu normal bir dosya değil; bir pipe, aygıt veya soket</translation>
     </message>
     <message numerus="yes">
         <source>The file &apos;%1&apos; is too large to open: a list may hold up to %n satellites in at most %2 MB.</source>
         <extracomment>%1 is the file&apos;s path, %2 the largest file size in megabytes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&apos;%1&apos; dosyası açılamayacak kadar büyük: bir liste en fazla %2 MB içinde en çok %n uydu tutabilir.</numerusform>
         </translation>
     </message>
 </context>
@@ -508,99 +508,99 @@
     <message numerus="yes">
         <source>%n outside what the LNB receives</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tanesi LNB alım aralığının dışında</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n the same as another in MHz, polarity and kS/s</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tanesi MHz, polarizasyon ve kS/s olarak bir başkasıyla aynı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n past the limit of %1 a satellite</source>
         <extracomment>%n transponders skipped for this reason; %1 is how many a satellite may hold.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tanesi uydu başına %1 sınırını aşıyor</numerusform>
         </translation>
     </message>
     <message>
         <source>none skipped</source>
         <extracomment>No transponder was skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hiçbiri atlanmadı</translation>
     </message>
     <message numerus="yes">
         <source>%n skipped: %1</source>
         <extracomment>%n transponders skipped; %1 lists the reasons, as &quot;2 outside what the LNB receives&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n atlandı: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: unchanged, the file has no satellite at %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: değişmedi, dosyada %2 konumunda uydu yok.</translation>
     </message>
     <message>
         <source>%1: unchanged, its LNB (%2) receives not the one transponder at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: değişmedi, LNB (%2) %3 konumundaki tek transponderi alamıyor.</translation>
     </message>
     <message numerus="yes">
         <source>%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: değişmedi, LNB (%2) %3 konumundaki %n transponderin hiçbirini alamıyor.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: 1 transponder came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 transponder alındı, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n transponder alındı, %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>the entry has no transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>kayıtta hiç transponder yok</translation>
     </message>
     <message>
         <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ölçüm cihazında seçilebilen hiçbir LNB, transponderlerini tunerin %1 - %2 MHz aralığına getirmiyor</translation>
     </message>
     <message>
         <source>%1 (%2, %3): added with 1 transponder, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3): 1 transponder ile eklendi, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, %3): added with %n transponders, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%2, %3): %n transponder ile eklendi, %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2): not added, %3.</source>
         <extracomment>%1 is the entry&apos;s name in the file, %2 its position, %3 why it was not added.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (%2): eklenmedi, %3.</translation>
     </message>
     <message>
         <source>Its name was &quot;%1&quot;.</source>
         <extracomment>%1 is the entry&apos;s name in the file, before it was made fit for the meter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadaki adı &quot;%1&quot; idi.</translation>
     </message>
     <message>
         <source>Made from the entries %1, which share its position and LNB.</source>
         <extracomment>%1 lists the entries&apos; names in the file, each in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aynı konumu ve LNB&apos;yi paylaşan %1 kayıtlarından oluşturuldu.</translation>
     </message>
 </context>
 <context>
@@ -608,47 +608,47 @@
     <message>
         <source>line %1, column %2</source>
         <extracomment>Where in the pasted text a JSON error is; Qt&apos;s description of it follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satır %1, sütun %2</translation>
     </message>
     <message>
         <source>%1: missing</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: eksik</translation>
     </message>
     <message>
         <source>%1: must be a string</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: metin (string) olmalı</translation>
     </message>
     <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nesne (object) olmalı</translation>
     </message>
     <message>
         <source>%1: must be an array</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: dizi (array) olmalı</translation>
     </message>
     <message>
         <source>%1: more than %2</source>
         <extracomment>%1 is a place in the JSON text that holds transponders, as &quot;satellites[2].transponders&quot;; %2 is how many it may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 taneden fazla</translation>
     </message>
     <message>
         <source>%1: must be a whole number from 0 to %2</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders[5].frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 0 ile %2 arasında bir tam sayı olmalı</translation>
     </message>
     <message>
         <source>%1: holds a character the file cannot store</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: dosyanın saklayamayacağı bir karakter içeriyor</translation>
     </message>
     <message>
         <source>%1: missing, or not an array</source>
         <extracomment>%1 is &quot;satellites&quot;, the key in the JSON text that holds the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: eksik ya da dizi (array) değil</translation>
     </message>
 </context>
 <context>
@@ -656,62 +656,62 @@
     <message>
         <source>%1: 1 transponder left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: frekansı veya sembol oranı 0 olan 1 transponder dışarıda bırakıldı.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: frekansı veya sembol oranı 0 olan %n transponder dışarıda bırakıldı.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder %1 dosyasındaki gibi ayarlandı;</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder %1 dosyasındaki gibi ayarlandı;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no match there written as DVB-S with automatic modulation and FEC.</source>
         <extracomment>%n transponders; follows &quot;N transponders tuned as in FILE;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>orada eşi bulunmayan %n transponder otomatik modülasyon ve FEC ile DVB-S olarak yazıldı.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 transponder</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders</source>
         <extracomment>Stands for %1 in &quot;N satellites with %1 exported.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>1 satellite with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 uydu, %1 ile birlikte dışa aktarıldı.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellites with %1 exported.</source>
         <extracomment>%1 is how many transponders, as &quot;12 transponders&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu, %1 ile birlikte dışa aktarıldı.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: written as &quot;%2&quot; with position=&quot;%3&quot;, as it shares its position with another satellite and receivers keep one entry a position.</source>
         <extracomment>%1 is the satellite&apos;s name and position, %2 the name it is written under, %3 its position attribute in tenths of a degree. position=&quot;%3&quot; is written as the file holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: başka bir uyduyla aynı konumu paylaştığı ve alıcılar her konum için tek kayıt tuttuğu için &quot;%2&quot; adıyla, position=&quot;%3&quot; olarak yazıldı.</translation>
     </message>
 </context>
 <context>
@@ -719,64 +719,64 @@
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, as &quot;frequency&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; özniteliği eksik</translation>
     </message>
     <message>
         <source>the attribute &apos;%1&apos; is not a whole number: &apos;%2&apos;</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, %2 its value in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; özniteliği tam sayı değil: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>polarization %1 is not 0 to 3</source>
         <extracomment>&quot;polarization&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polarization değeri %1, 0 ile 3 arasında değil</translation>
     </message>
     <message>
         <source>frequency and symbol_rate must be from 1 to 65535000</source>
         <extracomment>&quot;frequency&quot; and &quot;symbol_rate&quot; are the attributes&apos; names in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>frequency ve symbol_rate 1 ile 65535000 arasında olmalı</translation>
     </message>
     <message>
         <source>the document is not &lt;satellites&gt;</source>
         <extracomment>&lt;satellites&gt; is the element a satellites.xml starts with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>belgenin kök öğesi &lt;satellites&gt; değil</translation>
     </message>
     <message>
         <source>&lt;sat&gt; inside &lt;sat&gt;</source>
         <extracomment>&lt;sat&gt; is an element of the file: one satellite&apos;s entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sat&gt; içinde &lt;sat&gt;</translation>
     </message>
     <message>
         <source>position %1 is past 3600 tenths of a degree</source>
         <extracomment>&quot;position&quot; is the attribute&apos;s name in the file; %1 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>position değeri %1, 3600 (derecenin onda biri cinsinden) sınırını aşıyor</translation>
     </message>
     <message>
         <source>&lt;transponder&gt; outside &lt;sat&gt;</source>
         <extracomment>&lt;transponder&gt; and &lt;sat&gt; are elements of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sat&gt; dışında &lt;transponder&gt;</translation>
     </message>
     <message>
         <source>the document is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>belge boş</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <extracomment>%1 and %2 say where in the file the problem %3 is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satır %1, sütun %2: %3</translation>
     </message>
     <message>
         <source>the write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>yazma başarısız oldu</translation>
     </message>
     <message>
         <source>the satellite &quot;%1&quot; at %2 could not be written</source>
         <extracomment>%1 is the satellite&apos;s name, %2 its position attribute in tenths of a degree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 konumundaki &quot;%1&quot; uydusu yazılamadı</translation>
     </message>
     <message>
         <source>the end of the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>dosyanın sonu yazılamadı</translation>
     </message>
 </context>
 <context>
@@ -784,21 +784,21 @@
     <message numerus="yes">
         <source>%n lines were skipped</source>
         <extracomment>Completes &quot;N transponders came in, %1.&quot;: %n lines of the pasted text held no transponder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satır atlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transponders came in, %1.</source>
         <extracomment>%n transponders were read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder alındı, %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atlanan ilk satır: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -806,22 +806,22 @@
     <message>
         <source>the byte 0x%1 is not UTF-8; a file in another encoding must name it in its &lt;?xml ... encoding=&quot;...&quot;?&gt; line</source>
         <extracomment>%1 is the byte in hexadecimal, as &quot;E9&quot;. Keep &lt;?xml ... encoding=&quot;...&quot;?&gt; as it stands: it is what the file must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>0x%1 baytı UTF-8 değil; başka bir kodlamadaki dosya, kodlamasını &lt;?xml ... encoding=&quot;...&quot;?&gt; satırında belirtmelidir</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the satellite list of a satellite meter (*.SAT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu ölçüm cihazının uydu listesini düzenler (*.SAT).</translation>
     </message>
     <message>
         <source>Meter data files, each opened in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her biri ayrı bir pencerede açılan ölçüm cihazı veri dosyaları.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOSYA...]</translation>
     </message>
 </context>
 </TS>
