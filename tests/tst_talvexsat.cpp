@@ -7,6 +7,7 @@
 #include "meterwriter.h"
 #include "optiontables.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -45,6 +46,8 @@ private slots:
     void exportLeavesOutZeroTransponders();
     void exportLikeAReference();
     void realFileRoundTripLosesNoTransponder();
+    void outputIsTheSameInEveryLanguage_data();
+    void outputIsTheSameInEveryLanguage();
 
 private:
     struct Run {
@@ -52,15 +55,24 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    Run Sat(const QStringList& arguments);
+    Run Sat(const QStringList& arguments, const QStringList& environment = {},
+            const QString& program = QStringLiteral(TALVEX_SAT_PATH));
     QString Write(const QString& name, const QByteArray& bytes);
     QTemporaryDir m_dir;
 };
 
-TestTalvexSat::Run TestTalvexSat::Sat(const QStringList& arguments)
+TestTalvexSat::Run TestTalvexSat::Sat(const QStringList& arguments, const QStringList& environment,
+                                      const QString& program)
 {
     QProcess process;
-    process.start(QStringLiteral(TALVEX_SAT_PATH), arguments);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : environment)
+            variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                             variable.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(variables);
+    }
+    process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
@@ -610,6 +622,71 @@ void TestTalvexSat::realFileRoundTripLosesNoTransponder()
         checked += TransponderCount(list);
     }
     QVERIFY(checked > 2000);
+}
+
+void TestTalvexSat::outputIsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("written"); // a file the command writes, or empty
+    const QString list = Write(
+        "languages.SAT", Block(HeaderBuilder().Name("Astra").Lo(9750, 10600).Longitude(192),
+                               {Record(10744, 22000, 'V'), Record(12000, 27500, 'H')}) +
+                             Block(HeaderBuilder().Name("Eutelsat").Lo(9750, 10600).Longitude(70),
+                                   {Record(11000, 27500, 'V')}));
+    const QString xml = Write("languages.xml", kSatellitesXml);
+    const QString out = m_dir.filePath("languages-out");
+    QTest::newRow("dump") << QStringList{"dump", list} << QString();
+    QTest::newRow("dump as a table") << QStringList{"dump", "--text", list} << QString();
+    QTest::newRow("import with a report")
+        << QStringList{"import", list, "--from", xml, "-o", out, "--add", "13.0e"} << out;
+    QTest::newRow("export with a report")
+        << QStringList{"export", list, "-o", out, "--like", xml} << out;
+    QTest::newRow("diff") << QStringList{"diff", list, Write("other.SAT", PlainBlock("Bravo", 2))}
+                          << QString();
+    QTest::newRow("a broken file")
+        << QStringList{"dump", Write("broken.SAT", "\x01\x02")} << QString();
+    QTest::newRow("a broken satellites.xml")
+        << QStringList{"import", list, "--from", Write("broken.xml", "<satellites><sat"), "-o", out}
+        << out;
+    QTest::newRow("usage") << QStringList{"--help"} << QString();
+}
+
+void TestTalvexSat::outputIsTheSameInEveryLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, written);
+    // The program beside the window's translations, as the package installs them.
+    const QString folder = m_dir.filePath(QStringLiteral("installed"));
+    const QString program = folder + QStringLiteral("/talvex-sat");
+    if (!QFile::exists(program)) {
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/translations")));
+        QVERIFY(QFile::copy(QStringLiteral(TALVEX_SAT_PATH), program));
+        const QDir built(QStringLiteral(TALVEX_QM_FOLDER));
+        for (const QString& qm : built.entryList({QStringLiteral("talvex_*.qm")}))
+            QVERIFY(
+                QFile::copy(built.filePath(qm), folder + QStringLiteral("/translations/") + qm));
+    }
+    const auto runIn = [&](const QStringList& environment, QByteArray& file) {
+        QFile::remove(written);
+        const Run run = Sat(arguments, environment, program);
+        file = written.isEmpty() ? QByteArray() : ReadAll(written);
+        return run;
+    };
+    QByteArray englishFile;
+    const Run english = runIn({"LANGUAGE=", "LC_ALL=C", "LANG=C"}, englishFile);
+    QVERIFY(!english.out.isEmpty() || !english.err.isEmpty());
+    for (const QString language : {"de", "ru", "tr"}) {
+        const QString locale = QStringLiteral("%1_%2.UTF-8").arg(language, language.toUpper());
+        QByteArray file;
+        const Run translated =
+            runIn({QStringLiteral("LANGUAGE=") + language, QStringLiteral("LC_ALL=") + locale,
+                   QStringLiteral("LANG=") + locale},
+                  file);
+        QCOMPARE(translated.exitCode, english.exitCode);
+        QCOMPARE(translated.out, english.out);
+        QCOMPARE(translated.err, english.err);
+        QCOMPARE(file, englishFile);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTalvexSat)

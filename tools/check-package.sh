@@ -39,6 +39,12 @@ for size in 16x16 32x32 48x48 256x256 scalable; do
     ls "$root/usr/share/icons/hicolor/$size/apps/"com.example.Talvex.* >/dev/null
 done
 
+# Every translation the build made is in the package, where the program looks.
+for qm in build/app/translations/talvex_*.qm; do
+    cmp "$qm" "$root/usr/share/talvex/translations/$(basename "$qm")"
+done
+dpkg-deb --field "$package" Recommends | grep -q -F qt6-translations-l10n
+
 "$root/usr/bin/talvex-sat" --version | grep -q -F "talvex-sat $version"
 # The editor runs until its window is closed: it must come up and stay up.
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/talvex" &

@@ -8,5 +8,9 @@ cd "$(dirname "$0")/.."
 screens=build/realinput-screens
 rm -rf "$screens"
 mkdir -p "$screens"
-TALVEX_BIN="$PWD/build/app/talvex" REALINPUT_ARTIFACTS="$PWD/$screens" \
-    python3 tests/realinput/test_realinput.py
+export TALVEX_BIN="$PWD/build/app/talvex" REALINPUT_ARTIFACTS="$PWD/$screens"
+status=0
+python3 tests/realinput/test_realinput.py || status=1
+# The window in German and Russian, read back with OCR.
+python3 tests/realinput/test_languages.py || status=1
+exit $status
