@@ -636,7 +636,7 @@ void TestTalvexSat::outputIsTheSameInEveryLanguage_data()
     const QString xml = Write("languages.xml", kSatellitesXml);
     const QString out = m_dir.filePath("languages-out");
     QTest::newRow("dump") << QStringList{"dump", list} << QString();
-    QTest::newRow("dump as a table") << QStringList{"dump", "--text", list} << QString();
+    QTest::newRow("dump as a table") << QStringList{"dump", "--format", "text", list} << QString();
     QTest::newRow("import with a report")
         << QStringList{"import", list, "--from", xml, "-o", out, "--add", "13.0e"} << out;
     QTest::newRow("export with a report")

@@ -83,7 +83,9 @@ void CheckCut(const QWidget& widget, const QString& shown, bool fits, QStringLis
             << QStringLiteral("%1: \"%2\" is cut with no tool tip").arg(Describe(widget), shown);
 }
 
-void CheckHeaders(const CCellEditListCtrl& grid, QStringList& problems)
+// A header may be cut, with a tool tip, only where no translation was made to
+// fit: a shipped language's headers show whole.
+void CheckHeaders(const CCellEditListCtrl& grid, bool cutAllowed, QStringList& problems)
 {
     const QHeaderView* header = grid.horizontalHeader();
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
@@ -94,8 +96,8 @@ void CheckHeaders(const CCellEditListCtrl& grid, QStringList& problems)
             grid.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         const QString tip =
             grid.model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
-        if (grid.HeaderTextWidth(column) > width && tip != text)
-            problems << QStringLiteral("header \"%1\" needs %2 px of %3, with no tool tip")
+        if (grid.HeaderTextWidth(column) > width && (!cutAllowed || tip != text))
+            problems << QStringLiteral("header \"%1\" needs %2 px of %3")
                             .arg(text)
                             .arg(grid.HeaderTextWidth(column))
                             .arg(width);
@@ -103,7 +105,7 @@ void CheckHeaders(const CCellEditListCtrl& grid, QStringList& problems)
 }
 
 // Every text of a window's controls against the room its control gives it.
-QStringList CutTexts(QWidget& window)
+QStringList CutTexts(QWidget& window, bool headersMayBeCut)
 {
     QStringList problems;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -129,7 +131,7 @@ QStringList CutTexts(QWidget& window)
                      edit->fontMetrics().horizontalAdvance(edit->placeholderText()) <= room,
                      problems);
         } else if (auto* grid = qobject_cast<CCellEditListCtrl*>(widget)) {
-            CheckHeaders(*grid, problems);
+            CheckHeaders(*grid, headersMayBeCut, problems);
         }
     }
     return problems;
@@ -356,24 +358,24 @@ void TestTranslations::noTextIsCutOff()
     DialogFixture f;
     QVERIFY(f.Show());
     f.Open(TwoSatellites());
-    problems << CutTexts(*f.dlg);
+    problems << CutTexts(*f.dlg, language == kPseudo);
 
     CAboutDlg about(f.dlg.get());
     about.show();
-    problems << CutTexts(about);
+    problems << CutTexts(about, false);
 
     CSatellitePickerDlg picker(SomeSatellites(), 64, f.dlg.get());
     picker.show();
-    problems << CutTexts(picker);
+    problems << CutTexts(picker, false);
 
     CUnsavedCopiesDlg copies(
         {QStringLiteral("list.SAT, 12 satellites, changed 2026-12-16 10:00:00")}, f.dlg.get());
     copies.show();
-    problems << CutTexts(copies);
+    problems << CutTexts(copies, false);
 
     CComparisonWindow comparison(f.dlg.get(), QStringLiteral("Compare"), QStringLiteral("a\nb"));
     comparison.show();
-    problems << CutTexts(comparison);
+    problems << CutTexts(comparison, false);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }

@@ -2,7 +2,8 @@
 # Runs the editor on a real X server (Xvfb, with the openbox window manager)
 # and drives it with real X key and mouse events (xdotool), judging the bytes
 # it saves and what it draws. Needs the build from tools/setup.sh.
-# Screenshots of failed tests go to build/realinput-screens/.
+# Screenshots of failed tests go to build/realinput-screens/, with those the
+# language tests read their texts from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 screens=build/realinput-screens

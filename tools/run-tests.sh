@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds Talvex, then runs the whole test suite: the tests
-# offscreen, the window on a real X server driven by real X input, the
+# offscreen (among them every language laid out and measured), a check that
+# the translations hold every text of the code, the window on a real X server
+# driven by real X input (in German and Russian too), the
 # offscreen tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each fuzz target, and the
 # checks of the Debian package.
@@ -13,6 +15,9 @@ jobs=$(nproc)
 
 echo "== tests"
 ctest --test-dir build --output-on-failure --timeout 600
+
+echo "== translations"
+tools/check-translations.sh
 
 echo "== tests with real X input"
 tools/run-realinput.sh

@@ -182,6 +182,7 @@
     </message>
     <message>
         <source>%1, %2, changed %3</source>
+        <extracomment>A list with unsaved changes: its file name, how many satellites, when it changed.</extracomment>
         <translation>%1, %2, geändert %3</translation>
     </message>
     <message>
@@ -411,7 +412,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Speisung</translation>
+        <translation>Speis.</translation>
     </message>
     <message>
         <source>Switch Type</source>
@@ -427,7 +428,7 @@
     </message>
     <message>
         <source>Pol</source>
-        <translation>Polarisation</translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>SR</source>

@@ -38,7 +38,7 @@
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
-        <translation>Erreur de lecture du fichier !</translation>
+        <translation>Erreur de lecture du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>the list on screen</source>
@@ -54,27 +54,27 @@
     </message>
     <message>
         <source>The rows on the clipboard could not be read: %1</source>
-        <translation>Impossible de lire les lignes du presse-papiers : %1</translation>
+        <translation>Impossible de lire les lignes du presse-papiers&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n satellites more would make %1, past the %2 satellites a list holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
         <translation>
-            <numerusform>Rien n’a été collé : %n satellite de plus porterait le total à %1, soit %3 de plus que les %2 satellites que peut contenir une liste.</numerusform>
-            <numerusform>Rien n’a été collé : %n satellites de plus porteraient le total à %1, soit %3 de plus que les %2 satellites que peut contenir une liste.</numerusform>
+            <numerusform>Rien n’a été collé&#xa0;: %n satellite de plus porterait le total à %1, soit %3 de plus que les %2 satellites que peut contenir une liste.</numerusform>
+            <numerusform>Rien n’a été collé&#xa0;: %n satellites de plus porteraient le total à %1, soit %3 de plus que les %2 satellites que peut contenir une liste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was pasted: %n transponders more would make %1, past the %2 transponders a satellite holds by %3.</source>
         <extracomment>%n more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
         <translation>
-            <numerusform>Rien n’a été collé : %n transpondeur de plus porterait le total à %1, soit %3 de plus que les %2 transpondeurs que peut contenir un satellite.</numerusform>
-            <numerusform>Rien n’a été collé : %n transpondeurs de plus porteraient le total à %1, soit %3 de plus que les %2 transpondeurs que peut contenir un satellite.</numerusform>
+            <numerusform>Rien n’a été collé&#xa0;: %n transpondeur de plus porterait le total à %1, soit %3 de plus que les %2 transpondeurs que peut contenir un satellite.</numerusform>
+            <numerusform>Rien n’a été collé&#xa0;: %n transpondeurs de plus porteraient le total à %1, soit %3 de plus que les %2 transpondeurs que peut contenir un satellite.</numerusform>
         </translation>
     </message>
     <message>
         <source>Can not empty!</source>
-        <translation>Ce champ ne peut pas être vide !</translation>
+        <translation>Ce champ ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
@@ -126,39 +126,39 @@
     </message>
     <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
-        <translation>Le dernier satellites.xml importé, « %1 », n’a pas pu être lu (%2) : tous les transpondeurs sont donc écrits en DVB-S avec modulation et FEC automatiques.</translation>
+        <translation>Le dernier satellites.xml importé, «&#xa0;%1&#xa0;», n’a pas pu être lu (%2)&#xa0;: tous les transpondeurs sont donc écrits en DVB-S avec modulation et FEC automatiques.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be written%2; nothing was exported.</source>
-        <translation>Impossible d’écrire le fichier « %1 »%2 ; rien n’a été exporté.</translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»%2&#xa0;; rien n’a été exporté.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; could not be read: %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no satellites.</source>
-        <translation>Le fichier « %1 » ne contient aucun satellite.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne contient aucun satellite.</translation>
     </message>
     <message numerus="yes">
         <source>The list holds %n satellites already; no more fit.</source>
         <translation>
-            <numerusform>La liste contient déjà %n satellite ; impossible d’en ajouter davantage.</numerusform>
-            <numerusform>La liste contient déjà %n satellites ; impossible d’en ajouter davantage.</numerusform>
+            <numerusform>La liste contient déjà %n satellite&#xa0;; impossible d’en ajouter davantage.</numerusform>
+            <numerusform>La liste contient déjà %n satellites&#xa0;; impossible d’en ajouter davantage.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sorted by frequency: %1 of %n transponders changed places.</source>
         <translation>
-            <numerusform>Tri par fréquence : %1 sur %n transpondeur a changé de place.</numerusform>
-            <numerusform>Tri par fréquence : transpondeurs ayant changé de place : %1 sur %n.</numerusform>
+            <numerusform>Tri par fréquence&#xa0;: %1 sur %n transpondeur a changé de place.</numerusform>
+            <numerusform>Tri par fréquence&#xa0;: transpondeurs ayant changé de place&#xa0;: %1 sur %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n duplicate transponders; %1 remain.</source>
         <translation>
-            <numerusform>%n transpondeur en double supprimé ; il en reste %1.</numerusform>
-            <numerusform>%n transpondeurs en double supprimés ; il en reste %1.</numerusform>
+            <numerusform>%n transpondeur en double supprimé&#xa0;; il en reste %1.</numerusform>
+            <numerusform>%n transpondeurs en double supprimés&#xa0;; il en reste %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -182,11 +182,12 @@
     </message>
     <message>
         <source>%1, %2, changed %3</source>
+        <extracomment>A list with unsaved changes: its file name, how many satellites, when it changed.</extracomment>
         <translation>%1, %2, modifiée le %3</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos;could not be opened!</source>
-        <translation>Impossible d’ouvrir le fichier « %1 » !</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Opening %1...</source>
@@ -194,7 +195,7 @@
     </message>
     <message>
         <source>Write file error!</source>
-        <translation>Erreur d’écriture du fichier !</translation>
+        <translation>Erreur d’écriture du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Open</source>
@@ -218,7 +219,7 @@
     </message>
     <message>
         <source>2. Move up: F5, Move down:  F6</source>
-        <translation>2. Monter : F5, Descendre : F6</translation>
+        <translation>2. Monter&#xa0;: F5, Descendre&#xa0;: F6</translation>
     </message>
     <message>
         <source>&amp;About Talvex...</source>
@@ -302,13 +303,13 @@
     <message>
         <source>1 entry picked in all%1; %2. %3.</source>
         <extracomment>%1: how many the filter hides, %2: how many satellites the picks make, %3: the room left.</extracomment>
-        <translation>1 entrée sélectionnée au total%1 ; %2. %3.</translation>
+        <translation>1 entrée sélectionnée au total%1&#xa0;; %2. %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n entries picked in all%1; %2. %3.</source>
         <translation>
-            <numerusform>%n entrée sélectionnée au total%1 ; %2. %3.</numerusform>
-            <numerusform>%n entrées sélectionnées au total%1 ; %2. %3.</numerusform>
+            <numerusform>%n entrée sélectionnée au total%1&#xa0;; %2. %3.</numerusform>
+            <numerusform>%n entrées sélectionnées au total%1&#xa0;; %2. %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -324,7 +325,7 @@
     </message>
     <message>
         <source>Lists with unsaved changes, the latest first:</source>
-        <translation>Listes avec des modifications non enregistrées, la plus récente en premier :</translation>
+        <translation>Listes avec des modifications non enregistrées, la plus récente en premier&#xa0;:</translation>
     </message>
     <message>
         <source>Reopen</source>
@@ -427,7 +428,7 @@
     </message>
     <message>
         <source>Pol</source>
-        <translation>Polarisation</translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>SR</source>
@@ -444,37 +445,37 @@
     <message>
         <source>moved and changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation>déplacé et modifié : %1 %2</translation>
+        <translation>déplacé et modifié&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>moved: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, &quot;-&gt;&quot; and its number after; %2 its name and position.</extracomment>
-        <translation>déplacé : %1 %2</translation>
+        <translation>déplacé&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>changed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list, %2 its name and position.</extracomment>
-        <translation>modifié : %1 %2</translation>
+        <translation>modifié&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>removed: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list before, %2 its name and position.</extracomment>
-        <translation>supprimé : %1 %2</translation>
+        <translation>supprimé&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>added: %1 %2</source>
         <extracomment>%1 is the satellite&apos;s number in the list after, %2 its name and position.</extracomment>
-        <translation>ajouté : %1 %2</translation>
+        <translation>ajouté&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>transponder removed: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation>transpondeur supprimé : %1</translation>
+        <translation>transpondeur supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>transponder added: %1</source>
         <extracomment>%1 is the transponder: MHz, polarity and kS/s.</extracomment>
-        <translation>transpondeur ajouté : %1</translation>
+        <translation>transpondeur ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <source>transponders in another order</source>
@@ -482,19 +483,19 @@
     </message>
     <message>
         <source>The lists are the same: 1 satellite.</source>
-        <translation>Les listes sont identiques : 1 satellite.</translation>
+        <translation>Les listes sont identiques&#xa0;: 1 satellite.</translation>
     </message>
     <message numerus="yes">
         <source>The lists are the same: %n satellites.</source>
         <translation>
-            <numerusform>Les listes sont identiques : %n satellite.</numerusform>
-            <numerusform>Les listes sont identiques : %n satellites.</numerusform>
+            <numerusform>Les listes sont identiques&#xa0;: %n satellite.</numerusform>
+            <numerusform>Les listes sont identiques&#xa0;: %n satellites.</numerusform>
         </translation>
     </message>
     <message>
         <source>Satellites: %1 the same, %2 changed, %3 moved, %4 added, %5 removed.</source>
         <extracomment>How many satellites are the same, changed, moved, added and removed. A language whose words agree with a number may write it as &quot;label: number&quot; pairs.</extracomment>
-        <translation>Satellites identiques : %1, modifiés : %2, déplacés : %3, ajoutés : %4, supprimés : %5.</translation>
+        <translation>Satellites identiques&#xa0;: %1, modifiés&#xa0;: %2, déplacés&#xa0;: %3, ajoutés&#xa0;: %4, supprimés&#xa0;: %5.</translation>
     </message>
 </context>
 <context>
@@ -513,8 +514,8 @@
         <source>The file &apos;%1&apos; is too large to open: a list may hold up to %n satellites in at most %2 MB.</source>
         <extracomment>%1 is the file&apos;s path, %2 the largest file size in megabytes.</extracomment>
         <translation>
-            <numerusform>Le fichier « %1 » est trop volumineux pour être ouvert : une liste peut contenir jusqu’à %n satellite en %2 Mo au maximum.</numerusform>
-            <numerusform>Le fichier « %1 » est trop volumineux pour être ouvert : une liste peut contenir jusqu’à %n satellites en %2 Mo au maximum.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» est trop volumineux pour être ouvert&#xa0;: une liste peut contenir jusqu’à %n satellite en %2&#xa0;Mo au maximum.</numerusform>
+            <numerusform>Le fichier «&#xa0;%1&#xa0;» est trop volumineux pour être ouvert&#xa0;: une liste peut contenir jusqu’à %n satellites en %2&#xa0;Mo au maximum.</numerusform>
         </translation>
     </message>
 </context>
@@ -553,39 +554,39 @@
         <source>%n skipped: %1</source>
         <extracomment>%n transponders skipped; %1 lists the reasons, as &quot;2 outside what the LNB receives&quot;.</extracomment>
         <translation>
-            <numerusform>%n ignoré : %1</numerusform>
-            <numerusform>%n ignorés : %1</numerusform>
+            <numerusform>%n ignoré&#xa0;: %1</numerusform>
+            <numerusform>%n ignorés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: unchanged, the file has no satellite at %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>%1 : inchangé, le fichier ne contient aucun satellite à %2.</translation>
+        <translation>%1&#xa0;: inchangé, le fichier ne contient aucun satellite à %2.</translation>
     </message>
     <message>
         <source>%1: unchanged, its LNB (%2) receives not the one transponder at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
-        <translation>%1 : inchangé, son LNB (%2) ne reçoit pas l’unique transpondeur à %3.</translation>
+        <translation>%1&#xa0;: inchangé, son LNB (%2) ne reçoit pas l’unique transpondeur à %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: unchanged, its LNB (%2) receives none of the %n transponders at %3.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 its LNB type, %3 its position.</extracomment>
         <translation>
-            <numerusform>%1 : inchangé, son LNB (%2) ne reçoit aucun transpondeur à %3 (%n au total).</numerusform>
-            <numerusform>%1 : inchangé, son LNB (%2) ne reçoit aucun des %n transpondeurs à %3.</numerusform>
+            <numerusform>%1&#xa0;: inchangé, son LNB (%2) ne reçoit aucun transpondeur à %3 (%n au total).</numerusform>
+            <numerusform>%1&#xa0;: inchangé, son LNB (%2) ne reçoit aucun des %n transpondeurs à %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: 1 transponder came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation>%1 : 1 transpondeur importé, %2.</translation>
+        <translation>%1&#xa0;: 1 transpondeur importé, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders came in, %2.</source>
         <extracomment>%1 is a satellite&apos;s name and position, %2 says what was skipped, as &quot;none skipped&quot;.</extracomment>
         <translation>
-            <numerusform>%1 : %n transpondeur importé, %2.</numerusform>
-            <numerusform>%1 : %n transpondeurs importés, %2.</numerusform>
+            <numerusform>%1&#xa0;: %n transpondeur importé, %2.</numerusform>
+            <numerusform>%1&#xa0;: %n transpondeurs importés, %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -594,30 +595,30 @@
     </message>
     <message>
         <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
-        <translation>aucun LNB réglable sur le mesureur ne ramène ses transpondeurs dans la plage de %1 à %2 MHz du tuner</translation>
+        <translation>aucun LNB réglable sur le mesureur ne ramène ses transpondeurs dans la plage de %1 à %2&#xa0;MHz du tuner</translation>
     </message>
     <message>
         <source>%1 (%2, %3): added with 1 transponder, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
-        <translation>%1 (%2, %3) : ajouté avec 1 transpondeur, %4.</translation>
+        <translation>%1 (%2, %3)&#xa0;: ajouté avec 1 transpondeur, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2, %3): added with %n transponders, %4.</source>
         <extracomment>%1 is the new satellite&apos;s name, %2 its position, %3 its LNB type, %4 says what was skipped, as &quot;none skipped&quot;.</extracomment>
         <translation>
-            <numerusform>%1 (%2, %3) : ajouté avec %n transpondeur, %4.</numerusform>
-            <numerusform>%1 (%2, %3) : ajouté avec %n transpondeurs, %4.</numerusform>
+            <numerusform>%1 (%2, %3)&#xa0;: ajouté avec %n transpondeur, %4.</numerusform>
+            <numerusform>%1 (%2, %3)&#xa0;: ajouté avec %n transpondeurs, %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; (%2): not added, %3.</source>
         <extracomment>%1 is the entry&apos;s name in the file, %2 its position, %3 why it was not added.</extracomment>
-        <translation>« %1 » (%2) : non ajouté, %3.</translation>
+        <translation>«&#xa0;%1&#xa0;» (%2)&#xa0;: non ajouté, %3.</translation>
     </message>
     <message>
         <source>Its name was &quot;%1&quot;.</source>
         <extracomment>%1 is the entry&apos;s name in the file, before it was made fit for the meter.</extracomment>
-        <translation>Son nom était « %1 ».</translation>
+        <translation>Son nom était «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Made from the entries %1, which share its position and LNB.</source>
@@ -635,42 +636,42 @@
     <message>
         <source>%1: missing</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation>%1 : absent</translation>
+        <translation>%1&#xa0;: absent</translation>
     </message>
     <message>
         <source>%1: must be a string</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation>%1 : doit être une chaîne</translation>
+        <translation>%1&#xa0;: doit être une chaîne</translation>
     </message>
     <message>
         <source>%1: must be an object</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2]&quot;.</extracomment>
-        <translation>%1 : doit être un objet</translation>
+        <translation>%1&#xa0;: doit être un objet</translation>
     </message>
     <message>
         <source>%1: must be an array</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders&quot;.</extracomment>
-        <translation>%1 : doit être un tableau</translation>
+        <translation>%1&#xa0;: doit être un tableau</translation>
     </message>
     <message>
         <source>%1: more than %2</source>
         <extracomment>%1 is a place in the JSON text that holds transponders, as &quot;satellites[2].transponders&quot;; %2 is how many it may hold.</extracomment>
-        <translation>%1 : plus de %2</translation>
+        <translation>%1&#xa0;: plus de %2</translation>
     </message>
     <message>
         <source>%1: must be a whole number from 0 to %2</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].transponders[5].frequency&quot;.</extracomment>
-        <translation>%1 : doit être un nombre entier de 0 à %2</translation>
+        <translation>%1&#xa0;: doit être un nombre entier de 0 à %2</translation>
     </message>
     <message>
         <source>%1: holds a character the file cannot store</source>
         <extracomment>%1 is a place in the JSON text, as &quot;satellites[2].name&quot;.</extracomment>
-        <translation>%1 : contient un caractère que le fichier ne peut pas enregistrer</translation>
+        <translation>%1&#xa0;: contient un caractère que le fichier ne peut pas enregistrer</translation>
     </message>
     <message>
         <source>%1: missing, or not an array</source>
         <extracomment>%1 is &quot;satellites&quot;, the key in the JSON text that holds the list.</extracomment>
-        <translation>%1 : absent ou n’est pas un tableau</translation>
+        <translation>%1&#xa0;: absent ou n’est pas un tableau</translation>
     </message>
 </context>
 <context>
@@ -678,27 +679,27 @@
     <message>
         <source>%1: 1 transponder left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
-        <translation>%1 : 1 transpondeur omis, avec une fréquence ou un débit symbole de 0.</translation>
+        <translation>%1&#xa0;: 1 transpondeur omis, avec une fréquence ou un débit symbole de 0.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n transponders left out, with a frequency or symbol rate of 0.</source>
         <extracomment>%1 is the satellite&apos;s name and position.</extracomment>
         <translation>
-            <numerusform>%1 : %n transpondeur omis, avec une fréquence ou un débit symbole de 0.</numerusform>
-            <numerusform>%1 : %n transpondeurs omis, avec une fréquence ou un débit symbole de 0.</numerusform>
+            <numerusform>%1&#xa0;: %n transpondeur omis, avec une fréquence ou un débit symbole de 0.</numerusform>
+            <numerusform>%1&#xa0;: %n transpondeurs omis, avec une fréquence ou un débit symbole de 0.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 transponder tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
-        <translation>1 transpondeur réglé comme dans %1 ;</translation>
+        <translation>1 transpondeur réglé comme dans %1&#xa0;;</translation>
     </message>
     <message numerus="yes">
         <source>%n transponders tuned as in %1;</source>
         <extracomment>%1 is the satellites.xml the tuning comes from. A sentence on the transponders with no match there follows.</extracomment>
         <translation>
-            <numerusform>%n transpondeur réglé comme dans %1 ;</numerusform>
-            <numerusform>%n transpondeurs réglés comme dans %1 ;</numerusform>
+            <numerusform>%n transpondeur réglé comme dans %1&#xa0;;</numerusform>
+            <numerusform>%n transpondeurs réglés comme dans %1&#xa0;;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -738,7 +739,7 @@
     <message>
         <source>%1: written as &quot;%2&quot; with position=&quot;%3&quot;, as it shares its position with another satellite and receivers keep one entry a position.</source>
         <extracomment>%1 is the satellite&apos;s name and position, %2 the name it is written under, %3 its position attribute in tenths of a degree. position=&quot;%3&quot; is written as the file holds it.</extracomment>
-        <translation>%1 : écrit sous le nom « %2 » avec position=&quot;%3&quot;, car il partage sa position avec un autre satellite et les récepteurs ne gardent qu’une entrée par position.</translation>
+        <translation>%1&#xa0;: écrit sous le nom «&#xa0;%2&#xa0;» avec position=&quot;%3&quot;, car il partage sa position avec un autre satellite et les récepteurs ne gardent qu’une entrée par position.</translation>
     </message>
 </context>
 <context>
@@ -746,12 +747,12 @@
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, as &quot;frequency&quot;.</extracomment>
-        <translation>l’attribut « %1 » est absent</translation>
+        <translation>l’attribut «&#xa0;%1&#xa0;» est absent</translation>
     </message>
     <message>
         <source>the attribute &apos;%1&apos; is not a whole number: &apos;%2&apos;</source>
         <extracomment>%1 is an attribute of a &lt;transponder&gt; or &lt;sat&gt; element, %2 its value in the file.</extracomment>
-        <translation>l’attribut « %1 » n’est pas un nombre entier : « %2 »</translation>
+        <translation>l’attribut «&#xa0;%1&#xa0;» n’est pas un nombre entier&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>polarization %1 is not 0 to 3</source>
@@ -790,7 +791,7 @@
     <message>
         <source>line %1, column %2: %3</source>
         <extracomment>%1 and %2 say where in the file the problem %3 is.</extracomment>
-        <translation>ligne %1, colonne %2 : %3</translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>the write failed</source>
@@ -799,7 +800,7 @@
     <message>
         <source>the satellite &quot;%1&quot; at %2 could not be written</source>
         <extracomment>%1 is the satellite&apos;s name, %2 its position attribute in tenths of a degree.</extracomment>
-        <translation>impossible d’écrire le satellite « %1 » à %2</translation>
+        <translation>impossible d’écrire le satellite «&#xa0;%1&#xa0;» à %2</translation>
     </message>
     <message>
         <source>the end of the file could not be written</source>
@@ -827,7 +828,7 @@
     <message>
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
-        <translation>Première ligne ignorée : « %1 »</translation>
+        <translation>Première ligne ignorée&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -835,7 +836,7 @@
     <message>
         <source>the byte 0x%1 is not UTF-8; a file in another encoding must name it in its &lt;?xml ... encoding=&quot;...&quot;?&gt; line</source>
         <extracomment>%1 is the byte in hexadecimal, as &quot;E9&quot;. Keep &lt;?xml ... encoding=&quot;...&quot;?&gt; as it stands: it is what the file must hold.</extracomment>
-        <translation>l’octet 0x%1 n’est pas en UTF-8 ; un fichier dans un autre encodage doit l’indiquer dans sa ligne &lt;?xml ... encoding=&quot;...&quot;?&gt;</translation>
+        <translation>l’octet 0x%1 n’est pas en UTF-8&#xa0;; un fichier dans un autre encodage doit l’indiquer dans sa ligne &lt;?xml ... encoding=&quot;...&quot;?&gt;</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,7 @@
     </message>
     <message>
         <source>%1, %2, changed %3</source>
+        <extracomment>A list with unsaved changes: its file name, how many satellites, when it changed.</extracomment>
         <translation>%1, %2, modificata il %3</translation>
     </message>
     <message>

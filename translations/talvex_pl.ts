@@ -188,6 +188,7 @@
     </message>
     <message>
         <source>%1, %2, changed %3</source>
+        <extracomment>A list with unsaved changes: its file name, how many satellites, when it changed.</extracomment>
         <translation>%1, %2, zmieniono %3</translation>
     </message>
     <message>
@@ -440,7 +441,7 @@
     </message>
     <message>
         <source>Pol</source>
-        <translation>Polaryzacja</translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>SR</source>

@@ -176,6 +176,7 @@
     </message>
     <message>
         <source>%1, %2, changed %3</source>
+        <extracomment>A list with unsaved changes: its file name, how many satellites, when it changed.</extracomment>
         <translation>%1, %2, değişiklik: %3</translation>
     </message>
     <message>
@@ -414,7 +415,7 @@
     </message>
     <message>
         <source>Pol</source>
-        <translation>Polarizasyon</translation>
+        <translation>Pol.</translation>
     </message>
     <message>
         <source>SR</source>

@@ -80,11 +80,10 @@ std::optional<CRecoveryCopy> CMeterDataDlg::ChooseUnsavedCopy()
                                   : copy.SatelliteCount() == 1
                                       ? tr("1 satellite")
                                       : tr("%n satellites", nullptr, copy.SatelliteCount());
-            descriptions << //: A list with unsaved changes: its file name, how many satellites,
-                            //: when it changed.
-                tr("%1, %2, changed %3")
-                    .arg(name, count,
-                         copy.LastChange().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            const QString changed =
+                copy.LastChange().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            //: A list with unsaved changes: its file name, how many satellites, when it changed.
+            descriptions << tr("%1, %2, changed %3").arg(name, count, changed);
         }
         const UnsavedCopyChoice choice = m_pPrompts->ChooseUnsavedCopy(this, descriptions);
         if (choice.index < 0 || choice.index >= int(copies.size()))
