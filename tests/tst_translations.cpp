@@ -288,8 +288,14 @@ void TestTranslations::languageFollowsTheDesktop()
 
 void TestTranslations::everyLanguageIsBuilt()
 {
+    // Every translation source became a translation the program finds.
+    QStringList sources;
+    for (const QString& file :
+         QDir(QStringLiteral(TALVEX_SOURCE_DIR "/translations")).entryList({"talvex_*.ts"}))
+        sources << file.mid(7, file.size() - 10);
     const QStringList built = Translations::Available(QStringLiteral(TALVEX_QM_FOLDER));
-    QCOMPARE(built, QStringList({"de", "es", "fr", "it", "nl", "pl", "ru", "tr"}));
+    QCOMPARE(built, sources);
+    QVERIFY(built.size() >= 8);
     for (const QString& language : built) {
         LanguageScope scope(language);
         QVERIFY2(scope.Loaded(), qPrintable(language));
