@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -257,6 +258,8 @@ private slots:
     void translationFileIsFinished();
     void noTextIsCutOff_data();
     void noTextIsCutOff();
+    void menuKeysAreDistinct_data();
+    void menuKeysAreDistinct();
     void everyWindowTextIsTranslated();
     void optionTextsStayAsTheMeterNamesThem();
 };
@@ -384,6 +387,39 @@ void TestTranslations::noTextIsCutOff()
     problems << CutTexts(comparison, false);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::menuKeysAreDistinct_data()
+{
+    noTextIsCutOff_data();
+}
+
+void TestTranslations::menuKeysAreDistinct()
+{
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
+    DialogFixture f;
+    QVERIFY(f.Show());
+    f.Open(TwoSatellites());
+    QList<QStringList> menus;
+    f.RightClick(f.Sat(), 0);
+    menus << f.prompts.menuTexts;
+    f.RightClick(f.Tp(), 0);
+    menus << f.prompts.menuTexts;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 660),
+                            f.dlg->mapToGlobal(QPoint(600, 660)));
+    QApplication::sendEvent(f.dlg.get(), &event);
+    menus << f.prompts.menuTexts;
+    // One key, one item: a clash makes the key only move between the items.
+    for (const QStringList& menu : menus) {
+        QStringList keys;
+        for (const QString& item : menu) {
+            const QString key = QKeySequence::mnemonic(item).toString();
+            QVERIFY2(key.isEmpty() || !keys.contains(key),
+                     qPrintable(QStringLiteral("%1 clashes in: %2").arg(key, menu.join(u'|'))));
+            keys << key;
+        }
+    }
 }
 
 void TestTranslations::everyWindowTextIsTranslated()
