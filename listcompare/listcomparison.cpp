@@ -291,9 +291,9 @@ QStringList DescribeComparison(const ListComparison& comparison,
                                    : QString::number(j + 1);
         lines << ChangedText(*match).arg(places, satellite(after[j]));
         for (const SettingChange& setting : match->settings)
-            lines << kIndent +
-                         QStringLiteral("%1: \"%2\" -> \"%3\"")
-                             .arg(QLatin1StringView(setting.key), setting.before, setting.after);
+            lines << kIndent + QStringLiteral("%1: \"%2\" -> \"%3\"")
+                                   .arg(QCoreApplication::translate("SettingNames", setting.key),
+                                        setting.before, setting.after);
         for (const TransponderEntry& entry : match->transpondersGone)
             //: %1 is the transponder: MHz, polarity and kS/s.
             lines << kIndent +

@@ -16,26 +16,30 @@ using namespace GridColumns;
 namespace SatJson
 {
 
-const std::array<const char*, kSatelliteColumnCount> kCellKeys{nullptr,
-                                                               "name",
-                                                               "longitude",
-                                                               "direction",
-                                                               "lnbType",
-                                                               "loLow",
-                                                               "loHigh",
-                                                               "tone",
-                                                               "power",
-                                                               "switchType",
-                                                               "portSelector",
-                                                               "switchInput",
-                                                               "keptSetting",
-                                                               "customLoLow",
-                                                               "customLoHigh",
-                                                               "diseqc10Port",
-                                                               "diseqc11Port",
-                                                               "userBandSlot",
-                                                               "userBandFrequency",
-                                                               "unicablePosition"};
+// The keys are also the settings' names in the comparison report, which
+// the window shows in its language.
+const std::array<const char*, kSatelliteColumnCount> kCellKeys{
+    nullptr,
+    QT_TRANSLATE_NOOP("SettingNames", "name"),
+    QT_TRANSLATE_NOOP("SettingNames", "longitude"),
+    QT_TRANSLATE_NOOP("SettingNames", "direction"),
+    QT_TRANSLATE_NOOP("SettingNames", "lnbType"),
+    QT_TRANSLATE_NOOP("SettingNames", "loLow"),
+    QT_TRANSLATE_NOOP("SettingNames", "loHigh"),
+    QT_TRANSLATE_NOOP("SettingNames", "tone"),
+    QT_TRANSLATE_NOOP("SettingNames", "power"),
+    QT_TRANSLATE_NOOP("SettingNames", "switchType"),
+    QT_TRANSLATE_NOOP("SettingNames", "portSelector"),
+    QT_TRANSLATE_NOOP("SettingNames", "switchInput"),
+    QT_TRANSLATE_NOOP("SettingNames", "keptSetting"),
+    QT_TRANSLATE_NOOP("SettingNames", "customLoLow"),
+    QT_TRANSLATE_NOOP("SettingNames", "customLoHigh"),
+    QT_TRANSLATE_NOOP("SettingNames", "diseqc10Port"),
+    QT_TRANSLATE_NOOP("SettingNames", "diseqc11Port"),
+    QT_TRANSLATE_NOOP("SettingNames", "userBandSlot"),
+    QT_TRANSLATE_NOOP("SettingNames", "userBandFrequency"),
+    QT_TRANSLATE_NOOP("SettingNames", "unicablePosition"),
+};
 
 namespace
 {

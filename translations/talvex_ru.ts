@@ -243,6 +243,11 @@
         <source>Co&amp;mpare with File...</source>
         <translation>&amp;Сравнить с файлом...</translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -832,6 +837,85 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>не удалось записать конец файла</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNames</name>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lnbType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loLow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loHigh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switchType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portSelector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switchInput</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keptSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>customLoLow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>customLoHigh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diseqc10Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diseqc11Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>userBandSlot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>userBandFrequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unicablePosition</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

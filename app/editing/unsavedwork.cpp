@@ -80,8 +80,8 @@ std::optional<CRecoveryCopy> CMeterDataDlg::ChooseUnsavedCopy()
                                   : copy.SatelliteCount() == 1
                                       ? tr("1 satellite")
                                       : tr("%n satellites", nullptr, copy.SatelliteCount());
-            const QString changed =
-                copy.LastChange().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            //: The form of the change time (Qt's date format: dd day, MM month, yyyy year).
+            const QString changed = copy.LastChange().toString(tr("yyyy-MM-dd HH:mm:ss"));
             //: A list with unsaved changes: its file name, how many satellites, when it changed.
             descriptions << tr("%1, %2, changed %3").arg(name, count, changed);
         }
