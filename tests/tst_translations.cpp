@@ -261,6 +261,7 @@ private slots:
     void menuKeysAreDistinct_data();
     void menuKeysAreDistinct();
     void everyWindowTextIsTranslated();
+    void comparisonReportIsTranslated();
     void optionTextsStayAsTheMeterNamesThem();
 };
 
@@ -466,6 +467,28 @@ void TestTranslations::everyWindowTextIsTranslated()
         unmarked << f.prompts.messages.constFirst();
 
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::comparisonReportIsTranslated()
+{
+    const LanguageScope scope(kPseudo);
+    DialogFixture f;
+    QVERIFY(f.Show());
+    f.Open(PlainBlock("Alpha", 2) + PlainBlock("Bravo", 1));
+    f.prompts.openPath = f.FilePath(QStringLiteral("other.SAT"));
+    QVERIFY(WriteFile(f.prompts.openPath, PlainBlock("Alfa", 2) + PlainBlock("Bravo", 1)));
+    f.prompts.menuPick = PseudoTranslator::Pseudo(QStringLiteral("Co&mpare with File..."));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 660),
+                            f.dlg->mapToGlobal(QPoint(600, 660)));
+    QApplication::sendEvent(f.dlg.get(), &event);
+    QCOMPARE(f.prompts.comparisons.size(), 1);
+    const QStringList lines = f.prompts.comparisons.constFirst().split(QLatin1Char('\n'));
+    QVERIFY2(PseudoTranslator::IsMarked(lines.constFirst()), qPrintable(lines.constFirst()));
+    // The changed setting by its name in the window's language, its values as they are.
+    const QString setting = QStringLiteral("    ") +
+                            PseudoTranslator::Pseudo(QStringLiteral("name")) +
+                            QStringLiteral(": \"Alfa\" -> \"Alpha\"");
+    QVERIFY2(lines.contains(setting), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void TestTranslations::optionTextsStayAsTheMeterNamesThem()
