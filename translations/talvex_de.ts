@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>2. Move up: F5, Move down:  F6</source>
-        <translation>2. Nach oben: F5, nach unten:  F6</translation>
+        <translation>2. Nach oben: F5, nach unten: F6</translation>
     </message>
     <message>
         <source>&amp;About Talvex...</source>
@@ -240,7 +240,7 @@
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Dir</source>
-        <translation>O/W</translation>
+        <translation>Richt.</translation>
     </message>
     <message>
         <source>LNB type</source>
@@ -538,8 +538,8 @@
         <source>%n the same as another in MHz, polarity and kS/s</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
         <translation>
-            <numerusform>%n gleich einem anderen in MHz, Polarisation und kS/s</numerusform>
-            <numerusform>%n gleich einem anderen in MHz, Polarisation und kS/s</numerusform>
+            <numerusform>%n doppelt (gleiche MHz, Polarisation und kS/s)</numerusform>
+            <numerusform>%n doppelt (gleiche MHz, Polarisation und kS/s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -816,79 +816,79 @@
     <name>SettingNames</name>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>lnbType</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Typ</translation>
     </message>
     <message>
         <source>loLow</source>
-        <translation type="unfinished"></translation>
+        <translation>LOF Low</translation>
     </message>
     <message>
         <source>loHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>LOF High</translation>
     </message>
     <message>
         <source>tone</source>
-        <translation type="unfinished"></translation>
+        <translation>22-kHz-Ton</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Speisung</translation>
     </message>
     <message>
         <source>switchType</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltertyp</translation>
     </message>
     <message>
         <source>portSelector</source>
-        <translation type="unfinished"></translation>
+        <translation>Portwahl-Byte</translation>
     </message>
     <message>
         <source>switchInput</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalteingang</translation>
     </message>
     <message>
         <source>keptSetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beibehaltene Einstellung</translation>
     </message>
     <message>
         <source>customLoLow</source>
-        <translation type="unfinished"></translation>
+        <translation>LOF Low (benutzerdefiniert)</translation>
     </message>
     <message>
         <source>customLoHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>LOF High (benutzerdefiniert)</translation>
     </message>
     <message>
         <source>diseqc10Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC-1.0-Port</translation>
     </message>
     <message>
         <source>diseqc11Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC-1.1-Port</translation>
     </message>
     <message>
         <source>userBandSlot</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicable-Userband-Nummer</translation>
     </message>
     <message>
         <source>userBandFrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicable-Userband-Frequenz</translation>
     </message>
     <message>
         <source>unicablePosition</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicable-Position</translation>
     </message>
 </context>
 <context>

@@ -240,7 +240,7 @@
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -816,79 +816,79 @@
     <name>SettingNames</name>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>longitude</translation>
     </message>
     <message>
         <source>direction</source>
-        <translation type="unfinished"></translation>
+        <translation>direction</translation>
     </message>
     <message>
         <source>lnbType</source>
-        <translation type="unfinished"></translation>
+        <translation>type LNB</translation>
     </message>
     <message>
         <source>loLow</source>
-        <translation type="unfinished"></translation>
+        <translation>OL bas</translation>
     </message>
     <message>
         <source>loHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>OL haut</translation>
     </message>
     <message>
         <source>tone</source>
-        <translation type="unfinished"></translation>
+        <translation>tonalité 22&#xa0;kHz</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>alimentation LNB</translation>
     </message>
     <message>
         <source>switchType</source>
-        <translation type="unfinished"></translation>
+        <translation>type de commutateur</translation>
     </message>
     <message>
         <source>portSelector</source>
-        <translation type="unfinished"></translation>
+        <translation>octet de sélection du port</translation>
     </message>
     <message>
         <source>switchInput</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée du commutateur</translation>
     </message>
     <message>
         <source>keptSetting</source>
-        <translation type="unfinished"></translation>
+        <translation>réglage conservé</translation>
     </message>
     <message>
         <source>customLoLow</source>
-        <translation type="unfinished"></translation>
+        <translation>OL bas (personnalisé)</translation>
     </message>
     <message>
         <source>customLoHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>OL haut (personnalisé)</translation>
     </message>
     <message>
         <source>diseqc10Port</source>
-        <translation type="unfinished"></translation>
+        <translation>port DiSEqC 1.0</translation>
     </message>
     <message>
         <source>diseqc11Port</source>
-        <translation type="unfinished"></translation>
+        <translation>port DiSEqC 1.1</translation>
     </message>
     <message>
         <source>userBandSlot</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de bande utilisateur Unicable</translation>
     </message>
     <message>
         <source>userBandFrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>fréquence de bande utilisateur Unicable</translation>
     </message>
     <message>
         <source>unicablePosition</source>
-        <translation type="unfinished"></translation>
+        <translation>position Unicable</translation>
     </message>
 </context>
 <context>

@@ -240,7 +240,7 @@
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -816,79 +816,79 @@
     <name>SettingNames</name>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>longitudine</translation>
     </message>
     <message>
         <source>direction</source>
-        <translation type="unfinished"></translation>
+        <translation>direzione</translation>
     </message>
     <message>
         <source>lnbType</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo LNB</translation>
     </message>
     <message>
         <source>loLow</source>
-        <translation type="unfinished"></translation>
+        <translation>LO basso</translation>
     </message>
     <message>
         <source>loHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>LO alto</translation>
     </message>
     <message>
         <source>tone</source>
-        <translation type="unfinished"></translation>
+        <translation>tono 22 kHz</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>alimentazione LNB</translation>
     </message>
     <message>
         <source>switchType</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo switch</translation>
     </message>
     <message>
         <source>portSelector</source>
-        <translation type="unfinished"></translation>
+        <translation>byte selettore porta</translation>
     </message>
     <message>
         <source>switchInput</source>
-        <translation type="unfinished"></translation>
+        <translation>ingresso switch</translation>
     </message>
     <message>
         <source>keptSetting</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione conservata</translation>
     </message>
     <message>
         <source>customLoLow</source>
-        <translation type="unfinished"></translation>
+        <translation>LO basso (personalizzato)</translation>
     </message>
     <message>
         <source>customLoHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>LO alto (personalizzato)</translation>
     </message>
     <message>
         <source>diseqc10Port</source>
-        <translation type="unfinished"></translation>
+        <translation>porta DiSEqC 1.0</translation>
     </message>
     <message>
         <source>diseqc11Port</source>
-        <translation type="unfinished"></translation>
+        <translation>porta DiSEqC 1.1</translation>
     </message>
     <message>
         <source>userBandSlot</source>
-        <translation type="unfinished"></translation>
+        <translation>numero banda utente Unicable</translation>
     </message>
     <message>
         <source>userBandFrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>frequenza banda utente Unicable</translation>
     </message>
     <message>
         <source>unicablePosition</source>
-        <translation type="unfinished"></translation>
+        <translation>posizione Unicable</translation>
     </message>
 </context>
 <context>

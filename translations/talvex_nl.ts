@@ -240,7 +240,7 @@
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -816,79 +816,79 @@
     <name>SettingNames</name>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>positie</translation>
     </message>
     <message>
         <source>direction</source>
-        <translation type="unfinished"></translation>
+        <translation>richting</translation>
     </message>
     <message>
         <source>lnbType</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-type</translation>
     </message>
     <message>
         <source>loLow</source>
-        <translation type="unfinished"></translation>
+        <translation>LO laag</translation>
     </message>
     <message>
         <source>loHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>LO hoog</translation>
     </message>
     <message>
         <source>tone</source>
-        <translation type="unfinished"></translation>
+        <translation>22 kHz-toon</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-voeding</translation>
     </message>
     <message>
         <source>switchType</source>
-        <translation type="unfinished"></translation>
+        <translation>switchtype</translation>
     </message>
     <message>
         <source>portSelector</source>
-        <translation type="unfinished"></translation>
+        <translation>poortselectiebyte</translation>
     </message>
     <message>
         <source>switchInput</source>
-        <translation type="unfinished"></translation>
+        <translation>switchpoort</translation>
     </message>
     <message>
         <source>keptSetting</source>
-        <translation type="unfinished"></translation>
+        <translation>bewaarde instelling</translation>
     </message>
     <message>
         <source>customLoLow</source>
-        <translation type="unfinished"></translation>
+        <translation>LO laag (aangepast)</translation>
     </message>
     <message>
         <source>customLoHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>LO hoog (aangepast)</translation>
     </message>
     <message>
         <source>diseqc10Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC 1.0-poort</translation>
     </message>
     <message>
         <source>diseqc11Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC 1.1-poort</translation>
     </message>
     <message>
         <source>userBandSlot</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicable-userbandnummer</translation>
     </message>
     <message>
         <source>userBandFrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicable-userbandfrequentie</translation>
     </message>
     <message>
         <source>unicablePosition</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicable-positie</translation>
     </message>
 </context>
 <context>

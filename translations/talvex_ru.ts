@@ -246,7 +246,7 @@
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -554,9 +554,9 @@
         <source>%n the same as another in MHz, polarity and kS/s</source>
         <extracomment>%n transponders skipped for this reason.</extracomment>
         <translation>
-            <numerusform>%n совпадает с другим по MHz, поляризации и kS/s</numerusform>
-            <numerusform>%n совпадают с другими по MHz, поляризации и kS/s</numerusform>
-            <numerusform>%n совпадают с другими по MHz, поляризации и kS/s</numerusform>
+            <numerusform>%n совпадает с другим по МГц, поляризации и кСимв/с</numerusform>
+            <numerusform>%n совпадают с другими по МГц, поляризации и кСимв/с</numerusform>
+            <numerusform>%n совпадают с другими по МГц, поляризации и кСимв/с</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>no LNB that the meter can be set to brings its transponders into the tuner&apos;s %1 to %2 MHz</source>
-        <translation>ни один LNB, доступный в приборе, не переносит её транспондеры в диапазон тюнера от %1 до %2 MHz</translation>
+        <translation>ни один LNB, доступный в приборе, не переносит её транспондеры в диапазон тюнера от %1 до %2 МГц</translation>
     </message>
     <message>
         <source>%1 (%2, %3): added with 1 transponder, %4.</source>
@@ -843,79 +843,79 @@
     <name>SettingNames</name>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>название</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>долгота</translation>
     </message>
     <message>
         <source>direction</source>
-        <translation type="unfinished"></translation>
+        <translation>направление</translation>
     </message>
     <message>
         <source>lnbType</source>
-        <translation type="unfinished"></translation>
+        <translation>тип LNB</translation>
     </message>
     <message>
         <source>loLow</source>
-        <translation type="unfinished"></translation>
+        <translation>нижний гетеродин</translation>
     </message>
     <message>
         <source>loHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>верхний гетеродин</translation>
     </message>
     <message>
         <source>tone</source>
-        <translation type="unfinished"></translation>
+        <translation>тон 22 кГц</translation>
     </message>
     <message>
         <source>power</source>
-        <translation type="unfinished"></translation>
+        <translation>питание LNB</translation>
     </message>
     <message>
         <source>switchType</source>
-        <translation type="unfinished"></translation>
+        <translation>тип переключателя DiSEqC</translation>
     </message>
     <message>
         <source>portSelector</source>
-        <translation type="unfinished"></translation>
+        <translation>байт выбора порта</translation>
     </message>
     <message>
         <source>switchInput</source>
-        <translation type="unfinished"></translation>
+        <translation>порт DiSEqC</translation>
     </message>
     <message>
         <source>keptSetting</source>
-        <translation type="unfinished"></translation>
+        <translation>сохраняемая настройка</translation>
     </message>
     <message>
         <source>customLoLow</source>
-        <translation type="unfinished"></translation>
+        <translation>нижний гетеродин (пользовательский)</translation>
     </message>
     <message>
         <source>customLoHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>верхний гетеродин (пользовательский)</translation>
     </message>
     <message>
         <source>diseqc10Port</source>
-        <translation type="unfinished"></translation>
+        <translation>порт DiSEqC 1.0</translation>
     </message>
     <message>
         <source>diseqc11Port</source>
-        <translation type="unfinished"></translation>
+        <translation>порт DiSEqC 1.1</translation>
     </message>
     <message>
         <source>userBandSlot</source>
-        <translation type="unfinished"></translation>
+        <translation>номер пользовательской полосы Unicable</translation>
     </message>
     <message>
         <source>userBandFrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>частота пользовательской полосы Unicable</translation>
     </message>
     <message>
         <source>unicablePosition</source>
-        <translation type="unfinished"></translation>
+        <translation>позиция Unicable</translation>
     </message>
 </context>
 <context>
