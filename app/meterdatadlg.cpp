@@ -227,8 +227,8 @@ bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return PreTranslateMessage(key) || UndoRedoKey(key) || ClipboardKey(watched, key) ||
-               IgnoredByMoveButton(watched, key);
+        return PreTranslateMessage(key) || UndoRedoKey(key) ||
+               m_rowCommands.HandleKey(watched, key) || IgnoredByMoveButton(watched, key);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 #include "celleditlistctrl.h"
 #include "headercells.h"
 #include "resource.h"
-#include "rowclipboard.h"
+#include "rowcommands.h"
 #include "satellitecells.h"
 #include "satellitesxml.h"
 #include "transponderlist.h"
@@ -65,13 +65,8 @@ public:
     void OnUpdateFromSatellitesXml();
     /** Adds satellites picked from a satellites.xml after the current one. */
     void OnAddFromSatellitesXml(const QString& path = {});
-    /** Cut, copy and paste of rows on the grid the commands act on, through the clipboard. */
-    void OnCut();
-    void OnCopy();
-    void OnPaste();
-    /** Sorts the transponders on display, or drops their repeats; says what changed. */
-    void OnSortByFrequency();
-    void OnRemoveDuplicates();
+    /** Cut, copy and paste of rows, sorting and dropping repeated transponders. */
+    CRowCommands& RowCommands() { return m_rowCommands; }
     /** Writes the list as a satellites.xml, tuned like the one last imported. */
     void OnExportToSatellitesXml();
     void OnUndo();
@@ -161,14 +156,7 @@ private:
     void DeleteTransponder();
     static void RenumberRows(CCellEditListCtrl& grid, int from);
 
-    // Cut, copy and paste; sorting and tidying the transponders.
-    bool CanCopy() const;
-    bool CanPaste(const CRowClipboard::Content& content) const;
-    bool ClipboardKey(const QObject* watched, const QKeyEvent* event);
-    void PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites);
-    bool PasteTransponders(const CTransponderList& transponders);
-    void TidyTransponders(bool sort);
-    void ReplaceDisplayedList(CTransponderList list, int insertedAt, int inserted);
+    friend class CRowCommands;
 
     // Reordering.
     bool PreTranslateMessage(const QKeyEvent* event);
@@ -236,6 +224,7 @@ private:
     bool m_bOpenedFromCopy = false;
     bool m_bEnding = false; // closing: a last commit shows no messages
     CUnsavedWorkKeeper m_unsaved{[this] { return UnsavedContents(); }};
+    CRowCommands m_rowCommands{*this};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

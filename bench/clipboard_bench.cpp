@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
         dlg.m_bSatFocus = false;
         dlg.m_nSatSel = satellite;
         dlg.m_nTpSel = -1;
-        dlg.OnPaste();
+        dlg.RowCommands().Paste();
         allDone = allDone && dlg.m_tpGrid.GetItemCount() == kMaxInsertedTransponders;
     };
     dlg.m_nSatSel = 0;
@@ -122,11 +122,11 @@ int main(int argc, char* argv[])
     dlg.OnGridClick(IDC_LIST_SAT, 1);
     dlg.m_bSatFocus = false;
     const double sort = TimedWithUndo(dlg, [&] {
-        dlg.OnSortByFrequency();
+        dlg.RowCommands().SortByFrequency();
         allDone = allDone && dlg.CanUndo();
     });
     const double unique = TimedWithUndo(dlg, [&] {
-        dlg.OnRemoveDuplicates();
+        dlg.RowCommands().RemoveDuplicates();
         allDone = allDone && dlg.m_tpGrid.GetItemCount() < kLargestList;
     });
     if (!allDone)

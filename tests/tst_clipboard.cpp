@@ -145,7 +145,7 @@ void TestClipboard::pasteSatelliteWithNoCurrentRowGoesLast()
     f->Click(f->Sat(), 0, kSatNo);
     PressOn(f->Sat(), Qt::Key_C, Qt::ControlModifier);
     f->dlg->m_nSatSel = -1; // as after a right-click below the rows
-    f->dlg->OnPaste();
+    f->dlg->RowCommands().Paste();
     QCOMPARE(f->dlg->m_nSatSel, 3);
     QCOMPARE(f->Save(), ThreeSatellites() + AstraBlock());
 }
@@ -365,7 +365,7 @@ void TestClipboard::pasteEndsAnOpenEditInItsOwnList()
     f->Click(f->Tp(), 1, kTpFreq);
     QVERIFY(f->OpenEdit());
     QTest::keyClicks(f->OpenEdit(), "12345");
-    f->dlg->OnPaste();
+    f->dlg->RowCommands().Paste();
     QVERIFY(!f->OpenEdit());
     const QByteArray astra = Saved(
         Block(HeaderBuilder().Name("Astra").Lo(9750, 10600).Byte(41, 2).Longitude(192),

@@ -2,6 +2,8 @@
 // programs: satellites with every setting and their transponders, or
 // transponders alone, and tables of transponders pasted as text.
 
+#include "rowcommands.h"
+
 #include "meterdatadlg.h"
 
 #include "gridcolumns.h"
@@ -12,19 +14,19 @@
 
 using namespace GridColumns;
 
-bool CMeterDataDlg::CanCopy() const
+bool CRowCommands::CanCopy() const
 {
-    if (m_bSatFocus)
-        return m_nSatSel >= 0 && m_nSatSel < m_satGrid.GetItemCount();
-    const CTransponderList* list = DisplayedList();
-    return list && list->IsValidIndex(m_nTpSel);
+    if (m_dlg.m_bSatFocus)
+        return m_dlg.m_nSatSel >= 0 && m_dlg.m_nSatSel < m_dlg.m_satGrid.GetItemCount();
+    const CTransponderList* list = m_dlg.DisplayedList();
+    return list && list->IsValidIndex(m_dlg.m_nTpSel);
 }
 
-bool CMeterDataDlg::CanPaste(const CRowClipboard::Content& content) const
+bool CRowCommands::CanPaste(const CRowClipboard::Content& content) const
 {
-    if (m_bSatFocus)
+    if (m_dlg.m_bSatFocus)
         return content.kind == CRowClipboard::Content::Rows && !content.rows.satellites.empty();
-    if (!EditableTransponderList())
+    if (!m_dlg.EditableTransponderList())
         return false;
     switch (content.kind) {
     case CRowClipboard::Content::Rows:
@@ -44,51 +46,51 @@ bool CMeterDataDlg::CanPaste(const CRowClipboard::Content& content) const
     return false;
 }
 
-void CMeterDataDlg::OnCopy()
+void CRowCommands::Copy()
 {
-    FinishOpenEdit();
+    m_dlg.FinishOpenEdit();
     if (!CanCopy())
         return;
-    if (m_bSatFocus) {
+    if (m_dlg.m_bSatFocus) {
         // Through the header bytes Save writes, so the copy is what the file would hold.
         SatelliteBlock block;
-        PackSatelliteRecord(BuildSatelliteRecord(m_nSatSel), block.header.data());
-        if (const CTransponderList* list = SatelliteList(m_nSatSel))
+        PackSatelliteRecord(m_dlg.BuildSatelliteRecord(m_dlg.m_nSatSel), block.header.data());
+        if (const CTransponderList* list = m_dlg.SatelliteList(m_dlg.m_nSatSel))
             block.transponders = *list;
         CRowClipboard::PutSatellites({block});
     } else {
         CTransponderList one;
-        one.AddTail(DisplayedList()->GetAt(m_nTpSel));
+        one.AddTail(m_dlg.DisplayedList()->GetAt(m_dlg.m_nTpSel));
         CRowClipboard::PutTransponders(one);
     }
 }
 
-void CMeterDataDlg::OnCut()
+void CRowCommands::Cut()
 {
-    FinishOpenEdit();
-    if (!CanCopy() || (!m_bSatFocus && !EditableTransponderList()))
+    m_dlg.FinishOpenEdit();
+    if (!CanCopy() || (!m_dlg.m_bSatFocus && !m_dlg.EditableTransponderList()))
         return;
-    OnCopy();
-    OnDelete();
+    Copy();
+    m_dlg.OnDelete();
 }
 
-void CMeterDataDlg::OnPaste()
+void CRowCommands::Paste()
 {
-    FinishOpenEdit();
+    m_dlg.FinishOpenEdit();
     CRowClipboard::Content content = CRowClipboard::Read();
     if (!CanPaste(content))
         return;
     if (content.kind == CRowClipboard::Content::Unreadable) {
-        MessageBox(tr("The rows on the clipboard could not be read: %1").arg(content.text));
+        m_dlg.MessageBox(tr("The rows on the clipboard could not be read: %1").arg(content.text));
         return;
     }
     if (content.kind == CRowClipboard::Content::Text) {
         const TransponderTableRead read = ReadTransponderTable(content.text);
         if (read.transponders.IsEmpty() || PasteTransponders(read.transponders))
-            m_pPrompts->Report(this, DescribeTableRead(read));
+            m_dlg.m_pPrompts->Report(&m_dlg, DescribeTableRead(read));
         return;
     }
-    if (m_bSatFocus) {
+    if (m_dlg.m_bSatFocus) {
         PasteSatellites(content.rows.satellites);
         return;
     }
@@ -104,41 +106,41 @@ void CMeterDataDlg::OnPaste()
     PasteTransponders(all);
 }
 
-void CMeterDataDlg::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites)
+void CRowCommands::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites)
 {
-    const int rows = m_satGrid.GetItemCount();
+    const int rows = m_dlg.m_satGrid.GetItemCount();
     const int count = int(satellites.size());
     const int past = rows + count - kMaxInsertedSatellites;
     if (past > 0) {
         //: %n more, making %1 in all, past the most a list holds (%2) by %3.
-        MessageBox(tr("Nothing was pasted: %n satellites more would make %1, past "
-                      "the %2 satellites a list holds by %3.",
-                      nullptr, count)
-                       .arg(rows + count)
-                       .arg(kMaxInsertedSatellites)
-                       .arg(past));
+        m_dlg.MessageBox(tr("Nothing was pasted: %n satellites more would make %1, past "
+                            "the %2 satellites a list holds by %3.",
+                            nullptr, count)
+                             .arg(rows + count)
+                             .arg(kMaxInsertedSatellites)
+                             .arg(past));
         return;
     }
-    const int at = m_nSatSel >= 0 && m_nSatSel < rows ? m_nSatSel : rows;
-    const CStepScope step(*this);
+    const int at = m_dlg.m_nSatSel >= 0 && m_dlg.m_nSatSel < rows ? m_dlg.m_nSatSel : rows;
+    const CStepScope step(m_dlg);
     int row = at;
     for (SatJson::ParsedSatellite& satellite : satellites) {
-        m_satGrid.InsertItem(row, QString());
+        m_dlg.m_satGrid.InsertItem(row, QString());
         for (int column = kSatName; column < kSatelliteColumnCount; ++column)
-            m_satGrid.SetItemText(row, column, satellite.cells[std::size_t(column)]);
-        m_satGrid.SetItemData(
+            m_dlg.m_satGrid.SetItemText(row, column, satellite.cells[std::size_t(column)]);
+        m_dlg.m_satGrid.SetItemData(
             row, std::make_shared<CTransponderList>(std::move(satellite.transponders)));
         ++row;
     }
-    RenumberRows(m_satGrid, at);
+    m_dlg.RenumberRows(m_dlg.m_satGrid, at);
     // The first pasted satellite becomes current, as a click on it would make it.
-    m_satGrid.SelectAndFocus(at);
-    OnClickSatelliteGrid(at);
+    m_dlg.m_satGrid.SelectAndFocus(at);
+    m_dlg.OnClickSatelliteGrid(at);
 }
 
-bool CMeterDataDlg::PasteTransponders(const CTransponderList& transponders)
+bool CRowCommands::PasteTransponders(const CTransponderList& transponders)
 {
-    CTransponderList* list = EditableTransponderList();
+    CTransponderList* list = m_dlg.EditableTransponderList();
     if (!list || transponders.IsEmpty())
         return false;
     const int rows = list->GetCount();
@@ -146,15 +148,15 @@ bool CMeterDataDlg::PasteTransponders(const CTransponderList& transponders)
     const int past = rows + count - kMaxInsertedTransponders;
     if (past > 0) {
         //: %n more, making %1 in all, past the most a satellite holds (%2) by %3.
-        MessageBox(tr("Nothing was pasted: %n transponders more would make %1, past "
-                      "the %2 transponders a satellite holds by %3.",
-                      nullptr, count)
-                       .arg(rows + count)
-                       .arg(kMaxInsertedTransponders)
-                       .arg(past));
+        m_dlg.MessageBox(tr("Nothing was pasted: %n transponders more would make %1, past "
+                            "the %2 transponders a satellite holds by %3.",
+                            nullptr, count)
+                             .arg(rows + count)
+                             .arg(kMaxInsertedTransponders)
+                             .arg(past));
         return false;
     }
-    const int at = m_nTpSel >= 0 && m_nTpSel < rows ? m_nTpSel : rows;
+    const int at = m_dlg.m_nTpSel >= 0 && m_dlg.m_nTpSel < rows ? m_dlg.m_nTpSel : rows;
     CTransponderList joined;
     joined.Reserve(rows + count);
     for (int i = 0; i < at; ++i)
@@ -164,54 +166,55 @@ bool CMeterDataDlg::PasteTransponders(const CTransponderList& transponders)
     for (int i = at; i < rows; ++i)
         joined.AddTail(list->GetAt(i));
 
-    const CStepScope step(*this);
+    const CStepScope step(m_dlg);
     ReplaceDisplayedList(std::move(joined), at, count);
-    m_tpGrid.SelectAndFocus(at);
-    m_nTpSel = at;
-    m_bSatFocus = false;
-    m_tpGrid.setFocus(Qt::OtherFocusReason);
+    m_dlg.m_tpGrid.SelectAndFocus(at);
+    m_dlg.m_nTpSel = at;
+    m_dlg.m_bSatFocus = false;
+    m_dlg.m_tpGrid.setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-void CMeterDataDlg::ReplaceDisplayedList(CTransponderList list, int insertedAt, int inserted)
+void CRowCommands::ReplaceDisplayedList(CTransponderList list, int insertedAt, int inserted)
 {
     // A new list in place of the old one, which the undo history keeps. Texts
     // typed into cells that differ from their entries stay on their rows when
     // rows were only inserted.
     const std::shared_ptr<const std::vector<TransponderOverride>> overrides =
-        TransponderOverrides();
-    m_satGrid.SetItemData(m_nShownSat, std::make_shared<CTransponderList>(std::move(list)));
-    ShowTransponders(m_nShownSat);
+        m_dlg.TransponderOverrides();
+    m_dlg.m_satGrid.SetItemData(m_dlg.m_nShownSat,
+                                std::make_shared<CTransponderList>(std::move(list)));
+    m_dlg.ShowTransponders(m_dlg.m_nShownSat);
     if (insertedAt < 0)
         return;
     for (const TransponderOverride& cell : *overrides) {
         if (cell.column != kTpNo)
-            m_tpGrid.SetItemText(cell.row >= insertedAt ? cell.row + inserted : cell.row,
-                                 cell.column, cell.text);
+            m_dlg.m_tpGrid.SetItemText(cell.row >= insertedAt ? cell.row + inserted : cell.row,
+                                       cell.column, cell.text);
     }
 }
 
-bool CMeterDataDlg::ClipboardKey(const QObject* watched, const QKeyEvent* event)
+bool CRowCommands::HandleKey(const QObject* watched, const QKeyEvent* event)
 {
     // Only a grid with the focus: while an edit box is open, the keys are its own.
-    const bool satelliteGrid = watched == &m_satGrid;
-    if (!satelliteGrid && watched != &m_tpGrid)
+    const bool satelliteGrid = watched == &m_dlg.m_satGrid;
+    if (!satelliteGrid && watched != &m_dlg.m_tpGrid)
         return false;
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     const int key = event->key();
     const bool control = modifiers == Qt::ControlModifier;
     const bool shift = modifiers == Qt::ShiftModifier;
-    void (CMeterDataDlg::*command)() = nullptr;
+    void (CRowCommands::*command)() = nullptr;
     if ((control && key == Qt::Key_C) || (control && key == Qt::Key_Insert))
-        command = &CMeterDataDlg::OnCopy;
+        command = &CRowCommands::Copy;
     else if ((control && key == Qt::Key_X) || (shift && key == Qt::Key_Delete))
-        command = &CMeterDataDlg::OnCut;
+        command = &CRowCommands::Cut;
     else if ((control && key == Qt::Key_V) || (shift && key == Qt::Key_Insert))
-        command = &CMeterDataDlg::OnPaste;
+        command = &CRowCommands::Paste;
     if (!command)
         return false;
-    m_bSatFocus = satelliteGrid;
+    m_dlg.m_bSatFocus = satelliteGrid;
     (this->*command)();
     return true;
 }

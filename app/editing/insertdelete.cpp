@@ -38,13 +38,13 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     remove->setData(ID_POPUP_DELETE);
     remove->setEnabled(deleteEnabled);
     menu.addSeparator();
-    const bool copyEnabled = CanCopy();
+    const bool copyEnabled = m_rowCommands.CanCopy();
     QAction* cut = menu.addAction(tr("Cu&t"));
     cut->setEnabled(copyEnabled && deleteEnabled && (satelliteGrid || EditableTransponderList()));
     QAction* copy = menu.addAction(tr("&Copy"));
     copy->setEnabled(copyEnabled);
     QAction* paste = menu.addAction(tr("&Paste"));
-    paste->setEnabled(CanPaste(CRowClipboard::Read()));
+    paste->setEnabled(m_rowCommands.CanPaste(CRowClipboard::Read()));
     QAction* sort = nullptr;
     QAction* unique = nullptr;
     if (!satelliteGrid) {
@@ -83,15 +83,15 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     else if (chosen == remove)
         OnDelete();
     else if (chosen == cut)
-        OnCut();
+        m_rowCommands.Cut();
     else if (chosen == copy)
-        OnCopy();
+        m_rowCommands.Copy();
     else if (chosen == paste)
-        OnPaste();
+        m_rowCommands.Paste();
     else if (chosen == sort)
-        OnSortByFrequency();
+        m_rowCommands.SortByFrequency();
     else if (chosen == unique)
-        OnRemoveDuplicates();
+        m_rowCommands.RemoveDuplicates();
     else if (chosen == update)
         OnUpdateFromSatellitesXml();
     else if (chosen == add)

@@ -1,23 +1,25 @@
 // Sorting the transponders on display by frequency and removing repeats.
 
+#include "rowcommands.h"
+
 #include "meterdatadlg.h"
 
 #include "transpondertidy.h"
 
-void CMeterDataDlg::OnSortByFrequency()
+void CRowCommands::SortByFrequency()
 {
     TidyTransponders(true);
 }
 
-void CMeterDataDlg::OnRemoveDuplicates()
+void CRowCommands::RemoveDuplicates()
 {
     TidyTransponders(false);
 }
 
-void CMeterDataDlg::TidyTransponders(bool sort)
+void CRowCommands::TidyTransponders(bool sort)
 {
-    FinishOpenEdit();
-    const CTransponderList* list = EditableTransponderList();
+    m_dlg.FinishOpenEdit();
+    const CTransponderList* list = m_dlg.EditableTransponderList();
     if (!list)
         return;
     CTransponderList tidy = *list;
@@ -27,14 +29,14 @@ void CMeterDataDlg::TidyTransponders(bool sort)
         return;
     const int remaining = tidy.GetCount();
     {
-        const CStepScope step(*this);
+        const CStepScope step(m_dlg);
         ReplaceDisplayedList(std::move(tidy), -1, 0);
-        m_nTpSel = std::min(m_nTpSel, remaining - 1);
-        if (m_nTpSel >= 0)
-            m_tpGrid.SelectAndFocus(m_nTpSel);
+        m_dlg.m_nTpSel = std::min(m_dlg.m_nTpSel, remaining - 1);
+        if (m_dlg.m_nTpSel >= 0)
+            m_dlg.m_tpGrid.SelectAndFocus(m_dlg.m_nTpSel);
     }
-    m_pPrompts->Report(
-        this,
+    m_dlg.m_pPrompts->Report(
+        &m_dlg,
         sort
             ? tr("Sorted by frequency: %1 of %n transponders changed places.", nullptr, remaining)
                   .arg(changed)
