@@ -2,6 +2,7 @@
 
 #include "meterdatadlg.h"
 
+#include "filemessages.h"
 #include "gridcolumns.h"
 #include "meterfileload.h"
 
@@ -53,16 +54,10 @@ void CMeterDataDlg::RefuseOpen(const QString& message)
     m_satGrid.SelectAndFocus(0);
 }
 
-QString CMeterDataDlg::CouldNotOpenMessage(const QString& path)
-{
-    // The missing blank before "could" is the message as the meter's users know it.
-    return tr("The file '%1'could not be opened!").arg(path);
-}
-
 bool CMeterDataDlg::OpenFile(const QString& path)
 {
     FinishOpenEdit();
-    KeepUnsavedWorkBeforeReplacingList();
+    m_unsavedWork.KeepBeforeReplacingList();
     // The file is read whole before anything on screen changes, so a file
     // that cannot be held, or an open that is cancelled, leaves the rows.
     const MeterFileBounds bounds;
@@ -104,7 +99,8 @@ bool CMeterDataDlg::OpenFile(const QString& path)
     m_nTpSel = 0;
     // Blocks read before an error stay, each with its list.
     m_satGrid.AppendRows(std::move(rows.cells), std::move(rows.lists));
-    OnFileOpened(path);
+    m_undo.Clear();
+    m_unsavedWork.FileOpened(path);
 
     if (data.error) {
         MessageBox(tr("Read file error!"));

@@ -2,6 +2,7 @@
 
 #include "meterdatadlg.h"
 
+#include "filemessages.h"
 #include "gridcolumns.h"
 #include "meterwriter.h"
 
@@ -10,9 +11,9 @@ using namespace GridColumns;
 void CMeterDataDlg::OnSaveFile()
 {
     // A list reopened from the copy of unsaved work offers the file it came from.
-    const QString suggested = m_bOpenedFromCopy && !m_strOriginalPath.isEmpty()
-                                  ? m_strOriginalPath
-                                  : QStringLiteral("MData");
+    const QString& original = m_unsavedWork.OriginalPath();
+    const QString suggested =
+        m_unsavedWork.OpenedFromCopy() && !original.isEmpty() ? original : QStringLiteral("MData");
     const QString path = m_pPrompts->GetSaveFileName(this, suggested);
     if (!path.isEmpty())
         SaveFile(path);
@@ -51,7 +52,8 @@ void CMeterDataDlg::SaveFile(const QString& path)
         MessageBox(tr("Write file error!"));
         break;
     case SaveStatus::Saved:
-        OnFileSaved(path);
+        m_undo.MarkSaved();
+        m_unsavedWork.FileSaved(path);
         break;
     }
 }

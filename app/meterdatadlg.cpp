@@ -2,6 +2,7 @@
 
 #include "appicon.h"
 #include "cellcombobox.h"
+#include "celledit.h"
 #include "gridcolumns.h"
 #include "keyboardcommands.h"
 #include "recoverycopy.h"
@@ -12,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -182,6 +185,38 @@ void CMeterDataDlg::MessageBox(const QString& text)
     m_pPrompts->MessageBox(this, text);
 }
 
+void CMeterDataDlg::FinishOwnOpenEdit()
+{
+    // The editors are shared by every window of the program: only an edit
+    // in this window's grids ends here.
+    CCellEdit* edit = CCellEdit::Existing();
+    if (edit && edit->IsEditing() && isAncestorOf(edit))
+        edit->FinishEdit();
+    CCellComboBox* dropDown = CCellComboBox::Existing();
+    if (dropDown && dropDown->IsEditing() && isAncestorOf(dropDown))
+        dropDown->FinishEdit();
+}
+
+void CMeterDataDlg::done(int result)
+{
+    // Closing asks nothing and writes nothing to the user's file. An edit
+    // still open ends as if the focus had left it, without its messages,
+    // and what is unsaved goes to the copy before the window goes.
+    m_bEnding = true;
+    FinishOwnOpenEdit();
+    m_bEnding = false;
+    m_unsavedWork.WritePending();
+    QDialog::done(result);
+    m_unsavedWork.WaitForDisk();
+}
+
+void CMeterDataDlg::SetCurrentRows(const Cursor& cursor)
+{
+    m_nSatSel = cursor.satSel;
+    m_nTpSel = cursor.tpSel;
+    m_bSatFocus = cursor.satFocus;
+}
+
 void CMeterDataDlg::OnSysCommand(int id)
 {
     if ((id & kSysCommandMask) == IDM_ABOUTBOX)
@@ -203,11 +238,11 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
     else if (chosen == reopen && reopen->isEnabled())
-        OnReopenUnsaved();
+        m_unsavedWork.Reopen();
     else if (chosen == newWindow)
         emit NewWindowRequested();
     else if (chosen == compare)
-        OnCompareWithFile();
+        m_comparison.CompareWithFile();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)
@@ -227,10 +262,26 @@ bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return PreTranslateMessage(key) || UndoRedoKey(key) ||
+        return PreTranslateMessage(key) || m_undo.HandleKey(key) ||
                m_rowCommands.HandleKey(watched, key) || IgnoredByMoveButton(watched, key);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CMeterDataDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!CSatXmlCommands::DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMeterDataDlg::dropEvent(QDropEvent* event)
+{
+    // A satellites.xml dropped on the window adds satellites from it.
+    const QString path = CSatXmlCommands::DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_satXml.AddFromFile(path);
 }
 
 bool CMeterDataDlg::IsOwnWindow(const QWidget* window) const
@@ -260,7 +311,7 @@ void CMeterDataDlg::OnGridRightClick(int gridId, int row)
 void CMeterDataDlg::OnGridEditEnding(int)
 {
     // The stored text and everything its commit changes make one step.
-    BeginStep();
+    m_undo.BeginStep();
 }
 
 void CMeterDataDlg::OnGridCellEdited(int gridId, const GridEditRecord& record)
@@ -269,7 +320,7 @@ void CMeterDataDlg::OnGridCellEdited(int gridId, const GridEditRecord& record)
         CommitTransponderCell(record);
     else
         CommitSatelliteCell(record);
-    EndStep();
+    m_undo.EndStep();
 }
 
 CellColours CMeterDataDlg::OnGridCellColours(int gridId, int row, int column, bool focusedRow)

@@ -1,35 +1,22 @@
 #pragma once
 
 #include "celleditlistctrl.h"
+#include "filecomparison.h"
 #include "headercells.h"
+#include "listwindow.h"
 #include "resource.h"
 #include "rowcommands.h"
 #include "satellitecells.h"
-#include "satellitesxml.h"
+#include "satxmlcommands.h"
 #include "transponderlist.h"
-#include "undohistory.h"
-#include "unsavedworkkeeper.h"
+#include "undorecorder.h"
+#include "unsavedwork.h"
 #include "userprompts.h"
 
 #include <QDialog>
 #include <QIcon>
 
-class CMeterDataDlg;
 class MeterWriter;
-
-/** Makes everything done while it lives one step of the undo history. */
-class CStepScope
-{
-public:
-    explicit CStepScope(CMeterDataDlg& dlg);
-    ~CStepScope();
-    CStepScope(const CStepScope&) = delete;
-    CStepScope& operator=(const CStepScope&) = delete;
-
-private:
-    CMeterDataDlg& m_dlg;
-};
-
 class QLabel;
 class QPushButton;
 
@@ -37,8 +24,9 @@ class QPushButton;
  * The main window: the satellite grid, the transponder grid of the current
  * satellite, Open and Save. All data lives in the grids: every satellite
  * setting is a cell text, and every satellite row owns its transponder list.
+ * What the window does beyond that, each capability is a member of its own.
  */
-class CMeterDataDlg : public QDialog, public CGridOwner
+class CMeterDataDlg : public QDialog, public CGridOwner, public CListWindow
 {
     Q_OBJECT
 
@@ -54,42 +42,30 @@ public:
     void OnOpenFile();
     void OnSaveFile();
     /** Open and Save once a path has been chosen; Open says whether the grids were replaced. */
-    bool OpenFile(const QString& path);
+    bool OpenFile(const QString& path) override;
     void SaveFile(const QString& path);
     void OnInsert();
     void OnDelete();
     void OnMoveUp();
     void OnMoveDown();
     void OnSysCommand(int id);
-    /** Replaces the current satellite's transponders with what a satellites.xml offers it. */
-    void OnUpdateFromSatellitesXml();
-    /** Adds satellites picked from a satellites.xml after the current one. */
-    void OnAddFromSatellitesXml(const QString& path = {});
-    /** Cut, copy and paste of rows, sorting and dropping repeated transponders. */
-    CRowCommands& RowCommands() { return m_rowCommands; }
-    /** Writes the list as a satellites.xml, tuned like the one last imported. */
-    void OnExportToSatellitesXml();
-    void OnUndo();
-    void OnRedo();
-    bool CanUndo() const { return m_history.CanUndo(); }
-    /** The satellite whose transponders are on display; -1 for none. */
-    int ShownSatellite() const { return m_nShownSat; }
-    bool CanRedo() const { return m_history.CanRedo(); }
-    /** Opens the copy of the list with unsaved changes, as Open would. */
-    void OnReopenUnsaved();
-    /** Shows what differs between a file the person picks and the list on screen. */
-    void OnCompareWithFile();
-    bool HasUnsavedChanges() const;
-    /** Writes the copy of unsaved changes now rather than when its timer runs out, and waits for
-     * it. */
-    void WriteRecoveryCopy();
     void done(int result) override;
 
-    SatelliteRecord BuildSatelliteRecord(int row) const;
+    // What the window does beyond its own commands.
+    CUndoRecorder& Undo() override { return m_undo; }
+    CUnsavedWork& UnsavedWork() override { return m_unsavedWork; }
+    /** Cut, copy and paste of rows, sorting and dropping repeated transponders. */
+    CRowCommands& RowCommands() { return m_rowCommands; }
+    CSatXmlCommands& SatXml() { return m_satXml; }
+    CFileComparison& Comparison() { return m_comparison; }
+
+    SatelliteRecord BuildSatelliteRecord(int row) const override;
     int LnbTypeCodeFromName(int row) const;
-    SatelliteCells RowCells(int row) const;
+    SatelliteCells RowCells(int row) const override;
     /** The list of a satellite row; null when there is no such row. */
-    CTransponderList* SatelliteList(int row) const;
+    CTransponderList* SatelliteList(int row) const override;
+    /** The satellite whose transponders are on display; -1 for none. */
+    int ShownSatellite() const override { return m_nShownSat; }
 
     // The grid owner's side of the two grids.
     void OnGridClick(int gridId, int row) override;
@@ -118,14 +94,27 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The capabilities' view of the window.
+    QWidget& Window() override { return *this; }
+    CUserPrompts& Prompts() override { return *m_pPrompts; }
+    CCellEditListCtrl& SatelliteGrid() override { return m_satGrid; }
+    CCellEditListCtrl& TransponderGrid() override { return m_tpGrid; }
+    Cursor CurrentRows() const override { return {m_nSatSel, m_nTpSel, m_bSatFocus}; }
+    void SetCurrentRows(const Cursor& cursor) override;
+    void SelectSatellite(int row) override { OnClickSatelliteGrid(row); }
+    QString TransponderText(const CTransponderList& list, int row, int column) const override
+    {
+        return TransponderCellText(list, row, column);
+    }
+    void RenumberSatellites(int from) override { RenumberRows(m_satGrid, from); }
+    void DeleteCurrentRow() override { OnDelete(); }
+
     bool IsOwnWindow(const QWidget* window) const;
     bool OnInitDialog();
     void SetUpSatelliteGrid();
     void SetUpTransponderGrid();
-    void MessageBox(const QString& text);
+    void MessageBox(const QString& text) override;
     void RefuseOpen(const QString& message);
-    static QString CouldNotOpenMessage(const QString& path);
-    bool LoadSatellitesXmlOrSay(const QString& path, SatXmlFile& file);
 
     // Selection and the transponder display.
     void OnClickSatelliteGrid(int row);
@@ -133,9 +122,9 @@ private:
     void FillTransponderGrid(int satRow);
     static QString TransponderCellText(const CTransponderList& list, int row, int column);
     void RefreshTransponderCell(int row, int column);
-    void ShowTransponders(int satRow);
-    CTransponderList* DisplayedList() const;
-    CTransponderList* EditableTransponderList() const;
+    void ShowTransponders(int satRow) override;
+    CTransponderList* DisplayedList() const override;
+    CTransponderList* EditableTransponderList() const override;
     void SetLnbTypeEditors(const QString& lnbType);
     void SetSwitchInputEditor(bool choosable);
 
@@ -156,43 +145,14 @@ private:
     void DeleteTransponder();
     static void RenumberRows(CCellEditListCtrl& grid, int from);
 
-    friend class CRowCommands;
-
     // Reordering.
     bool PreTranslateMessage(const QKeyEvent* event);
     bool IgnoredByMoveButton(const QObject* watched, const QKeyEvent* event) const;
 
-    // Undo and redo.
-    friend class CStepScope;
-    void BeginStep();
-    void EndStep();
-    void RecordListChange(ListChange change);
-    void RecordRowSwap(int a, int b);
-    void SwapSatelliteRows(const std::vector<RowSwap>& swaps, bool undo);
-    std::vector<SatelliteRowState> SatelliteRowStates(int first, std::size_t count) const;
-    CCellGridModel::ItemData DisplayedListHandle() const;
-    std::vector<SatelliteRowState> SatelliteRowStates() const;
-    std::shared_ptr<const std::vector<TransponderOverride>> TransponderOverrides();
-    WindowView CaptureView();
-    void ApplyView(const WindowView& view);
-    void ReplaceSatelliteRows(int first, std::size_t count,
-                              const std::vector<SatelliteRowState>& rows);
-    void ApplyCellChanges(const std::vector<SatelliteCellChange>& changes, bool undo);
-    static void ApplyListChanges(const std::vector<ListChange>& changes, bool undo);
-    bool UndoRedoKey(const QKeyEvent* event);
-    void FocusCommandGrid();
-
-    // Unsaved work.
-    void OnListChanged();
-    void OnFileOpened(const QString& path);
-    void OnFileSaved(const QString& path);
-    /** Before anything replaces the list on screen: what is unsaved goes to the copy. */
-    void KeepUnsavedWorkBeforeReplacingList();
-    CUnsavedWorkKeeper::Contents UnsavedContents() const;
+    // Ending edits.
     void FinishOwnOpenEdit();
-    std::optional<CRecoveryCopy> ChooseUnsavedCopy();
     bool WriteRows(MeterWriter& writer) const;
-    void FinishOpenEdit();
+    void FinishOpenEdit() override;
     void MoveSatelliteUp();
     void MoveSatelliteDown();
     void MoveTransponderUp();
@@ -210,21 +170,13 @@ private:
     // Transponder commands act on this list only.
     int m_nShownSat = -1;
 
-    CUndoHistory m_history;
-    int m_nStepDepth = 0;
-    std::vector<SatelliteRowState> m_stepRows;
-    WindowView m_stepView;
-    std::vector<ListChange> m_stepListChanges;
-    std::vector<RowSwap> m_stepRowSwaps;
-    std::shared_ptr<const std::vector<TransponderOverride>> m_pOverrides;
-    quint64 m_nOverridesVersion = 0;
-
-    QString m_strOriginalPath;      // the file the list was last opened from or saved to
-    QString m_strLastSatellitesXml; // the satellites.xml last read, a reference for export
-    bool m_bOpenedFromCopy = false;
     bool m_bEnding = false; // closing: a last commit shows no messages
-    CUnsavedWorkKeeper m_unsaved{[this] { return UnsavedContents(); }};
+
+    CUndoRecorder m_undo{*this};
+    CUnsavedWork m_unsavedWork{*this, m_undo};
     CRowCommands m_rowCommands{*this};
+    CSatXmlCommands m_satXml{*this};
+    CFileComparison m_comparison{*this};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

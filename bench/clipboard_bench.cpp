@@ -63,7 +63,7 @@ double TimedWithUndo(CMeterDataDlg& dlg, const std::function<void()>& work)
         QApplication::processEvents(); // the grid repaints
         if (i > 0)
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        dlg.OnUndo();
+        dlg.Undo().Undo();
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
     dlg.m_bSatFocus = false;
     const double sort = TimedWithUndo(dlg, [&] {
         dlg.RowCommands().SortByFrequency();
-        allDone = allDone && dlg.CanUndo();
+        allDone = allDone && dlg.Undo().CanUndo();
     });
     const double unique = TimedWithUndo(dlg, [&] {
         dlg.RowCommands().RemoveDuplicates();

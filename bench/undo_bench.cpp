@@ -76,15 +76,15 @@ int main(int argc, char* argv[])
 
     timer.restart();
     int undone = 0;
-    while (dlg.CanUndo()) {
-        dlg.OnUndo();
+    while (dlg.Undo().CanUndo()) {
+        dlg.Undo().Undo();
         ++undone;
     }
     const double undoMs = double(timer.nsecsElapsed()) / 1e6 / undone;
     timer.restart();
     int redone = 0;
-    while (dlg.CanRedo()) {
-        dlg.OnRedo();
+    while (dlg.Undo().CanRedo()) {
+        dlg.Undo().Redo();
         ++redone;
     }
     const double redoMs = double(timer.nsecsElapsed()) / 1e6 / redone;

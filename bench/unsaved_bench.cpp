@@ -92,7 +92,7 @@ Figures Measure(CMeterDataDlg& dlg, const QString& path, int rows)
     Edit(dlg, true, 0, QStringLiteral("Last"));
     QElapsedTimer timer;
     timer.start();
-    dlg.WriteRecoveryCopy(); // a snapshot, then waiting for the whole write
+    dlg.UnsavedWork().WriteNow(); // a snapshot, then waiting for the whole write
     figures.write = double(timer.nsecsElapsed()) / 1e6;
     return figures;
 }

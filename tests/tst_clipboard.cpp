@@ -193,7 +193,7 @@ void TestClipboard::cutIsCopyThenDeleteInOneUndoStep()
     QVERIFY(QApplication::clipboard()->text().contains("Custom"));
     PressOn(f->Sat(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f->Save(), ThreeSatellites());
-    QVERIFY(!f->dlg->CanUndo());
+    QVERIFY(!f->dlg->Undo().CanUndo());
 }
 
 void TestClipboard::pasteIsOneUndoStep()
@@ -206,7 +206,7 @@ void TestClipboard::pasteIsOneUndoStep()
     QCOMPARE(f->Save(), pasted);
     PressOn(f->Sat(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f->Save(), ThreeSatellites());
-    QVERIFY(!f->dlg->CanUndo());
+    QVERIFY(!f->dlg->Undo().CanUndo());
     PressOn(f->Sat(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(f->Save(), pasted);
 
@@ -310,7 +310,7 @@ void TestClipboard::pastePastTheLimitsChangesNothing()
     }
     QCOMPARE(f->prompts.messages, QStringList{message});
     QVERIFY(f->prompts.reports.isEmpty());
-    QVERIFY(!f->dlg->CanUndo());
+    QVERIFY(!f->dlg->Undo().CanUndo());
     QCOMPARE(f->Save(), bytes);
 }
 
@@ -453,7 +453,7 @@ void TestClipboard::sortByFrequency()
     QCOMPARE(f->Tp().GetItemText(0, kTpFreq), QString("11000"));
     PressOn(f->Tp(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f->Save(), unsorted);
-    QVERIFY(!f->dlg->CanUndo());
+    QVERIFY(!f->dlg->Undo().CanUndo());
 }
 
 void TestClipboard::removeDuplicates()
@@ -483,7 +483,7 @@ void TestClipboard::tidyingNothingSaysNothing()
     f->RightClick(f->Tp(), 0, "&Sort by Frequency");
     f->RightClick(f->Tp(), 0, "Remove D&uplicates");
     QVERIFY(f->prompts.reports.isEmpty());
-    QVERIFY(!f->dlg->CanUndo());
+    QVERIFY(!f->dlg->Undo().CanUndo());
 }
 
 QTEST_MAIN(TestClipboard)

@@ -166,11 +166,11 @@ void TestEditsStayWithRows::openEditEndsOnItsOwnList_data()
 
     QTest::newRow("update from satellites.xml")
         << Step(LeaveFrequencyTyped)
-        << Step([](DialogFixture& f) { f.dlg->OnUpdateFromSatellitesXml(); })
+        << Step([](DialogFixture& f) { f.dlg->SatXml().UpdateFromFile(); })
         << Check([](DialogFixture& f) {
                QCOMPARE(Entries(f, 0), QStringList{"11494 H 22000"});
                // The edit was the step before: it went into the old list.
-               f.dlg->OnUndo();
+               f.dlg->Undo().Undo();
                QCOMPARE(Entries(f, 0), (QStringList{"12345 H 22000", "10800 V 27500"}));
            });
 
@@ -185,7 +185,7 @@ void TestEditsStayWithRows::openEditEndsOnItsOwnList_data()
     QTest::newRow("add from satellites.xml")
         << Step(LeaveFrequencyTyped) << Step([=](DialogFixture& f) {
                pickHotBird(f);
-               f.dlg->OnAddFromSatellitesXml();
+               f.dlg->SatXml().AddFromFile();
            })
         << addedKeepTheirOwn;
     QTest::newRow("satellites.xml dropped")
@@ -206,7 +206,7 @@ void TestEditsStayWithRows::openEditEndsOnItsOwnList_data()
     QTest::newRow("undo") << Step([](DialogFixture& f) {
         f.TypeIntoCell(f.Sat(), 1, kSatName, "Stepped");
         LeaveNameTyped(f, 0);
-    }) << Step([](DialogFixture& f) { f.dlg->OnUndo(); })
+    }) << Step([](DialogFixture& f) { f.dlg->Undo().Undo(); })
                           << Check([](DialogFixture& f) {
                                  QCOMPARE(Names(f), (QStringList{"Astra", "Stepped", "Thor"}));
                              });
@@ -243,7 +243,7 @@ void TestEditsStayWithRows::reopeningUnsavedWorkKeepsTheCopysBytes()
     QVERIFY(f->Show());
     f->Open(ThreeSatellites());
     LeaveLnbTypeOpen(*f);
-    f->dlg->OnReopenUnsaved();
+    f->dlg->UnsavedWork().Reopen();
     CCellEditListCtrl::FinishOpenEdits();
 
     QCOMPARE(f->Sat().GetItemCount(), 4);
@@ -303,9 +303,9 @@ void TestEditsStayWithRows::undoKeepsSettingsWithTheirSatellite_data()
     QTest::newRow("delete, undo, click the restored row, redo and undo again")
         << alphaBravo << Step([](DialogFixture& f) {
                f.RightClick(f.Sat(), 1, "&Delete");
-               f.dlg->OnUndo();
+               f.dlg->Undo().Undo();
                f.Click(f.Sat(), 1, kSatNo); // Bravo is back and clicked
-               f.dlg->OnRedo();
+               f.dlg->Undo().Redo();
            })
         << QList<QByteArray>{"Alpha", "Bravo"} << QList<int>{kOff, kAuto}
         << QList<QByteArray>{"Alpha"} << QList<int>{kOff};
@@ -331,11 +331,11 @@ void TestEditsStayWithRows::undoKeepsSettingsWithTheirSatellite()
     };
     f->Open(list);
     steps(*f);
-    f->dlg->OnUndo();
+    f->dlg->Undo().Undo();
     savedAs(namesAfterUndo, tonesAfterUndo);
     if (QTest::currentTestFailed())
         return;
-    f->dlg->OnRedo();
+    f->dlg->Undo().Redo();
     savedAs(namesAfterRedo, tonesAfterRedo);
 }
 

@@ -236,7 +236,7 @@ void TestUndo::eachStepUndoesAndRedoesWhole()
     QFETCH(Step, aim);
     QFETCH(Step, act);
     prepare(*f);
-    const bool prepared = f->dlg->CanUndo();
+    const bool prepared = f->dlg->Undo().CanUndo();
     aim(*f);
     const WindowState before = StateOf(*f);
     act(*f);
@@ -254,13 +254,13 @@ void TestUndo::eachStepUndoesAndRedoesWhole()
     PressOnGrid(*f, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(StateOf(*f), after);
     // One step each: the preparation is the only one before.
-    f->dlg->OnUndo();
+    f->dlg->Undo().Undo();
     QCOMPARE(StateOf(*f), before);
-    QCOMPARE(f->dlg->CanUndo(), prepared);
+    QCOMPARE(f->dlg->Undo().CanUndo(), prepared);
     if (prepared) {
-        f->dlg->OnUndo();
+        f->dlg->Undo().Undo();
         QCOMPARE(f->Tp().GetItemText(1, kTpFreq), QString("10800"));
-        QVERIFY(!f->dlg->CanUndo());
+        QVERIFY(!f->dlg->Undo().CanUndo());
     }
 }
 
@@ -272,7 +272,7 @@ void TestUndo::editsThatChangeNothingAreNoStep()
     QTest::keyClick(f->OpenEdit(), Qt::Key_Escape);
     f->Click(f->Sat(), 0, kSatNo);
     QTest::keyClick(&f->Sat(), Qt::Key_F5); // the first row: nothing moves
-    QVERIFY(!f->dlg->CanUndo());
+    QVERIFY(!f->dlg->Undo().CanUndo());
 }
 
 void TestUndo::editBoxKeepsItsOwnUndo()
@@ -286,7 +286,7 @@ void TestUndo::editBoxKeepsItsOwnUndo()
     QCOMPARE(edit->text(), QString("Custom"));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("First")); // the history is untouched
-    QVERIFY(f->dlg->CanUndo());
+    QVERIFY(f->dlg->Undo().CanUndo());
 }
 
 void TestUndo::menuOffersUndoAndRedo()
@@ -307,17 +307,17 @@ void TestUndo::menuOffersUndoAndRedo()
 void TestUndo::openStartsANewHistoryAndSaveMarksIt()
 {
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Renamed");
-    QVERIFY(f->dlg->HasUnsavedChanges());
+    QVERIFY(f->dlg->UnsavedWork().HasUnsavedChanges());
     f->Save();
-    QVERIFY(!f->dlg->HasUnsavedChanges());
-    QVERIFY(f->dlg->CanUndo()); // Save keeps the history
-    f->dlg->OnUndo();
-    QVERIFY(f->dlg->HasUnsavedChanges());
-    f->dlg->OnRedo();
-    QVERIFY(!f->dlg->HasUnsavedChanges());
+    QVERIFY(!f->dlg->UnsavedWork().HasUnsavedChanges());
+    QVERIFY(f->dlg->Undo().CanUndo()); // Save keeps the history
+    f->dlg->Undo().Undo();
+    QVERIFY(f->dlg->UnsavedWork().HasUnsavedChanges());
+    f->dlg->Undo().Redo();
+    QVERIFY(!f->dlg->UnsavedWork().HasUnsavedChanges());
     f->Open(ThreeSatellites());
-    QVERIFY(!f->dlg->CanUndo());
-    QVERIFY(!f->dlg->HasUnsavedChanges());
+    QVERIFY(!f->dlg->Undo().CanUndo());
+    QVERIFY(!f->dlg->UnsavedWork().HasUnsavedChanges());
 }
 
 void TestUndo::unsavedWorkIsCopiedAndReopened()
@@ -331,7 +331,7 @@ void TestUndo::unsavedWorkIsCopiedAndReopened()
     QVERIFY(CRecoveryCopy::Unheld().empty()); // the window's own copy is not offered
     f->Save();
     const QString lastSaved = f->prompts.savePath;
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QVERIFY(!AnyCopy()); // a save needs no copy
 
     // Closing writes the copy at once, asks nothing and leaves the file alone.
@@ -356,11 +356,11 @@ void TestUndo::unsavedWorkIsCopiedAndReopened()
     QVERIFY(f->prompts.copyLists.isEmpty()); // one copy: reopened without asking
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("After save"));
     QCOMPARE(f->Sat().GetItemCount(), 2);
-    QVERIFY(f->dlg->HasUnsavedChanges());
+    QVERIFY(f->dlg->UnsavedWork().HasUnsavedChanges());
     f->prompts.savePath = lastSaved;
     QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
     QCOMPARE(f->prompts.suggestedSaveName, lastSaved);
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QVERIFY(!AnyCopy());
     QFile saved(lastSaved);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -371,21 +371,21 @@ void TestUndo::openingAFileKeepsTheCopyAndUndoToSavedDropsIt()
 {
     const QString original = f->prompts.openPath;
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Changed");
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CopyFiles().size(), 1);
     // The same file opened again: the copy stays, and is offered now.
     f->OpenPath(original);
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CopyFiles().size(), 1);
     QCOMPARE(CRecoveryCopy::Unheld().size(), std::size_t(1));
     // Undoing back to what was saved leaves nothing unsaved: that copy goes.
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Again");
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CopyFiles().size(), 2);
-    f->dlg->OnUndo();
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->Undo().Undo();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CopyFiles().size(), 1);
-    f->dlg->OnReopenUnsaved();
+    f->dlg->UnsavedWork().Reopen();
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Changed"));
 }
 
@@ -404,13 +404,13 @@ void TestUndo::anEarlierWindowsCopyIsNeverDropped()
     f->OpenPath(original);
     f->Open(ThreeSatellites());
     f->TypeIntoCell(f->Sat(), 1, kSatName, "Today");
-    f->dlg->WriteRecoveryCopy();
-    f->dlg->OnUndo();
+    f->dlg->UnsavedWork().WriteNow();
+    f->dlg->Undo().Undo();
     f->OpenPath(original);
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CRecoveryCopy::Unheld().size(), std::size_t(1));
     QCOMPARE(CRecoveryCopy::Unheld().front().OriginalPath(), original);
-    f->dlg->OnReopenUnsaved();
+    f->dlg->UnsavedWork().Reopen();
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Yesterday"));
 }
 
@@ -427,7 +427,7 @@ void TestUndo::undoPutsTheFocusOnTheGridItActsOn()
     // A transponder step, then the satellite grid takes the focus.
     f->RightClick(f->Tp(), 0, "&Delete");
     if (!undo) {
-        f->dlg->OnUndo();
+        f->dlg->Undo().Undo();
         f->Click(f->Sat(), 1, kSatNo);
     }
     f->Click(f->Sat(), 1, kSatNo);

@@ -103,19 +103,19 @@ void TestUnsavedWork::eachWindowKeepsACopyOfItsOwn()
 {
     // Two windows on one file: each change goes to a copy of its window's own.
     f->TypeIntoCell(f->Sat(), 0, kSatName, "From A");
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     std::unique_ptr<CMeterDataDlg> windowA = std::move(f->dlg);
     NewWindow();
     f->OpenPath(m_original);
     f->TypeIntoCell(f->Sat(), 0, kSatName, "From B");
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CopyFiles().size(), 2);
     QVERIFY(CRecoveryCopy::Unheld().empty()); // both windows live: neither copy is offered
 
     // B saves its list over the file: A's copy stays.
     f->prompts.savePath = m_original;
     QTest::mouseClick(f->dlg->GetDlgItem(IDC_SAVE), Qt::LeftButton);
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CopyFiles().size(), 1);
     QCOMPARE(FirstName(m_original), QByteArray("From B"));
 
@@ -148,12 +148,12 @@ void TestUnsavedWork::theCopyIsWrittenBeforeTheListIsReplaced()
     // within the time at which the copy would be written anyway.
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Pending");
     if (reopen) {
-        f->dlg->OnReopenUnsaved();
+        f->dlg->UnsavedWork().Reopen();
         QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Earlier"));
     } else {
         f->Open(PlainBlock("Other", 1));
     }
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     const std::vector<CRecoveryCopy> offered = CRecoveryCopy::Unheld();
     QCOMPARE(offered.size(), std::size_t(1));
     QCOMPARE(FirstName(offered.front().CopyPath()), QByteArray("Pending"));
@@ -219,7 +219,7 @@ void TestUnsavedWork::severalCopiesAreOfferedNewestFirst()
     }
     NewWindow();
     f->prompts.copyChoices = {{UnsavedCopyChoice::Discard, 1}, {UnsavedCopyChoice::Reopen, 1}};
-    f->dlg->OnReopenUnsaved();
+    f->dlg->UnsavedWork().Reopen();
     QCOMPARE(f->prompts.copyLists.size(), 2);
     const QStringList offered = f->prompts.copyLists[0];
     QCOMPARE(offered.size(), 3);
@@ -240,7 +240,7 @@ void TestUnsavedWork::aStalledDiskNeverHoldsUpTheWindow()
         bytes += PlainBlock("Sat " + QByteArray::number(i), 1000);
     f->Open(bytes);
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Written");
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
     QCOMPARE(CopyFiles().size(), 1);
     // The copy becomes a pipe that nobody drains, as a hung disk would.
     const QString copy = CRecoveryCopy::Folder() + '/' + CopyFiles().first();
@@ -291,7 +291,7 @@ void TestUnsavedWork::aStalledDiskNeverHoldsUpTheWindow()
     ::close(reader);
     QVERIFY(answeredWhileStuck);
     QCOMPARE(f->Sat().GetItemText(1, kSatName), QString("Responsive"));
-    f->dlg->WriteRecoveryCopy();
+    f->dlg->UnsavedWork().WriteNow();
 }
 
 QTEST_MAIN(TestUnsavedWork)

@@ -1,18 +1,25 @@
 // Compare with File: what differs between a file the person picks and the
 // list on screen, as talvex-sat diff reports it.
 
-#include "meterdatadlg.h"
+#include "filecomparison.h"
 
+#include "celleditlistctrl.h"
+#include "filemessages.h"
 #include "headercells.h"
 #include "listcomparison.h"
+#include "listwindow.h"
 #include "meterfileload.h"
+#include "unsavedwork.h"
+#include "userprompts.h"
 
 #include <QFileInfo>
 
-void CMeterDataDlg::OnCompareWithFile()
+void CFileComparison::CompareWithFile()
 {
-    FinishOpenEdit();
-    const QString path = m_pPrompts->GetOpenFileName(this);
+    m_window.FinishOpenEdit();
+    CUserPrompts& prompts = m_window.Prompts();
+    QWidget* owner = &m_window.Window();
+    const QString path = prompts.GetOpenFileName(owner);
     if (path.isEmpty())
         return;
     MeterData data;
@@ -21,35 +28,36 @@ void CMeterDataDlg::OnCompareWithFile()
     case LoadStatus::Loaded:
         break;
     case LoadStatus::NotOpened:
-        MessageBox(CouldNotOpenMessage(path));
+        m_window.MessageBox(CouldNotOpenMessage(path));
         return;
     case LoadStatus::TooLarge:
-        MessageBox(TooLargeMessage(path, bounds));
+        m_window.MessageBox(TooLargeMessage(path, bounds));
         return;
     case LoadStatus::Cancelled:
         return;
     }
     if (data.error) {
-        MessageBox(tr("Read file error!"));
+        m_window.MessageBox(tr("Read file error!"));
         return;
     }
 
     // The list on screen as Save would write it.
     std::vector<ComparedSatellite> onScreen;
     const CTransponderList noTransponders;
-    for (int row = 0; row < m_satGrid.GetItemCount(); ++row) {
+    for (int row = 0; row < m_window.SatelliteGrid().GetItemCount(); ++row) {
         std::array<std::uint8_t, MeterLayout::kSatelliteHeaderSize> header{};
-        PackSatelliteRecord(BuildSatelliteRecord(row), header.data());
-        const CTransponderList* list = SatelliteList(row);
+        PackSatelliteRecord(m_window.BuildSatelliteRecord(row), header.data());
+        const CTransponderList* list = m_window.SatelliteList(row);
         onScreen.push_back({CellsFromHeader(header.data()), list ? list : &noTransponders});
     }
     const std::vector<ComparedSatellite> inFile = ComparedSatellites(data.satellites);
     const ListComparison comparison = CompareLists(inFile, onScreen);
+    const QString& originalPath = m_window.UnsavedWork().OriginalPath();
     const QString screenName =
-        m_strOriginalPath.isEmpty()
+        originalPath.isEmpty()
             ? tr("the list on screen")
-            : tr("the list on screen (%1)").arg(QFileInfo(m_strOriginalPath).fileName());
+            : tr("the list on screen (%1)").arg(QFileInfo(originalPath).fileName());
     const QStringList lines = DescribeComparison(comparison, inFile, onScreen, path, screenName);
-    m_pPrompts->ShowComparison(this, tr("Compare with %1").arg(QFileInfo(path).fileName()),
-                               lines.join(QLatin1Char('\n')));
+    prompts.ShowComparison(owner, tr("Compare with %1").arg(QFileInfo(path).fileName()),
+                           lines.join(QLatin1Char('\n')));
 }

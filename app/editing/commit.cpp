@@ -147,8 +147,8 @@ void CMeterDataDlg::CommitTransponderCell(const GridEditRecord& record)
         break;
     }
     if (!(list->GetAt(record.row) == entry))
-        RecordListChange({ListChange::Set, DisplayedListHandle(), record.row, 0,
-                          list->GetAt(record.row), entry});
+        m_undo.RecordShownListChange(
+            {ListChange::Set, nullptr, record.row, 0, list->GetAt(record.row), entry});
     list->GetAt(record.row) = entry;
 }
 

@@ -70,9 +70,9 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     }
     menu.addSeparator();
     QAction* undo = menu.addAction(tr("Undo"));
-    undo->setEnabled(m_history.CanUndo());
+    undo->setEnabled(m_undo.CanUndo());
     QAction* redo = menu.addAction(tr("Redo"));
-    redo->setEnabled(m_history.CanRedo());
+    redo->setEnabled(m_undo.CanRedo());
 
     const CCellEditListCtrl& grid = satelliteGrid ? m_satGrid : m_tpGrid;
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, grid.ContextMenuPos());
@@ -93,21 +93,21 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     else if (chosen == unique)
         m_rowCommands.RemoveDuplicates();
     else if (chosen == update)
-        OnUpdateFromSatellitesXml();
+        m_satXml.UpdateFromFile();
     else if (chosen == add)
-        OnAddFromSatellitesXml();
+        m_satXml.AddFromFile();
     else if (chosen == exportXml)
-        OnExportToSatellitesXml();
+        m_satXml.ExportToFile();
     else if (chosen == undo)
-        OnUndo();
+        m_undo.Undo();
     else if (chosen == redo)
-        OnRedo();
+        m_undo.Redo();
 }
 
 void CMeterDataDlg::OnInsert()
 {
     FinishOpenEdit();
-    const CStepScope step(*this);
+    const CStepScope step(m_undo);
     if (m_bSatFocus)
         InsertSatellite();
     else
@@ -117,7 +117,7 @@ void CMeterDataDlg::OnInsert()
 void CMeterDataDlg::OnDelete()
 {
     FinishOpenEdit();
-    const CStepScope step(*this);
+    const CStepScope step(m_undo);
     if (m_bSatFocus)
         DeleteSatellite();
     else
@@ -168,7 +168,7 @@ void CMeterDataDlg::InsertTransponder()
     entry.frequency = kNewTransponderFrequency;
     entry.symbolRate = kNewTransponderSymbolRate;
     entry.polarity = kNewTransponderPolarity;
-    RecordListChange({ListChange::Insert, DisplayedListHandle(), at, 0, {}, entry});
+    m_undo.RecordShownListChange({ListChange::Insert, nullptr, at, 0, {}, entry});
     if (at < list->GetCount())
         list->InsertBefore(at, entry);
     else
@@ -199,8 +199,8 @@ void CMeterDataDlg::DeleteTransponder()
     CTransponderList* list = EditableTransponderList();
     if (!list || deleted < 0 || deleted >= m_tpGrid.GetItemCount())
         return;
-    RecordListChange(
-        {ListChange::Remove, DisplayedListHandle(), deleted, 0, list->GetAt(deleted), {}});
+    m_undo.RecordShownListChange(
+        {ListChange::Remove, nullptr, deleted, 0, list->GetAt(deleted), {}});
     list->RemoveAt(deleted);
     m_tpGrid.DeleteItem(deleted);
     const int rows = m_tpGrid.GetItemCount();

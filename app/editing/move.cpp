@@ -41,7 +41,7 @@ bool CMeterDataDlg::IgnoredByMoveButton(const QObject* watched, const QKeyEvent*
 
 void CMeterDataDlg::OnMoveUp()
 {
-    const CStepScope step(*this);
+    const CStepScope step(m_undo);
     if (m_bSatFocus)
         MoveSatelliteUp();
     else
@@ -50,7 +50,7 @@ void CMeterDataDlg::OnMoveUp()
 
 void CMeterDataDlg::OnMoveDown()
 {
-    const CStepScope step(*this);
+    const CStepScope step(m_undo);
     if (m_bSatFocus)
         MoveSatelliteDown();
     else
@@ -60,7 +60,7 @@ void CMeterDataDlg::OnMoveDown()
 void CMeterDataDlg::SwapSatellites(int a, int b)
 {
     // Everything but the number moves: texts, hidden values and the list.
-    RecordRowSwap(a, b);
+    m_undo.RecordRowSwap(a, b);
     m_satGrid.SwapRows(a, b, 1);
     if (m_nShownSat == a)
         m_nShownSat = b;
@@ -91,7 +91,7 @@ void CMeterDataDlg::SwapTransponders(int a, int b)
     CTransponderList* list = EditableTransponderList();
     if (!list || !list->IsValidIndex(a) || !list->IsValidIndex(b))
         return;
-    RecordListChange({ListChange::Swap, DisplayedListHandle(), a, b, {}, {}});
+    m_undo.RecordShownListChange({ListChange::Swap, nullptr, a, b, {}, {}});
     std::swap(list->GetAt(a), list->GetAt(b));
     m_tpGrid.SwapRows(a, b, 1);
     m_nTpSel = b;

@@ -4,7 +4,10 @@
 
 #include "rowcommands.h"
 
-#include "meterdatadlg.h"
+#include "celleditlistctrl.h"
+#include "listwindow.h"
+#include "undorecorder.h"
+#include "userprompts.h"
 
 #include "gridcolumns.h"
 #include "headercells.h"
@@ -16,17 +19,18 @@ using namespace GridColumns;
 
 bool CRowCommands::CanCopy() const
 {
-    if (m_dlg.m_bSatFocus)
-        return m_dlg.m_nSatSel >= 0 && m_dlg.m_nSatSel < m_dlg.m_satGrid.GetItemCount();
-    const CTransponderList* list = m_dlg.DisplayedList();
-    return list && list->IsValidIndex(m_dlg.m_nTpSel);
+    const CListWindow::Cursor cursor = m_window.CurrentRows();
+    if (cursor.satFocus)
+        return cursor.satSel >= 0 && cursor.satSel < m_window.SatelliteGrid().GetItemCount();
+    const CTransponderList* list = m_window.DisplayedList();
+    return list && list->IsValidIndex(cursor.tpSel);
 }
 
 bool CRowCommands::CanPaste(const CRowClipboard::Content& content) const
 {
-    if (m_dlg.m_bSatFocus)
+    if (m_window.CurrentRows().satFocus)
         return content.kind == CRowClipboard::Content::Rows && !content.rows.satellites.empty();
-    if (!m_dlg.EditableTransponderList())
+    if (!m_window.EditableTransponderList())
         return false;
     switch (content.kind) {
     case CRowClipboard::Content::Rows:
@@ -48,49 +52,51 @@ bool CRowCommands::CanPaste(const CRowClipboard::Content& content) const
 
 void CRowCommands::Copy()
 {
-    m_dlg.FinishOpenEdit();
+    m_window.FinishOpenEdit();
     if (!CanCopy())
         return;
-    if (m_dlg.m_bSatFocus) {
+    const CListWindow::Cursor cursor = m_window.CurrentRows();
+    if (cursor.satFocus) {
         // Through the header bytes Save writes, so the copy is what the file would hold.
         SatelliteBlock block;
-        PackSatelliteRecord(m_dlg.BuildSatelliteRecord(m_dlg.m_nSatSel), block.header.data());
-        if (const CTransponderList* list = m_dlg.SatelliteList(m_dlg.m_nSatSel))
+        PackSatelliteRecord(m_window.BuildSatelliteRecord(cursor.satSel), block.header.data());
+        if (const CTransponderList* list = m_window.SatelliteList(cursor.satSel))
             block.transponders = *list;
         CRowClipboard::PutSatellites({block});
     } else {
         CTransponderList one;
-        one.AddTail(m_dlg.DisplayedList()->GetAt(m_dlg.m_nTpSel));
+        one.AddTail(m_window.DisplayedList()->GetAt(cursor.tpSel));
         CRowClipboard::PutTransponders(one);
     }
 }
 
 void CRowCommands::Cut()
 {
-    m_dlg.FinishOpenEdit();
-    if (!CanCopy() || (!m_dlg.m_bSatFocus && !m_dlg.EditableTransponderList()))
+    m_window.FinishOpenEdit();
+    if (!CanCopy() || (!m_window.CurrentRows().satFocus && !m_window.EditableTransponderList()))
         return;
     Copy();
-    m_dlg.OnDelete();
+    m_window.DeleteCurrentRow();
 }
 
 void CRowCommands::Paste()
 {
-    m_dlg.FinishOpenEdit();
+    m_window.FinishOpenEdit();
     CRowClipboard::Content content = CRowClipboard::Read();
     if (!CanPaste(content))
         return;
     if (content.kind == CRowClipboard::Content::Unreadable) {
-        m_dlg.MessageBox(tr("The rows on the clipboard could not be read: %1").arg(content.text));
+        m_window.MessageBox(
+            tr("The rows on the clipboard could not be read: %1").arg(content.text));
         return;
     }
     if (content.kind == CRowClipboard::Content::Text) {
         const TransponderTableRead read = ReadTransponderTable(content.text);
         if (read.transponders.IsEmpty() || PasteTransponders(read.transponders))
-            m_dlg.m_pPrompts->Report(&m_dlg, DescribeTableRead(read));
+            m_window.Prompts().Report(&m_window.Window(), DescribeTableRead(read));
         return;
     }
-    if (m_dlg.m_bSatFocus) {
+    if (m_window.CurrentRows().satFocus) {
         PasteSatellites(content.rows.satellites);
         return;
     }
@@ -108,39 +114,40 @@ void CRowCommands::Paste()
 
 void CRowCommands::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites)
 {
-    const int rows = m_dlg.m_satGrid.GetItemCount();
+    const int rows = m_window.SatelliteGrid().GetItemCount();
     const int count = int(satellites.size());
     const int past = rows + count - kMaxInsertedSatellites;
     if (past > 0) {
         //: %n more, making %1 in all, past the most a list holds (%2) by %3.
-        m_dlg.MessageBox(tr("Nothing was pasted: %n satellites more would make %1, past "
-                            "the %2 satellites a list holds by %3.",
-                            nullptr, count)
-                             .arg(rows + count)
-                             .arg(kMaxInsertedSatellites)
-                             .arg(past));
+        m_window.MessageBox(tr("Nothing was pasted: %n satellites more would make %1, past "
+                               "the %2 satellites a list holds by %3.",
+                               nullptr, count)
+                                .arg(rows + count)
+                                .arg(kMaxInsertedSatellites)
+                                .arg(past));
         return;
     }
-    const int at = m_dlg.m_nSatSel >= 0 && m_dlg.m_nSatSel < rows ? m_dlg.m_nSatSel : rows;
-    const CStepScope step(m_dlg);
+    const int satSel = m_window.CurrentRows().satSel;
+    const int at = satSel >= 0 && satSel < rows ? satSel : rows;
+    const CStepScope step(m_window.Undo());
     int row = at;
     for (SatJson::ParsedSatellite& satellite : satellites) {
-        m_dlg.m_satGrid.InsertItem(row, QString());
+        m_window.SatelliteGrid().InsertItem(row, QString());
         for (int column = kSatName; column < kSatelliteColumnCount; ++column)
-            m_dlg.m_satGrid.SetItemText(row, column, satellite.cells[std::size_t(column)]);
-        m_dlg.m_satGrid.SetItemData(
+            m_window.SatelliteGrid().SetItemText(row, column, satellite.cells[std::size_t(column)]);
+        m_window.SatelliteGrid().SetItemData(
             row, std::make_shared<CTransponderList>(std::move(satellite.transponders)));
         ++row;
     }
-    m_dlg.RenumberRows(m_dlg.m_satGrid, at);
+    m_window.RenumberSatellites(at);
     // The first pasted satellite becomes current, as a click on it would make it.
-    m_dlg.m_satGrid.SelectAndFocus(at);
-    m_dlg.OnClickSatelliteGrid(at);
+    m_window.SatelliteGrid().SelectAndFocus(at);
+    m_window.SelectSatellite(at);
 }
 
 bool CRowCommands::PasteTransponders(const CTransponderList& transponders)
 {
-    CTransponderList* list = m_dlg.EditableTransponderList();
+    CTransponderList* list = m_window.EditableTransponderList();
     if (!list || transponders.IsEmpty())
         return false;
     const int rows = list->GetCount();
@@ -148,15 +155,16 @@ bool CRowCommands::PasteTransponders(const CTransponderList& transponders)
     const int past = rows + count - kMaxInsertedTransponders;
     if (past > 0) {
         //: %n more, making %1 in all, past the most a satellite holds (%2) by %3.
-        m_dlg.MessageBox(tr("Nothing was pasted: %n transponders more would make %1, past "
-                            "the %2 transponders a satellite holds by %3.",
-                            nullptr, count)
-                             .arg(rows + count)
-                             .arg(kMaxInsertedTransponders)
-                             .arg(past));
+        m_window.MessageBox(tr("Nothing was pasted: %n transponders more would make %1, past "
+                               "the %2 transponders a satellite holds by %3.",
+                               nullptr, count)
+                                .arg(rows + count)
+                                .arg(kMaxInsertedTransponders)
+                                .arg(past));
         return false;
     }
-    const int at = m_dlg.m_nTpSel >= 0 && m_dlg.m_nTpSel < rows ? m_dlg.m_nTpSel : rows;
+    const int tpSel = m_window.CurrentRows().tpSel;
+    const int at = tpSel >= 0 && tpSel < rows ? tpSel : rows;
     CTransponderList joined;
     joined.Reserve(rows + count);
     for (int i = 0; i < at; ++i)
@@ -166,12 +174,11 @@ bool CRowCommands::PasteTransponders(const CTransponderList& transponders)
     for (int i = at; i < rows; ++i)
         joined.AddTail(list->GetAt(i));
 
-    const CStepScope step(m_dlg);
+    const CStepScope step(m_window.Undo());
     ReplaceDisplayedList(std::move(joined), at, count);
-    m_dlg.m_tpGrid.SelectAndFocus(at);
-    m_dlg.m_nTpSel = at;
-    m_dlg.m_bSatFocus = false;
-    m_dlg.m_tpGrid.setFocus(Qt::OtherFocusReason);
+    m_window.TransponderGrid().SelectAndFocus(at);
+    m_window.SetCurrentRows({m_window.CurrentRows().satSel, at, false});
+    m_window.TransponderGrid().setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -181,24 +188,25 @@ void CRowCommands::ReplaceDisplayedList(CTransponderList list, int insertedAt, i
     // typed into cells that differ from their entries stay on their rows when
     // rows were only inserted.
     const std::shared_ptr<const std::vector<TransponderOverride>> overrides =
-        m_dlg.TransponderOverrides();
-    m_dlg.m_satGrid.SetItemData(m_dlg.m_nShownSat,
-                                std::make_shared<CTransponderList>(std::move(list)));
-    m_dlg.ShowTransponders(m_dlg.m_nShownSat);
+        m_window.Undo().TransponderOverrides();
+    const int shown = m_window.ShownSatellite();
+    m_window.SatelliteGrid().SetItemData(shown,
+                                         std::make_shared<CTransponderList>(std::move(list)));
+    m_window.ShowTransponders(shown);
     if (insertedAt < 0)
         return;
     for (const TransponderOverride& cell : *overrides) {
         if (cell.column != kTpNo)
-            m_dlg.m_tpGrid.SetItemText(cell.row >= insertedAt ? cell.row + inserted : cell.row,
-                                       cell.column, cell.text);
+            m_window.TransponderGrid().SetItemText(
+                cell.row >= insertedAt ? cell.row + inserted : cell.row, cell.column, cell.text);
     }
 }
 
 bool CRowCommands::HandleKey(const QObject* watched, const QKeyEvent* event)
 {
     // Only a grid with the focus: while an edit box is open, the keys are its own.
-    const bool satelliteGrid = watched == &m_dlg.m_satGrid;
-    if (!satelliteGrid && watched != &m_dlg.m_tpGrid)
+    const bool satelliteGrid = watched == &m_window.SatelliteGrid();
+    if (!satelliteGrid && watched != &m_window.TransponderGrid())
         return false;
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
@@ -214,7 +222,9 @@ bool CRowCommands::HandleKey(const QObject* watched, const QKeyEvent* event)
         command = &CRowCommands::Paste;
     if (!command)
         return false;
-    m_dlg.m_bSatFocus = satelliteGrid;
+    CListWindow::Cursor cursor = m_window.CurrentRows();
+    cursor.satFocus = satelliteGrid;
+    m_window.SetCurrentRows(cursor);
     (this->*command)();
     return true;
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CMeterDataDlg;
+class CListWindow;
 class CTransponderList;
 class QKeyEvent;
 class QObject;
@@ -23,7 +23,7 @@ class CRowCommands
     Q_DECLARE_TR_FUNCTIONS(CMeterDataDlg)
 
 public:
-    explicit CRowCommands(CMeterDataDlg& dlg) : m_dlg(dlg) {}
+    explicit CRowCommands(CListWindow& window) : m_window(window) {}
 
     void Cut();
     void Copy();
@@ -42,5 +42,5 @@ private:
     void TidyTransponders(bool sort);
     void ReplaceDisplayedList(CTransponderList list, int insertedAt, int inserted);
 
-    CMeterDataDlg& m_dlg;
+    CListWindow& m_window;
 };

@@ -2,7 +2,10 @@
 
 #include "rowcommands.h"
 
-#include "meterdatadlg.h"
+#include "celleditlistctrl.h"
+#include "listwindow.h"
+#include "undorecorder.h"
+#include "userprompts.h"
 
 #include "transpondertidy.h"
 
@@ -18,8 +21,8 @@ void CRowCommands::RemoveDuplicates()
 
 void CRowCommands::TidyTransponders(bool sort)
 {
-    m_dlg.FinishOpenEdit();
-    const CTransponderList* list = m_dlg.EditableTransponderList();
+    m_window.FinishOpenEdit();
+    const CTransponderList* list = m_window.EditableTransponderList();
     if (!list)
         return;
     CTransponderList tidy = *list;
@@ -29,14 +32,16 @@ void CRowCommands::TidyTransponders(bool sort)
         return;
     const int remaining = tidy.GetCount();
     {
-        const CStepScope step(m_dlg);
+        const CStepScope step(m_window.Undo());
         ReplaceDisplayedList(std::move(tidy), -1, 0);
-        m_dlg.m_nTpSel = std::min(m_dlg.m_nTpSel, remaining - 1);
-        if (m_dlg.m_nTpSel >= 0)
-            m_dlg.m_tpGrid.SelectAndFocus(m_dlg.m_nTpSel);
+        CListWindow::Cursor cursor = m_window.CurrentRows();
+        cursor.tpSel = std::min(cursor.tpSel, remaining - 1);
+        m_window.SetCurrentRows(cursor);
+        if (cursor.tpSel >= 0)
+            m_window.TransponderGrid().SelectAndFocus(cursor.tpSel);
     }
-    m_dlg.m_pPrompts->Report(
-        &m_dlg,
+    m_window.Prompts().Report(
+        &m_window.Window(),
         sort
             ? tr("Sorted by frequency: %1 of %n transponders changed places.", nullptr, remaining)
                   .arg(changed)

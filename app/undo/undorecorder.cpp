@@ -2,76 +2,73 @@
 // changed: the satellite rows that differ, the changes made in place to a
 // transponder list, and the view on either side.
 
-#include "meterdatadlg.h"
+#include "undorecorder.h"
 
 #include "celledit.h"
+#include "celleditlistctrl.h"
 #include "gridcolumns.h"
+#include "listwindow.h"
+#include "unsavedwork.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
+#include <QWidget>
 
 #include <algorithm>
 
 using namespace GridColumns;
 
-CStepScope::CStepScope(CMeterDataDlg& dlg) : m_dlg(dlg)
+std::vector<SatelliteRowState> CUndoRecorder::SatelliteRowStates() const
 {
-    m_dlg.BeginStep();
+    return SatelliteRowStates(0, std::size_t(m_window.SatelliteGrid().GetItemCount()));
 }
 
-CStepScope::~CStepScope()
+std::vector<SatelliteRowState> CUndoRecorder::SatelliteRowStates(int first, std::size_t count) const
 {
-    m_dlg.EndStep();
-}
-
-std::vector<SatelliteRowState> CMeterDataDlg::SatelliteRowStates() const
-{
-    return SatelliteRowStates(0, std::size_t(m_satGrid.GetItemCount()));
-}
-
-std::vector<SatelliteRowState> CMeterDataDlg::SatelliteRowStates(int first, std::size_t count) const
-{
+    const CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
     std::vector<SatelliteRowState> rows(count);
     for (std::size_t i = 0; i < count; ++i) {
         const int row = first + int(i);
         SatelliteRowState& state = rows[i];
         for (int column = kSatName; column < kSatelliteColumnCount; ++column)
-            state.cells[std::size_t(column)] = m_satGrid.GetItemText(row, column);
-        state.list = m_satGrid.GetItemDataHandle(row);
+            state.cells[std::size_t(column)] = satGrid.GetItemText(row, column);
+        state.list = satGrid.GetItemDataHandle(row);
     }
     return rows;
 }
 
-std::shared_ptr<const std::vector<TransponderOverride>> CMeterDataDlg::TransponderOverrides()
+std::shared_ptr<const std::vector<TransponderOverride>> CUndoRecorder::TransponderOverrides()
 {
     // Cells show their list entry unless a text was set in them; only set
     // texts that differ from the entry (a typed 70000 for 4464) need keeping.
-    if (m_pOverrides && m_nOverridesVersion == m_tpGrid.ContentVersion())
+    const CCellEditListCtrl& tpGrid = m_window.TransponderGrid();
+    if (m_pOverrides && m_nOverridesVersion == tpGrid.ContentVersion())
         return m_pOverrides;
     auto overrides = std::make_shared<std::vector<TransponderOverride>>();
-    const CTransponderList* list = DisplayedList();
-    for (int row = 0; row < m_tpGrid.GetItemCount(); ++row) {
+    const CTransponderList* list = m_window.DisplayedList();
+    for (int row = 0; row < tpGrid.GetItemCount(); ++row) {
         for (int column = 0; column < kTransponderColumnCount; ++column) {
-            const QString raw = m_tpGrid.GetRawItemText(row, column);
-            if (!raw.isNull() && (!list || raw != TransponderCellText(*list, row, column)))
+            const QString raw = tpGrid.GetRawItemText(row, column);
+            if (!raw.isNull() && (!list || raw != m_window.TransponderText(*list, row, column)))
                 overrides->push_back({row, column, raw});
         }
     }
     m_pOverrides = std::move(overrides);
-    m_nOverridesVersion = m_tpGrid.ContentVersion();
+    m_nOverridesVersion = tpGrid.ContentVersion();
     return m_pOverrides;
 }
 
-WindowView CMeterDataDlg::CaptureView()
+WindowView CUndoRecorder::CaptureView()
 {
+    const CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
+    const CListWindow::Cursor cursor = m_window.CurrentRows();
     WindowView view;
-    view.satSel = m_nSatSel;
-    view.tpSel = m_nTpSel;
-    view.satFocus = m_bSatFocus;
-    view.shownSat = m_nShownSat;
-    view.satFocusedRow = m_satGrid.GetFocusedRow();
-    view.tpFocusedRow = m_tpGrid.GetFocusedRow();
-    const CCellEditListCtrl::EditorSets editors = m_satGrid.GetEditorSets();
+    view.satSel = cursor.satSel;
+    view.tpSel = cursor.tpSel;
+    view.satFocus = cursor.satFocus;
+    view.shownSat = m_window.ShownSatellite();
+    view.satFocusedRow = satGrid.GetFocusedRow();
+    view.tpFocusedRow = m_window.TransponderGrid().GetFocusedRow();
+    const CCellEditListCtrl::EditorSets editors = satGrid.GetEditorSets();
     for (int column : editors.dropDown)
         view.satDropDownColumns |= 1u << column;
     for (int column : editors.readOnly)
@@ -80,16 +77,16 @@ WindowView CMeterDataDlg::CaptureView()
     return view;
 }
 
-void CMeterDataDlg::ApplyView(const WindowView& view)
+void CUndoRecorder::ApplyView(const WindowView& view)
 {
-    m_nSatSel = view.satSel;
-    m_nTpSel = view.tpSel;
-    m_bSatFocus = view.satFocus;
-    ShowTransponders(view.shownSat);
+    CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
+    CCellEditListCtrl& tpGrid = m_window.TransponderGrid();
+    m_window.SetCurrentRows({view.satSel, view.tpSel, view.satFocus});
+    m_window.ShowTransponders(view.shownSat);
     for (const TransponderOverride& cell : *view.tpOverrides)
-        m_tpGrid.SetItemText(cell.row, cell.column, cell.text);
+        tpGrid.SetItemText(cell.row, cell.column, cell.text);
     m_pOverrides = view.tpOverrides;
-    m_nOverridesVersion = m_tpGrid.ContentVersion();
+    m_nOverridesVersion = tpGrid.ContentVersion();
     CCellEditListCtrl::EditorSets editors;
     for (int column = 0; column < kSatelliteColumnCount; ++column) {
         if (view.satDropDownColumns & (1u << column))
@@ -97,12 +94,12 @@ void CMeterDataDlg::ApplyView(const WindowView& view)
         if (view.satReadOnlyColumns & (1u << column))
             editors.readOnly.push_back(column);
     }
-    m_satGrid.SetEditorSets(editors);
-    m_satGrid.SetFocusedRow(view.satFocusedRow);
-    m_tpGrid.SetFocusedRow(view.tpFocusedRow);
+    satGrid.SetEditorSets(editors);
+    satGrid.SetFocusedRow(view.satFocusedRow);
+    tpGrid.SetFocusedRow(view.tpFocusedRow);
 }
 
-void CMeterDataDlg::BeginStep()
+void CUndoRecorder::BeginStep()
 {
     if (m_nStepDepth++ > 0)
         return;
@@ -112,7 +109,7 @@ void CMeterDataDlg::BeginStep()
     m_stepRowSwaps.clear();
 }
 
-void CMeterDataDlg::EndStep()
+void CUndoRecorder::EndStep()
 {
     if (--m_nStepDepth > 0)
         return;
@@ -164,43 +161,43 @@ void CMeterDataDlg::EndStep()
     step.viewAfter = CaptureView();
     m_stepRows.clear();
     m_history.Push(std::move(step));
-    OnListChanged();
+    m_window.UnsavedWork().ListChanged();
 }
 
-void CMeterDataDlg::RecordListChange(ListChange change)
+void CUndoRecorder::RecordShownListChange(ListChange change)
 {
-    if (m_nStepDepth > 0)
-        m_stepListChanges.push_back(std::move(change));
+    if (m_nStepDepth == 0)
+        return;
+    const int shown = m_window.ShownSatellite();
+    change.list = shown >= 0 ? m_window.SatelliteGrid().GetItemDataHandle(shown) : nullptr;
+    m_stepListChanges.push_back(std::move(change));
 }
 
-void CMeterDataDlg::RecordRowSwap(int a, int b)
+void CUndoRecorder::RecordRowSwap(int a, int b)
 {
     if (m_nStepDepth > 0)
         m_stepRowSwaps.push_back({a, b});
 }
 
-void CMeterDataDlg::SwapSatelliteRows(const std::vector<RowSwap>& swaps, bool undo)
+void CUndoRecorder::SwapSatelliteRows(const std::vector<RowSwap>& swaps, bool undo)
 {
     // Whole rows change places, with what they hold now.
-    const auto swap = [this](const RowSwap& rows) { m_satGrid.SwapRows(rows.a, rows.b, 1); };
+    CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
+    const auto swap = [&satGrid](const RowSwap& rows) { satGrid.SwapRows(rows.a, rows.b, 1); };
     if (undo)
         std::for_each(swaps.rbegin(), swaps.rend(), swap);
     else
         std::for_each(swaps.begin(), swaps.end(), swap);
 }
 
-CCellGridModel::ItemData CMeterDataDlg::DisplayedListHandle() const
-{
-    return m_nShownSat >= 0 ? m_satGrid.GetItemDataHandle(m_nShownSat) : nullptr;
-}
-
-void CMeterDataDlg::ReplaceSatelliteRows(int first, std::size_t count,
+void CUndoRecorder::ReplaceSatelliteRows(int first, std::size_t count,
                                          const std::vector<SatelliteRowState>& rows)
 {
-    const auto setRow = [this](int row, const SatelliteRowState& state) {
+    CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
+    const auto setRow = [&satGrid](int row, const SatelliteRowState& state) {
         for (int column = kSatName; column < kSatelliteColumnCount; ++column)
-            m_satGrid.SetItemText(row, column, state.cells[std::size_t(column)]);
-        m_satGrid.SetItemData(row, state.list);
+            satGrid.SetItemText(row, column, state.cells[std::size_t(column)]);
+        satGrid.SetItemData(row, state.list);
     };
     if (count == 0 && rows.empty())
         return;
@@ -208,25 +205,26 @@ void CMeterDataDlg::ReplaceSatelliteRows(int first, std::size_t count,
     for (std::size_t i = 0; i < common; ++i)
         setRow(first + int(i), rows[i]);
     for (std::size_t i = common; i < count; ++i)
-        m_satGrid.DeleteItem(first + int(common));
+        satGrid.DeleteItem(first + int(common));
     for (std::size_t i = common; i < rows.size(); ++i) {
-        m_satGrid.InsertItem(first + int(i), QString());
+        satGrid.InsertItem(first + int(i), QString());
         setRow(first + int(i), rows[i]);
     }
-    RenumberRows(m_satGrid, first);
+    m_window.RenumberSatellites(first);
 }
 
-void CMeterDataDlg::ApplyCellChanges(const std::vector<SatelliteCellChange>& changes, bool undo)
+void CUndoRecorder::ApplyCellChanges(const std::vector<SatelliteCellChange>& changes, bool undo)
 {
+    CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
     for (const SatelliteCellChange& change : changes) {
         if (change.column < 0)
-            m_satGrid.SetItemData(change.row, undo ? change.listBefore : change.listAfter);
+            satGrid.SetItemData(change.row, undo ? change.listBefore : change.listAfter);
         else
-            m_satGrid.SetItemText(change.row, change.column, undo ? change.before : change.after);
+            satGrid.SetItemText(change.row, change.column, undo ? change.before : change.after);
     }
 }
 
-void CMeterDataDlg::ApplyListChanges(const std::vector<ListChange>& changes, bool undo)
+void CUndoRecorder::ApplyListChanges(const std::vector<ListChange>& changes, bool undo)
 {
     const auto apply = [undo](const ListChange& change) {
         auto& list = *static_cast<CTransponderList*>(change.list.get());
@@ -258,9 +256,9 @@ void CMeterDataDlg::ApplyListChanges(const std::vector<ListChange>& changes, boo
         std::for_each(changes.begin(), changes.end(), apply);
 }
 
-void CMeterDataDlg::OnUndo()
+void CUndoRecorder::Undo()
 {
-    FinishOpenEdit();
+    m_window.FinishOpenEdit();
     if (!m_history.CanUndo())
         return;
     UndoStep& step = m_history.TakeUndo();
@@ -273,12 +271,12 @@ void CMeterDataDlg::OnUndo()
     ApplyListChanges(step.listChanges, true);
     ApplyView(step.viewBefore);
     FocusCommandGrid();
-    OnListChanged();
+    m_window.UnsavedWork().ListChanged();
 }
 
-void CMeterDataDlg::OnRedo()
+void CUndoRecorder::Redo()
 {
-    FinishOpenEdit();
+    m_window.FinishOpenEdit();
     if (!m_history.CanRedo())
         return;
     UndoStep& step = m_history.TakeRedo();
@@ -289,35 +287,35 @@ void CMeterDataDlg::OnRedo()
     ApplyListChanges(step.listChanges, false);
     ApplyView(step.viewAfter);
     FocusCommandGrid();
-    OnListChanged();
+    m_window.UnsavedWork().ListChanged();
 }
 
-void CMeterDataDlg::FocusCommandGrid()
+void CUndoRecorder::FocusCommandGrid()
 {
     // The keys that act on a grid (F5, F6, the arrows) then act where the
     // restored state's commands do, and the highlight shows it.
-    if (m_bSatFocus)
-        m_satGrid.setFocus(Qt::OtherFocusReason);
+    if (m_window.CurrentRows().satFocus)
+        m_window.SatelliteGrid().setFocus(Qt::OtherFocusReason);
     else
-        m_tpGrid.setFocus(Qt::OtherFocusReason);
+        m_window.TransponderGrid().setFocus(Qt::OtherFocusReason);
 }
 
-bool CMeterDataDlg::UndoRedoKey(const QKeyEvent* event)
+bool CUndoRecorder::HandleKey(const QKeyEvent* event)
 {
     // While an edit box is open, Ctrl+Z stays its own undo of its text;
     // otherwise the keys work whichever control of the window has the focus.
     const CCellEdit* edit = CCellEdit::Existing();
-    if (edit && edit->IsEditing() && isAncestorOf(edit))
+    if (edit && edit->IsEditing() && m_window.Window().isAncestorOf(edit))
         return false;
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (event->key() == Qt::Key_Z && modifiers == Qt::ControlModifier) {
-        OnUndo();
+        Undo();
         return true;
     }
     if ((event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
         (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
-        OnRedo();
+        Redo();
         return true;
     }
     return false;

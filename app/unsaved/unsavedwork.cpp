@@ -5,66 +5,41 @@
 // window saves or undoes back to what was saved, or when a person discards
 // it; opening a file lets the window's copy go but leaves it on disk.
 
-#include "meterdatadlg.h"
+#include "unsavedwork.h"
 
-#include "cellcombobox.h"
-#include "celledit.h"
+#include "listwindow.h"
+#include "undorecorder.h"
+#include "userprompts.h"
 
 #include <QFileInfo>
 #include <QLockFile>
+#include <QWidget>
 
-bool CMeterDataDlg::HasUnsavedChanges() const
+CUnsavedWork::CUnsavedWork(CListWindow& window, const CUndoRecorder& undo)
+    : m_window(window), m_undo(undo), m_keeper([this] {
+          return CUnsavedWorkKeeper::Contents{ListSnapshot::Of(m_window.SatelliteGrid()),
+                                              m_strOriginalPath};
+      })
 {
-    return m_bOpenedFromCopy || !m_history.IsAtSavedPoint();
 }
 
-CUnsavedWorkKeeper::Contents CMeterDataDlg::UnsavedContents() const
+bool CUnsavedWork::HasUnsavedChanges() const
 {
-    return {ListSnapshot::Of(m_satGrid), m_strOriginalPath};
+    return m_bOpenedFromCopy || !m_undo.IsAtSavedPoint();
 }
 
-void CMeterDataDlg::OnListChanged()
+void CUnsavedWork::ListChanged()
 {
-    m_unsaved.ListChanged(HasUnsavedChanges());
+    m_keeper.ListChanged(HasUnsavedChanges());
 }
 
-void CMeterDataDlg::KeepUnsavedWorkBeforeReplacingList()
+void CUnsavedWork::WriteNow()
 {
-    m_unsaved.WritePending();
+    m_keeper.WritePending();
+    m_keeper.WaitForDisk();
 }
 
-void CMeterDataDlg::WriteRecoveryCopy()
-{
-    m_unsaved.WritePending();
-    m_unsaved.WaitForDisk();
-}
-
-void CMeterDataDlg::FinishOwnOpenEdit()
-{
-    // The editors are shared by every window of the program: only an edit
-    // in this window's grids ends here.
-    CCellEdit* edit = CCellEdit::Existing();
-    if (edit && edit->IsEditing() && isAncestorOf(edit))
-        edit->FinishEdit();
-    CCellComboBox* dropDown = CCellComboBox::Existing();
-    if (dropDown && dropDown->IsEditing() && isAncestorOf(dropDown))
-        dropDown->FinishEdit();
-}
-
-void CMeterDataDlg::done(int result)
-{
-    // Closing asks nothing and writes nothing to the user's file. An edit
-    // still open ends as if the focus had left it, without its messages,
-    // and what is unsaved goes to the copy before the window goes.
-    m_bEnding = true;
-    FinishOwnOpenEdit();
-    m_bEnding = false;
-    m_unsaved.WritePending();
-    QDialog::done(result);
-    m_unsaved.WaitForDisk();
-}
-
-std::optional<CRecoveryCopy> CMeterDataDlg::ChooseUnsavedCopy()
+std::optional<CRecoveryCopy> CUnsavedWork::ChooseCopy()
 {
     // The newest copy when there is one; a choice, newest first, when there are more.
     std::vector<CRecoveryCopy> copies = CRecoveryCopy::Unheld();
@@ -85,7 +60,8 @@ std::optional<CRecoveryCopy> CMeterDataDlg::ChooseUnsavedCopy()
             //: A list with unsaved changes: its file name, how many satellites, when it changed.
             descriptions << tr("%1, %2, changed %3").arg(name, count, changed);
         }
-        const UnsavedCopyChoice choice = m_pPrompts->ChooseUnsavedCopy(this, descriptions);
+        const UnsavedCopyChoice choice =
+            m_window.Prompts().ChooseUnsavedCopy(&m_window.Window(), descriptions);
         if (choice.index < 0 || choice.index >= int(copies.size()))
             return std::nullopt;
         const CRecoveryCopy& chosen = copies[std::size_t(choice.index)];
@@ -99,35 +75,33 @@ std::optional<CRecoveryCopy> CMeterDataDlg::ChooseUnsavedCopy()
     return std::nullopt;
 }
 
-void CMeterDataDlg::OnReopenUnsaved()
+void CUnsavedWork::Reopen()
 {
-    FinishOpenEdit();
-    KeepUnsavedWorkBeforeReplacingList();
-    const std::optional<CRecoveryCopy> copy = ChooseUnsavedCopy();
+    m_window.FinishOpenEdit();
+    KeepBeforeReplacingList();
+    const std::optional<CRecoveryCopy> copy = ChooseCopy();
     if (!copy)
         return;
     // Held from here on: no other window takes the copy this one edits.
     std::shared_ptr<QLockFile> lock = copy->TryLock();
-    if (!lock || !OpenFile(copy->CopyPath()))
+    if (!lock || !m_window.OpenFile(copy->CopyPath()))
         return;
     m_strOriginalPath = copy->OriginalPath();
     m_bOpenedFromCopy = true;
-    m_unsaved.Adopt(*copy, std::move(lock));
+    m_keeper.Adopt(*copy, std::move(lock));
 }
 
-void CMeterDataDlg::OnFileOpened(const QString& path)
+void CUnsavedWork::FileOpened(const QString& path)
 {
-    m_history.Clear();
     // The copy of the list that was on screen stays for Reopen Unsaved List.
-    m_unsaved.LetGo();
+    m_keeper.LetGo();
     m_strOriginalPath = path;
     m_bOpenedFromCopy = false;
 }
 
-void CMeterDataDlg::OnFileSaved(const QString& path)
+void CUnsavedWork::FileSaved(const QString& path)
 {
-    m_history.MarkSaved();
     m_strOriginalPath = path;
     m_bOpenedFromCopy = false;
-    m_unsaved.Discard();
+    m_keeper.Discard();
 }
