@@ -41,7 +41,8 @@ LoadedRows RowsFromBlocks(MeterData& data)
 
 void CMeterDataDlg::OnOpenFile()
 {
-    FinishOpenEdit();
+    if (!EndEditBeforeCommand())
+        return;
     const QString path = m_pPrompts->GetOpenFileName(this);
     if (!path.isEmpty())
         OpenFile(path);

@@ -10,6 +10,8 @@ using namespace GridColumns;
 
 void CMeterDataDlg::OnSaveFile()
 {
+    if (!EndEditBeforeCommand())
+        return;
     // A list reopened from the copy of unsaved work offers the file it came from.
     const QString& original = m_unsavedWork.OriginalPath();
     const QString suggested =

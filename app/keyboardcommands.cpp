@@ -38,14 +38,12 @@ void CKeyboardCommands::DropDefaultButton(const QWidget* focus)
 
 void CKeyboardCommands::Open()
 {
-    // As a click on the button would, an open edit ends before the command.
-    CCellEditListCtrl::FinishOpenEdits();
+    // The commands end an open edit themselves, as a click on the button does.
     m_dlg.OnOpenFile();
 }
 
 void CKeyboardCommands::Save()
 {
-    CCellEditListCtrl::FinishOpenEdits();
     m_dlg.OnSaveFile();
 }
 

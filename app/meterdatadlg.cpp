@@ -182,6 +182,7 @@ void CMeterDataDlg::MessageBox(const QString& text)
 {
     if (m_bEnding)
         return;
+    ++m_nMessagesShown;
     m_pPrompts->MessageBox(this, text);
 }
 

@@ -153,6 +153,8 @@ private:
     void FinishOwnOpenEdit();
     bool WriteRows(MeterWriter& writer) const;
     void FinishOpenEdit() override;
+    /** Ends an open edit before Open or Save; false when its commit had to refuse the text. */
+    bool EndEditBeforeCommand();
     void MoveSatelliteUp();
     void MoveSatelliteDown();
     void MoveTransponderUp();
@@ -171,6 +173,7 @@ private:
     int m_nShownSat = -1;
 
     bool m_bEnding = false; // closing: a last commit shows no messages
+    quint64 m_nMessagesShown = 0;
 
     CUndoRecorder m_undo{*this};
     CUnsavedWork m_unsavedWork{*this, m_undo};

@@ -10,6 +10,7 @@
 #include "gridcolumns.h"
 
 #include <QAbstractItemView>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -64,6 +65,8 @@ private slots:
     void tabOutOfAnEditCommitsIt();
     void droppedListShowsElevenRowsWithAScrollBar();
     void openEditWithoutFocusEndsInItsOwnCell();
+    void openAndSaveEndAnEditThatNeverLostTheFocus_data();
+    void openAndSaveEndAnEditThatNeverLostTheFocus();
     void moveKeyWhileTheListIsDroppedCommitsThenMoves();
     void afterAMoveTheHighlightStaysOnTheCurrentRow();
     void enterAfterAMovePressesMoveUpAndEscapeCloses();
@@ -231,6 +234,52 @@ void TestFocusAndKeys::openEditWithoutFocusEndsInItsOwnCell()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(f->Sat().GetItemText(2, kSatName), QString("Thor"));
     QCOMPARE(f->Sat().GetItemText(2, kSatLong), QString("0"));
+}
+
+void TestFocusAndKeys::openAndSaveEndAnEditThatNeverLostTheFocus_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused"); // the commit says "Can not empty!": nothing happens
+
+    QTest::newRow("save") << int(IDC_SAVE) << "10900" << false;
+    QTest::newRow("save of an emptied cell") << int(IDC_SAVE) << "" << true;
+    QTest::newRow("open") << int(IDC_OPEN) << "10900" << false;
+    QTest::newRow("open of an emptied cell") << int(IDC_OPEN) << "" << true;
+}
+
+void TestFocusAndKeys::openAndSaveEndAnEditThatNeverLostTheFocus()
+{
+    // A button pressed in a window that is not active: the edit box keeps
+    // the focus as far as it knows, and the command alone can end it.
+    QFETCH(int, button);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    f->Open(ThreeSatellites());
+    f->prompts.openPath = f->FilePath("other.SAT");
+    QVERIFY(WriteFile(f->prompts.openPath, Block(HeaderBuilder().Name("Other"))));
+    f->prompts.savePath = f->FilePath("saved.SAT");
+    f->Click(f->Tp(), 0, kTpFreq);
+    CCellEdit* edit = f->OpenEdit();
+    QVERIFY(edit);
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, typed);
+
+    static_cast<QPushButton*>(f->dlg->GetDlgItem(button))->click();
+
+    QVERIFY(!f->OpenEdit());
+    QCOMPARE(f->prompts.messages, refused ? QStringList{"Can not empty!"} : QStringList{});
+    if (button == IDC_SAVE) {
+        QFile saved(f->prompts.savePath);
+        QCOMPARE(saved.exists(), !refused);
+        if (!refused) {
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll().mid(58, 12), Record(10900, 22000, 'H'));
+        }
+    } else {
+        QCOMPARE(f->Sat().GetItemCount(), refused ? 3 : 1);
+    }
 }
 
 void TestFocusAndKeys::moveKeyWhileTheListIsDroppedCommitsThenMoves()

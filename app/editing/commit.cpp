@@ -152,6 +152,17 @@ void CMeterDataDlg::CommitTransponderCell(const GridEditRecord& record)
     list->GetAt(record.row) = entry;
 }
 
+bool CMeterDataDlg::EndEditBeforeCommand()
+{
+    // Called by the command itself, not left to a loss of focus, which a
+    // window that is not active never reports. A commit that had to say
+    // something (an emptied cell refilled) stops the command, so the person
+    // sees what the cell kept before anything is written or replaced.
+    const quint64 said = m_nMessagesShown;
+    FinishOpenEdit();
+    return m_nMessagesShown == said;
+}
+
 void CMeterDataDlg::FinishOpenEdit()
 {
     // Any edit ends, dropped list or not, with the checks of committing, in

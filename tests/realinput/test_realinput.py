@@ -728,6 +728,61 @@ class KeyboardOnly(unittest.TestCase):
             self.assertEqual(saved[i].records, original[i].records)
 
 
+class SaveAfterADialog(unittest.TestCase):
+    """Save by its button ends an open edit itself: after a dialog closes, the
+    window may not be active again, and then the edit box never hears that
+    the focus left it."""
+
+    WINDOW_MANAGER = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = XServer(window_manager=cls.WINDOW_MANAGER)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.stop()
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.x.env['XDG_DATA_HOME'] = os.path.join(self.folder.name, 'data')
+        self.list_path = os.path.join(self.folder.name, 'list.SAT')
+        transponders = [(10714 + 10 * i, 22000, 'H') for i in range(10)]
+        with open(self.list_path, 'wb') as file:
+            file.write(mb.block(b'Astra', transponders))
+        self.w = TalvexWindow(self.x, BINARY)
+        self.w.open_file(self.list_path)
+
+    def tearDown(self):
+        if ARTIFACTS and any(error for _, error in getattr(self._outcome, 'errors', [])):
+            self.x.screenshot(os.path.join(ARTIFACTS, '%s-%s.png' % (
+                type(self).__name__, self.id().split('.')[-1])))
+        self.w.close()
+        self.folder.cleanup()
+
+    def test_save_button_saves_the_text_of_an_open_edit(self):
+        saved_path = os.path.join(self.folder.name, 'saved.SAT')
+        self.w.click_cell(self.w.tp, 7, FREQ)
+        self.x.key('ctrl+s')
+        self.x.wait_active('Save As')
+        self.x.key('ctrl+a')
+        self.x.type(saved_path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        wait_until(lambda: os.path.exists(saved_path), 'the file to be saved')
+        with open(saved_path, 'rb') as file:
+            self.assertEqual(mb.parse(file.read())[0].transponder(7), (10784, 22000, 'H'))
+        self.x.key('F2')
+        self.x.key('ctrl+a')
+        self.x.type('8')
+        saved = mb.parse(self.w.save_file(saved_path))
+        self.assertEqual(saved[0].transponder(7), (8, 22000, 'H'))
+
+
+class SaveAfterADialogWithoutWindowManager(SaveAfterADialog):
+    WINDOW_MANAGER = False
+
+
 class SmallScreen(unittest.TestCase):
     """A laptop of 1366 x 768 pixels at 125 %: 1093 x 614 logical pixels."""
 

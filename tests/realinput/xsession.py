@@ -25,9 +25,11 @@ def wait_until(condition, what, timeout=TIMEOUT):
 
 
 class XServer:
-    """Xvfb and openbox, for the length of a test run, on a screen of size pixels."""
+    """Xvfb and openbox, for the length of a test run, on a screen of size pixels.
+    Without a window manager no window is ever activated by one: the program's
+    own focus requests decide which window has the keys."""
 
-    def __init__(self, size='1400x900'):
+    def __init__(self, size='1400x900', window_manager=True):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ['Xvfb', '-displayfd', str(write_end), '-screen', '0', size + 'x24',
@@ -40,10 +42,12 @@ class XServer:
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM='xcb',
                         XDG_DATA_HOME=self.data_home)
         self.env.pop('QT_QPA_PLATFORMTHEME', None)
-        self.wm = subprocess.Popen(['openbox'], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        wait_until(lambda: self.run('xprop', '-root', '_NET_SUPPORTING_WM_CHECK',
-                                    check=False).find('window id') >= 0, 'the window manager')
+        self.wm = None
+        if window_manager:
+            self.wm = subprocess.Popen(['openbox'], env=self.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            wait_until(lambda: self.run('xprop', '-root', '_NET_SUPPORTING_WM_CHECK',
+                                        check=False).find('window id') >= 0, 'the window manager')
 
     def run(self, *args, check=True):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True)
@@ -54,6 +58,8 @@ class XServer:
     def stop(self):
         shutil.rmtree(self.data_home, ignore_errors=True)
         for process in (self.wm, self.xvfb):
+            if process is None:
+                continue
             process.terminate()
             try:
                 process.wait(5)
@@ -77,6 +83,18 @@ class XServer:
 
     # What the screen shows.
     def active_window_name(self):
+        if self.wm is None:
+            # No window manager keeps an active window: the one with the keys
+            # stands for it. With the focus on the root window (as after a
+            # dialog closes), keys go to the window under the pointer.
+            name = self.run('xdotool', 'getwindowfocus', 'getwindowname', check=False).strip()
+            if name:
+                return name
+            pointer = self.run('xdotool', 'getmouselocation', '--shell', check=False)
+            window = re.search(r'^WINDOW=(\d+)', pointer, re.M)
+            if not window:
+                return ''
+            return self.run('xdotool', 'getwindowname', window.group(1), check=False).strip()
         return self.run('xdotool', 'getactivewindow', 'getwindowname', check=False).strip()
 
     def wait_active(self, name, timeout=TIMEOUT):
