@@ -5,6 +5,7 @@
 
 #include "benchfile.h"
 
+#include "orbitalposition.h"
 #include "receivable.h"
 #include "satellitesxml.h"
 
@@ -17,8 +18,9 @@
 
 int main(int argc, char* argv[])
 {
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
+    const QString path = argc > 1
+                             ? QString::fromLocal8Bit(argv[1])
+                             : QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(path));

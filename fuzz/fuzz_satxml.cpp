@@ -3,6 +3,7 @@
 // reads must also write, and the written file must read back the same; the
 // satellites its entries add, exported, must read back too.
 
+#include "lnboscillators.h"
 #include "receivable.h"
 #include "satellitesxml.h"
 #include "satxmlexport.h"

@@ -2,6 +2,7 @@
 
 #include "headercells.h"
 #include "meterreader.h"
+#include "orbitalposition.h"
 #include "satjson.h"
 
 #include <QCoreApplication>
@@ -16,27 +17,11 @@ using namespace GridColumns;
 namespace
 {
 
-constexpr int kFullCircle = 3600; // tenths of a degree
 // How far ahead the walk through two transponder lists looks for the entry
 // that brings them in step again.
 constexpr int kResyncWindow = 8;
 // What a satellite's changes are indented by under its line.
 const QLatin1StringView kIndent("    ");
-
-// The orbital position in tenths of a degree east, 0 to 3599, so that 180.0E
-// and 180.0W, or 0.0E and 0.0W, are one place.
-int PositionKey(const SatelliteCells& cells)
-{
-    const int tenths = cells[kSatLong].toInt() % kFullCircle;
-    const bool west = cells[kSatDir] == QLatin1StringView("W");
-    return west ? (kFullCircle - tenths) % kFullCircle : tenths;
-}
-
-QString PositionText(const SatelliteCells& cells)
-{
-    const int tenths = cells[kSatLong].toInt();
-    return QStringLiteral("%1.%2%3").arg(tenths / 10).arg(tenths % 10).arg(cells[kSatDir]);
-}
 
 // Frequency, then polarity, then symbol rate, in one number.
 std::uint64_t TransponderKey(const TransponderEntry& entry)
@@ -192,13 +177,13 @@ ListComparison CompareLists(const std::vector<ComparedSatellite>& before,
 
     std::unordered_map<int, std::vector<std::size_t>> afterAt;
     for (std::size_t j = 0; j < after.size(); ++j)
-        afterAt[PositionKey(after[j].cells)].push_back(j);
+        afterAt[MeterPosition(after[j].cells)].push_back(j);
     // At one position the same name first, then the others in their order.
     for (const bool sameName : {true, false}) {
         for (std::size_t i = 0; i < before.size(); ++i) {
             if (beforeTaken[i])
                 continue;
-            const auto found = afterAt.find(PositionKey(before[i].cells));
+            const auto found = afterAt.find(MeterPosition(before[i].cells));
             if (found == afterAt.end())
                 continue;
             for (std::size_t j : found->second) {
@@ -257,7 +242,7 @@ QStringList DescribeComparison(const ListComparison& comparison,
                                const QString& beforeName, const QString& afterName)
 {
     const auto satellite = [](const ComparedSatellite& s) {
-        return QStringLiteral("\"%1\" %2").arg(s.cells[kSatName], PositionText(s.cells));
+        return QStringLiteral("\"%1\" %2").arg(s.cells[kSatName], RowPositionText(s.cells));
     };
     QStringList lines{QStringLiteral("--- ") + beforeName, QStringLiteral("+++ ") + afterName};
     for (int i : comparison.removed)

@@ -38,8 +38,5 @@ int LnbTypeCodeFromName(const QString& lnbType);
 /** Writes header bytes 0 to 55 (all but the transponder count). */
 void PackSatelliteRecord(const SatelliteRecord& record, std::uint8_t* header);
 
-/** Decimal value of a text as C's atoi reads it: blanks, sign, leading digits. */
-int DecimalValue(const QString& text);
-
 /** The text a coded value shows when its table has no entry for it. */
 QString UnknownCodeText(int code);

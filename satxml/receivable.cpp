@@ -1,14 +1,12 @@
 #include "receivable.h"
 
 #include "gridcolumns.h"
-#include "headercells.h"
 #include "optiontables.h"
+#include "orbitalposition.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 
 using namespace GridColumns;
@@ -20,37 +18,12 @@ namespace
 constexpr int kNameBytes = 32;
 constexpr ushort kLatin1Max = 0xFF;
 constexpr int kCBandTopMHz = 5000; // C and S band below, Ku and Ka above
-constexpr int kWest = 0;           // index of "W" among the direction options
-constexpr int kEast = 1;
-constexpr int kHalfCircle = 1800;
-constexpr int kFullCircle = 3600;
 // Oscillators of LNBs on sale for S, C, Ku and Ka band: the first choices of
 // LO for a Customised LNB.
 constexpr int kCommonOscillators[] = {3650,  5150,  5750,  9750,  10000, 10600, 10750,
                                       11300, 11475, 17250, 18250, 19250, 20250, 21200};
 // LO values are rounded down to this where every transponder stays received.
 constexpr int kOscillatorStep = 50;
-
-// "19.2E", "133.0W" or "0.8 w" at the start of a receiver's satellite name.
-const QRegularExpression& LeadingPosition()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*(\\d{1,3})(?:\\.(\\d))?\\s?([EW])(?=\\s|$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-bool PositionFromMatch(const QRegularExpressionMatch& match, int& position)
-{
-    if (!match.hasMatch())
-        return false;
-    const int tenths = match.captured(1).toInt() * 10 + match.captured(2).toInt();
-    if (tenths > 1800)
-        return false;
-    position = match.captured(3).compare(QLatin1StringView("W"), Qt::CaseInsensitive) == 0 ? -tenths
-                                                                                           : tenths;
-    return true;
-}
 
 int RoundedThousandths(qint64 value)
 {
@@ -66,83 +39,10 @@ struct Reduced {
 
 } // namespace
 
-bool LnbOscillators::Receives(int frequencyMHz) const
-{
-    const auto inRange = [frequencyMHz](int lo) {
-        const int intermediate = std::abs(frequencyMHz - lo);
-        return lo > 0 && intermediate >= kTunerLowMHz && intermediate <= kTunerHighMHz;
-    };
-    if (banded)
-        return inRange(frequencyMHz < kUniversalSwitchMHz ? low : high);
-    return inRange(low) || inRange(high);
-}
-
-LnbOscillators LnbOfType(const QString& lnbType)
-{
-    const int preset = LnbPresetRow(lnbType);
-    const LnbPreset& universal = kLnbPresets[kUniversalRow];
-    if (preset == kUniversalRow || IsUnicableLnb(lnbType))
-        return {true, DecimalValue(QLatin1StringView(universal.loLow)),
-                DecimalValue(QLatin1StringView(universal.loHigh))};
-    if (preset < 0)
-        return {};
-    return {false, DecimalValue(QLatin1StringView(kLnbPresets[preset].loLow)),
-            DecimalValue(QLatin1StringView(kLnbPresets[preset].loHigh))};
-}
-
-LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const QString& loHigh)
-{
-    const int preset = LnbPresetRow(lnbType);
-    if (preset == kCustomisedRow || (preset < 0 && !IsUnicableLnb(lnbType)))
-        return {false, DecimalValue(loLow), DecimalValue(loHigh)};
-    return LnbOfType(lnbType);
-}
-
-int CanonicalPosition(int position)
-{
-    int canonical = position % kFullCircle;
-    if (canonical > kHalfCircle)
-        canonical -= kFullCircle;
-    else if (canonical <= -kHalfCircle)
-        canonical += kFullCircle;
-    return canonical;
-}
-
-QString PositionText(int position)
-{
-    const int tenths = std::abs(position);
-    return QStringLiteral("%1.%2%3")
-        .arg(tenths / 10)
-        .arg(tenths % 10)
-        .arg(QLatin1Char(position < 0 ? 'W' : 'E'));
-}
-
-bool ParsePosition(const QString& text, int& position)
-{
-    const QRegularExpressionMatch match = LeadingPosition().match(text);
-    return match.hasMatch() && match.capturedLength() == text.size() &&
-           PositionFromMatch(match, position);
-}
-
 int RealPosition(const SatXmlSatellite& satellite)
 {
-    int position = 0;
-    if (PositionFromMatch(LeadingPosition().match(satellite.name), position))
-        return CanonicalPosition(position);
-    return CanonicalPosition(satellite.position);
-}
-
-int MeterPosition(const SatelliteCells& cells)
-{
-    const int longitude = DecimalValue(cells[kSatLong]);
-    return CanonicalPosition(
-        cells[kSatDir] == QLatin1StringView(kDirectionOptions[kWest]) ? -longitude : longitude);
-}
-
-void SetMeterPosition(SatelliteCells& cells, int position)
-{
-    cells[kSatLong] = QString::number(std::abs(position));
-    cells[kSatDir] = QLatin1StringView(kDirectionOptions[position < 0 ? kWest : kEast]);
+    const PositionPrefix prefix = ReadPositionPrefix(satellite.name);
+    return CanonicalPosition(prefix.onCircle ? prefix.position : satellite.position);
 }
 
 // The singular has a message of its own, so English keeps "1 transponder"
@@ -164,9 +64,7 @@ QString SatelliteCountText(qsizetype count)
 QString MeterName(const QString& xmlName, int position, bool* changed)
 {
     QString name = xmlName;
-    const QRegularExpressionMatch match = LeadingPosition().match(name);
-    if (match.hasMatch())
-        name.remove(0, match.capturedLength());
+    name.remove(0, ReadPositionPrefix(name).length);
     name = name.trimmed();
     QString kept;
     for (QChar c : name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lnboscillators.h"
 #include "satellitecells.h"
 #include "satellitesxml.h"
 #include "transponderlist.h"
@@ -7,41 +8,11 @@
 #include <QString>
 #include <QStringList>
 
-/** The meter tunes intermediate frequencies from 950 to 2150 MHz. */
-inline constexpr int kTunerLowMHz = 950;
-inline constexpr int kTunerHighMHz = 2150;
-/** A Universal LNB switches to its high oscillator from 11700 MHz on. */
-inline constexpr int kUniversalSwitchMHz = 11700;
-
-/** The oscillators of a satellite's LNB, as its cells describe it. */
-struct LnbOscillators {
-    bool banded = false; // low oscillator below the switch frequency, high one from it
-    int low = 0;         // MHz; 0 for none
-    int high = 0;
-
-    /** Whether some oscillator brings frequency into the tuner's range. */
-    bool Receives(int frequencyMHz) const;
-};
-
-/** Universal and Unicable LNBs are banded; the others use the LO values they stand for. */
-LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const QString& loHigh);
-LnbOscillators LnbOfType(const QString& lnbType);
-
-/** Tenths of a degree past a full circle or 180.0W, as the same place from -1799 to 1800. */
-int CanonicalPosition(int position);
-/** A position in tenths of a degree, West negative, as "19.2E" or "133.0W". */
-QString PositionText(int position);
-/** Reads "19.2E", "133W" or "0.8w"; false for anything else. */
-bool ParsePosition(const QString& text, int& position);
 /**
  * Where the satellite really is: its name's leading position, else the
  * attribute (1801 to 3599 counting on westward from 180.0E); canonical.
  */
 int RealPosition(const SatXmlSatellite& satellite);
-/** Where a meter row's Long and Dir cells put the satellite; canonical. */
-int MeterPosition(const SatelliteCells& cells);
-/** The Long and Dir cell texts for a position. */
-void SetMeterPosition(SatelliteCells& cells, int position);
 
 /**
  * A receiver's satellite name made fit for the meter: without the leading

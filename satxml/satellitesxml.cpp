@@ -1,6 +1,7 @@
 #include "satellitesxml.h"
 
 #include "meterfileload.h"
+#include "orbitalposition.h"
 #include "xmlencoding.h"
 
 #include <QBuffer>
@@ -22,7 +23,7 @@ constexpr int kMaxPolarization = 3;
 // What a meter can hold: 16 bits of MHz and of kS/s, positions round the globe.
 constexpr qint64 kMaxKilohertz = 65535000;
 constexpr qint64 kMaxSymbolRate = 65535000;
-constexpr qint64 kMaxPosition = 3600;
+constexpr qint64 kMaxPosition = kFullCircleTenths;
 
 const QLatin1StringView kFrequency("frequency");
 const QLatin1StringView kSymbolRate("symbol_rate");

@@ -1,6 +1,8 @@
 #include "satxmlexport.h"
 
 #include "gridcolumns.h"
+#include "lnboscillators.h"
+#include "orbitalposition.h"
 #include "receivable.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,6 @@ using namespace GridColumns;
 namespace
 {
 
-constexpr int kFullCircle = 3600;
 constexpr int kMatchKilohertz = 2000; // a reference transponder within 2 MHz is the same
 constexpr int kMaxShift = 9;          // tenths a shared position's entry may move
 
@@ -95,12 +96,6 @@ bool NamesABand(const QString& name)
     static const QRegularExpression band(QStringLiteral("\\b[SCLX]-band\\b|\\bK[ua]-band\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     return band.match(name).hasMatch();
-}
-
-// What a receiver files an entry under: the attribute on the circle 0 to 3599.
-int ReceiverKey(int attribute)
-{
-    return ((attribute % kFullCircle) + kFullCircle) % kFullCircle;
 }
 
 struct Placed {
@@ -204,11 +199,11 @@ SatXmlExport PlanSatXmlExport(const std::vector<SatXmlExportRow>& rows, const Sa
     // Every real position keeps its own place; shared ones move their other
     // satellites to free places next to it.
     std::map<int, std::vector<std::size_t>> byPosition;
-    std::set<int> taken;
+    std::set<int> taken; // places on the circle, as a receiver files its entries
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int position = MeterPosition(rows[i].cells);
         byPosition[position].push_back(i);
-        taken.insert(ReceiverKey(position));
+        taken.insert(CanonicalPosition(position));
     }
     std::vector<Placed> placed;
     for (const auto& [position, members] : byPosition) {
@@ -227,9 +222,9 @@ SatXmlExport PlanSatXmlExport(const std::vector<SatXmlExportRow>& rows, const Sa
                 shifts.insert(shifts.end(), {shift, -shift});
             for (int shift : shifts) {
                 const int attribute = position + away * shift;
-                if (shift != 0 && !taken.count(ReceiverKey(attribute))) {
+                if (shift != 0 && !taken.count(CanonicalPosition(attribute))) {
                     group[k].attribute = attribute;
-                    taken.insert(ReceiverKey(attribute));
+                    taken.insert(CanonicalPosition(attribute));
                     break;
                 }
             }

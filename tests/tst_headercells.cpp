@@ -1,5 +1,6 @@
 #include "testfiles.h"
 
+#include "decimalvalue.h"
 #include "headercells.h"
 #include "optiontables.h"
 

@@ -3,6 +3,8 @@
 // duplicates and the limits.
 
 #include "gridcolumns.h"
+#include "lnboscillators.h"
+#include "orbitalposition.h"
 #include "receivable.h"
 #include "satellitesxml.h"
 #include "satxmlexport.h"
@@ -89,8 +91,6 @@ private slots:
     void meterNames_data();
     void meterNames();
     void reducedTransponders();
-    void lnbReach_data();
-    void lnbReach();
     void atMost255Transponders();
     void updateOutcomes();
     void newSatelliteFromACBandEntry();
@@ -231,46 +231,6 @@ void TestSatXml::reducedTransponders()
     QCOMPARE(received.offered, 6);
     QCOMPARE(received.duplicates, 2);
     QCOMPARE(received.outsideLnb, 0);
-}
-
-void TestSatXml::lnbReach_data()
-{
-    QTest::addColumn<QString>("lnbType");
-    QTest::addColumn<QString>("loLow");
-    QTest::addColumn<QString>("loHigh");
-    QTest::addColumn<QList<int>>("received");
-    const QList<int> offered{3700, 4200, 10700, 11699, 11700, 12750, 19700};
-    QTest::newRow("Universal: 9750 below 11700, 10600 from it")
-        << "Universal"
-        << "9750"
-        << "10600" << QList<int>{10700, 11699, 11700, 12750};
-    QTest::newRow("Unicable as Universal") << "unicable_B1"
-                                           << "3"
-                                           << "1420" << QList<int>{10700, 11699, 11700, 12750};
-    QTest::newRow("C-band 5150") << "5150"
-                                 << "5150"
-                                 << "0" << QList<int>{3700, 4200};
-    QTest::newRow("single 10750") << "10750"
-                                  << "10750"
-                                  << "0" << QList<int>{11700, 12750};
-    QTest::newRow("Customised from its cells") << "Customised"
-                                               << "18250"
-                                               << "0" << QList<int>{19700};
-}
-
-void TestSatXml::lnbReach()
-{
-    QFETCH(QString, lnbType);
-    QFETCH(QString, loLow);
-    QFETCH(QString, loHigh);
-    QFETCH(QList<int>, received);
-    const LnbOscillators lnb = LnbFromCells(lnbType, loLow, loHigh);
-    QList<int> got;
-    for (int frequency : {3700, 4200, 10700, 11699, 11700, 12750, 19700}) {
-        if (lnb.Receives(frequency))
-            got << frequency;
-    }
-    QCOMPARE(got, received);
 }
 
 void TestSatXml::atMost255Transponders()

@@ -3,6 +3,7 @@
 
 #include "meterdatadlg.h"
 
+#include "decimalvalue.h"
 #include "gridcolumns.h"
 #include "optiontables.h"
 

@@ -1,5 +1,6 @@
 #include "satellitepickerdlg.h"
 
+#include "orbitalposition.h"
 #include "receivable.h"
 
 #include <QDialogButtonBox>

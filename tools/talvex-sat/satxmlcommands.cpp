@@ -4,6 +4,7 @@
 #include "gridcolumns.h"
 #include "headercells.h"
 #include "meterwriter.h"
+#include "orbitalposition.h"
 #include "receivable.h"
 #include "satxmlexport.h"
 
