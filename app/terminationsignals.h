@@ -5,9 +5,10 @@
 class QSocketNotifier;
 
 /**
- * Turns SIGTERM and SIGHUP (a logout, a shutdown, a closed terminal) into a
- * signal on the event loop, where the window can end as if it were closed,
- * instead of the process dying at once. One at a time per process.
+ * Turns SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, a closed terminal,
+ * Ctrl+C in it) into a signal on the event loop, where the window can end as
+ * if it were closed, instead of the process dying at once; a second SIGINT
+ * before that ends it at once. One at a time per process.
  */
 class CTerminationSignals : public QObject
 {

@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -140,6 +142,57 @@ bool ParseSatellitesXml(QXmlStreamReader& xml, SatXmlDetail detail, SatXmlFile& 
     return problem.isEmpty();
 }
 
+constexpr qint64 kReadChunk = 64 * 1024;
+constexpr double kBytesPerMegabyte = 1024 * 1024;
+
+// Rounded up, so that a file just past the bound never reads as the bound.
+QString Megabytes(qint64 bytes)
+{
+    return QString::number(std::ceil(double(bytes) * 10 / kBytesPerMegabyte) / 10, 'f', 1);
+}
+
+// What device holds from where it stands, at most kMaxSatellitesXmlBytes.
+bool ReadBounded(QIODevice& device, QByteArray& bytes, QString& error)
+{
+    const QString bound = QString::number(qint64(kMaxSatellitesXmlBytes / kBytesPerMegabyte));
+    if (!device.isSequential()) {
+        const qint64 size = device.size() - device.pos();
+        if (size > kMaxSatellitesXmlBytes) {
+            //: Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most
+            //: a satellites.xml may hold.
+            error =
+                QCoreApplication::translate(
+                    "SatellitesXml", "it is %1 MB, more than the %2 MB a satellites.xml may hold")
+                    .arg(Megabytes(size), bound);
+            return false;
+        }
+        bytes.reserve(qsizetype(size));
+    }
+    // One byte past the bound tells a stream that goes on from one that ends there.
+    for (;;) {
+        const qsizetype before = bytes.size();
+        const qint64 wanted = std::min(kReadChunk, kMaxSatellitesXmlBytes + 1 - before);
+        bytes.resize(before + qsizetype(wanted));
+        const qint64 got = device.read(bytes.data() + before, wanted);
+        bytes.resize(before + qsizetype(std::max<qint64>(got, 0)));
+        if (got < 0) {
+            error = device.errorString();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (bytes.size() > kMaxSatellitesXmlBytes) {
+            //: Why a satellites.xml read from a pipe could not be read: %1 is the most a
+            //: satellites.xml may hold, in megabytes.
+            error =
+                QCoreApplication::translate(
+                    "SatellitesXml", "it goes on past %1 MB, the most a satellites.xml may hold")
+                    .arg(bound);
+            return false;
+        }
+    }
+}
+
 QString AtPlace(qint64 line, qint64 column, const QString& problem)
 {
     //: %1 and %2 say where in the file the problem %3 is.
@@ -152,7 +205,9 @@ QString AtPlace(qint64 line, qint64 column, const QString& problem)
 bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error, SatXmlDetail detail)
 {
     file = SatXmlFile();
-    const QByteArray bytes = device.readAll();
+    QByteArray bytes;
+    if (!ReadBounded(device, bytes, error))
+        return false;
     EncodingError encoding;
     if (FindEncodingError(bytes, encoding)) {
         error = AtPlace(encoding.line, encoding.column, encoding.problem);

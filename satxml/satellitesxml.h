@@ -37,7 +37,16 @@ enum class SatXmlDetail {
 };
 
 /**
- * Reads a satellites.xml document. On failure returns false with error
+ * The most a satellites.xml may hold: the largest published file is 0.4 MB,
+ * and a bound keeps a wrong file, or a pipe that never ends, from filling
+ * memory. Whatever brings a satellites.xml in reads at most this much.
+ */
+constexpr qint64 kMaxSatellitesXmlBytes = 16 * 1024 * 1024;
+
+/**
+ * Reads a satellites.xml document, of at most kMaxSatellitesXmlBytes: a
+ * device that says it is larger is refused before it is read, a stream once
+ * it brings more. On failure returns false with error
  * naming the line and column (counted from 0, as XML tools count them), and
  * leaves file empty.
  */

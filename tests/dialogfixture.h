@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class FakePrompts : public CUserPrompts
@@ -39,6 +40,8 @@ public:
     UnsavedCopyChoice ChooseUnsavedCopy(QWidget*, const QStringList& copies) override
     {
         copyLists.append(copies);
+        if (whileCopiesShow)
+            whileCopiesShow();
         return copyChoices.isEmpty() ? UnsavedCopyChoice{} : copyChoices.takeFirst();
     }
 
@@ -59,9 +62,10 @@ public:
     QStringList comparisons;    // each window's title, then its text
     QStringList progressLabels; // one for each task that reported progress
     int progressUpdates = 0;
-    int cancelAtUpdate = -1;              // the update at which the person cancels; -1 never
-    QList<UnsavedCopyChoice> copyChoices; // answers to the list of copies, in turn; then cancel
-    QList<QStringList> copyLists;         // each list of copies offered
+    int cancelAtUpdate = -1;               // the update at which the person cancels; -1 never
+    QList<UnsavedCopyChoice> copyChoices;  // answers to the list of copies, in turn; then cancel
+    QList<QStringList> copyLists;          // each list of copies offered
+    std::function<void()> whileCopiesShow; // what other windows do before the person chooses
 };
 
 class DialogFixture

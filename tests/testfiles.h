@@ -39,6 +39,12 @@ QByteArray Block(HeaderBuilder header, const QList<QByteArray>& records = {});
 /** Writes bytes to a new file at path; false on failure. */
 bool WriteFile(const QString& path, const QByteArray& bytes);
 
+/**
+ * Writes head to a new file at path and extends it with zero bytes to size.
+ * The zero bytes take no room on disk, so a file of any size costs nothing.
+ */
+bool WriteSparseFile(const QString& path, const QByteArray& head, qint64 size);
+
 /** A block of a plain "Universal" satellite with count transponders. */
 QByteArray PlainBlock(const QByteArray& name, int count);
 

@@ -53,14 +53,6 @@ private:
     std::thread m_thread;
 };
 
-// A file of zero bytes that takes no room on disk: every 58 bytes of it read
-// as a satellite without transponders.
-bool MakeSparseFile(const QString& path, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.resize(size);
-}
-
 } // namespace
 
 class TestHostileOpens : public QObject
@@ -163,7 +155,7 @@ void TestHostileOpens::tooLargeFileIsRefused()
     QFETCH(qint64, size);
     const QList<QStringList> rows = OpenKnownList();
     const QString path = f->FilePath("huge.SAT");
-    QVERIFY(MakeSparseFile(path, size));
+    QVERIFY(WriteSparseFile(path, {}, size));
     {
         const MemoryLimit limit{rlim_t(1) << 30};
         f->OpenPath(path);
@@ -178,7 +170,7 @@ void TestHostileOpens::tooLargeFileIsRefused()
 void TestHostileOpens::largestAllowedListOpens()
 {
     const QString path = f->FilePath("largest.SAT");
-    QVERIFY(MakeSparseFile(path, qint64(65535) * 58));
+    QVERIFY(WriteSparseFile(path, {}, qint64(65535) * 58));
     f->OpenPath(path);
     QCOMPARE(f->prompts.messages, QStringList{});
     QCOMPARE(f->Sat().GetItemCount(), 65535);

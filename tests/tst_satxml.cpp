@@ -9,10 +9,19 @@
 #include "satellitesxml.h"
 #include "satxmlexport.h"
 
+#include "memorylimit.h"
+#include "testfiles.h"
+
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace GridColumns;
 
@@ -76,6 +85,16 @@ QStringList Entries(const CTransponderList& list)
     return texts;
 }
 
+// A document of one satellite, made size bytes long by blanks before its end.
+QByteArray PaddedDocument(qint64 size)
+{
+    const QByteArray head = Document(Sat("19.2E Astra", 192, Transponder(11494000, 22000000, 0)));
+    const QByteArray end = "</satellites>\n";
+    QByteArray bytes = head.chopped(end.size());
+    bytes.append(QByteArray(qsizetype(size) - head.size(), ' '));
+    return bytes + end;
+}
+
 } // namespace
 
 class TestSatXml : public QObject
@@ -105,6 +124,8 @@ private slots:
     void exportLeavesOutWhatImportRefuses();
     void writeFailureNamesTheSatellite();
     void exportTakesTuningFromAReference();
+    void aFileOrPipePastTheBoundIsRefused_data();
+    void aFileOrPipePastTheBoundIsRefused();
 };
 
 void TestSatXml::readsEntitiesUtf8AndIgnoresWhatTheMeterCannotHold()
@@ -558,6 +579,68 @@ void TestSatXml::exportTakesTuningFromAReference()
     QVERIFY2(plan.report.contains("1 transponder tuned as in ref.xml; 3 with no match there "
                                   "written as DVB-S with automatic modulation and FEC."),
              qPrintable(plan.report.join('\n')));
+}
+
+void TestSatXml::aFileOrPipePastTheBoundIsRefused_data()
+{
+    QTest::addColumn<QString>("kind"); // sparse: a document's head, then zero bytes
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("error"); // empty: read whole
+    const QString tooLarge = "it is %1 MB, more than the 16 MB a satellites.xml may hold";
+    const QString goesOn = "it goes on past 16 MB, the most a satellites.xml may hold";
+    QTest::newRow("a sparse file of 1 GiB")
+        << "sparse" << (qint64(1) << 30) << tooLarge.arg("1024.0");
+    QTest::newRow("a file one byte past the bound")
+        << "sparse" << kMaxSatellitesXmlBytes + 1 << tooLarge.arg("16.1");
+    QTest::newRow("a file at the bound") << "file" << kMaxSatellitesXmlBytes << QString();
+    QTest::newRow("a pipe one byte past the bound")
+        << "fifo" << kMaxSatellitesXmlBytes + 1 << goesOn;
+    QTest::newRow("a pipe at the bound") << "fifo" << kMaxSatellitesXmlBytes << QString();
+    QTest::newRow("a device that never ends") << "device" << qint64(0) << goesOn;
+}
+
+void TestSatXml::aFileOrPipePastTheBoundIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QString path = dir.filePath("satellites.xml");
+    std::thread writer;
+    if (kind == "sparse") {
+        QVERIFY(WriteSparseFile(path, PaddedDocument(1024).left(200), size));
+    } else if (kind == "file") {
+        QVERIFY(WriteFile(path, PaddedDocument(size)));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // A reader that stops early closes the pipe under the writer.
+        std::signal(SIGPIPE, SIG_IGN);
+        writer = std::thread([name = QFile::encodeName(path), bytes = PaddedDocument(size)] {
+            const int fd = ::open(name.constData(), O_WRONLY);
+            for (qsizetype done = 0; fd >= 0 && done < bytes.size();) {
+                const ssize_t written = ::write(fd, bytes.constData() + done, bytes.size() - done);
+                if (written <= 0)
+                    break;
+                done += written;
+            }
+            ::close(fd);
+        });
+    } else {
+        path = "/dev/zero";
+    }
+    SatXmlFile file;
+    QString message;
+    bool read = false;
+    {
+        // Far less than the file: only a read that stops at the bound gets through.
+        const MemoryLimit limit{rlim_t(256) << 20};
+        read = LoadSatellitesXml(path, file, message, SatXmlSource::AnyFile);
+    }
+    if (writer.joinable())
+        writer.join();
+    QCOMPARE(message, error);
+    QCOMPARE(read, error.isEmpty());
+    QCOMPARE(file.satellites.size(), std::size_t(error.isEmpty() ? 1 : 0));
 }
 
 QTEST_GUILESS_MAIN(TestSatXml)

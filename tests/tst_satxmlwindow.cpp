@@ -5,6 +5,7 @@
 #include "testfiles.h"
 
 #include "gridcolumns.h"
+#include "memorylimit.h"
 #include "satellitepickerdlg.h"
 
 #include <QDir>
@@ -80,6 +81,8 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void exportWritesTheListTunedLikeTheLastImport();
+    void aFileTooLargeIsRefusedBeforeItIsRead_data();
+    void aFileTooLargeIsRefusedBeforeItIsRead();
 
 private:
     std::unique_ptr<DialogFixture> f;
@@ -486,6 +489,59 @@ void TestSatXmlWindow::exportWritesTheListTunedLikeTheLastImport()
     f->prompts.xmlSavePath.clear();
     f->RightClick(f->Sat(), 0, "Export to satellites.xml...");
     QVERIFY(!QFile::exists(f->FilePath("exported.xml")));
+}
+
+void TestSatXmlWindow::aFileTooLargeIsRefusedBeforeItIsRead_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("picked to update") << "Update Transponders from satellites.xml...";
+    QTest::newRow("picked to add") << "Add Satellites from satellites.xml...";
+    QTest::newRow("dropped") << "drop";
+    QTest::newRow("the last import, for an export") << "Export to satellites.xml...";
+}
+
+void TestSatXmlWindow::aFileTooLargeIsRefusedBeforeItIsRead()
+{
+    QFETCH(QString, how);
+    const QString path = f->prompts.xmlPath;
+    const QByteArray original = Satellites(1);
+    f->Open(original);
+    if (how.startsWith("Export")) {
+        f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
+        f->prompts.reports.clear();
+        f->prompts.xmlSavePath = f->FilePath("exported.xml");
+    }
+    // A valid head, then 1 GiB of zero bytes.
+    QVERIFY(WriteSparseFile(path, kXml.left(200), qint64(1) << 30));
+    {
+        const MemoryLimit limit{rlim_t(256) << 20};
+        if (how == "drop") {
+            f->prompts.xmlPath.clear();
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(f->dlg.get(), &enter);
+            QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(f->dlg.get(), &drop);
+        } else {
+            f->RightClick(f->Sat(), 0, how);
+        }
+    }
+    const QString why = "it is 1024.0 MB, more than the 16 MB a satellites.xml may hold";
+    if (how.startsWith("Export")) {
+        QCOMPARE(f->prompts.messages, QStringList{});
+        QVERIFY2(f->prompts.reports.value(0).startsWith("The satellites.xml last imported, '" +
+                                                        path + "', could not be read (" + why +
+                                                        "), so every transponder"),
+                 qPrintable(f->prompts.reports.value(0)));
+        QVERIFY(QFile::exists(f->prompts.xmlSavePath));
+        return;
+    }
+    QCOMPARE(f->prompts.messages, QStringList{"The file '" + path + "' could not be read: " + why});
+    QCOMPARE(f->prompts.pickerRoom, -1);
+    QCOMPARE(f->Save(), original);
 }
 
 QTEST_MAIN(TestSatXmlWindow)

@@ -42,6 +42,8 @@ private slots:
     void addFindsPositionsOnTheCircle();
     void addGivesAnLnbThatReceives();
     void importReadsAPipe();
+    void aSatellitesXmlPastTheBoundIsRefused_data();
+    void aSatellitesXmlPastTheBoundIsRefused();
     void exportKeepsSharedPositionsApart();
     void exportLeavesOutZeroTransponders();
     void exportLikeAReference();
@@ -481,6 +483,57 @@ void TestTalvexSat::importReadsAPipe()
     QVERIFY(shell.waitForFinished(60000));
     QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
     QCOMPARE(DecodeMeterData(ReadAll(out)).satellites[0].transponders.GetCount(), 2);
+}
+
+void TestTalvexSat::aSatellitesXmlPastTheBoundIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("pipe"); // else a sparse file of 1 GiB
+    QTest::addColumn<QString>("why");
+    const QString tooLarge = "it is 1024.0 MB, more than the 16 MB a satellites.xml may hold";
+    const QString goesOn = "it goes on past 16 MB, the most a satellites.xml may hold";
+    QTest::newRow("import --from a file") << "import" << false << tooLarge;
+    QTest::newRow("export --like a file") << "export" << false << tooLarge;
+    QTest::newRow("import --from a pipe") << "import" << true << goesOn;
+    QTest::newRow("export --like a pipe") << "export" << true << goesOn;
+}
+
+void TestTalvexSat::aSatellitesXmlPastTheBoundIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, pipe);
+    QFETCH(QString, why);
+    const QString list = Write("list.SAT", Block(HeaderBuilder().Lo(9750, 10600).Longitude(192)));
+    const QString out = m_dir.filePath("never");
+    const QString xml = m_dir.filePath("huge.xml");
+    QVERIFY(WriteSparseFile(xml, kSatellitesXml.left(200), qint64(1) << 30));
+    const QStringList arguments = command == "import"
+                                      ? QStringList{"import", list, "--from", xml, "-o", out}
+                                      : QStringList{"export", list, "-o", out, "--like", xml};
+    Run run;
+    if (pipe) {
+        // bash hands the pipe over as /dev/fd/N, as with --from <(curl -s URL).
+        QString script = "\"$0\"";
+        QStringList shellArguments{"-c", QString(), TALVEX_SAT_PATH};
+        for (const QString& argument : arguments) {
+            if (argument == xml) {
+                script += " <(head -c 16777217 /dev/zero)"; // 16 MiB and one byte
+                continue;
+            }
+            script += QString(" \"$%1\"").arg(shellArguments.size() - 2);
+            shellArguments << argument;
+        }
+        shellArguments[1] = script;
+        run = Sat(shellArguments, {}, "bash");
+    } else {
+        run = Sat(arguments);
+    }
+    QCOMPARE(run.exitCode, 1);
+    const QString error = QString::fromUtf8(run.err);
+    QVERIFY2(error.startsWith("talvex-sat: " + (pipe ? QString("/dev/fd/") : xml + ": ")),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(": " + why + "\n"), qPrintable(error));
+    QVERIFY(!QFile::exists(out));
 }
 
 namespace

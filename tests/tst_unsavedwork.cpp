@@ -9,9 +9,11 @@
 #include "recoverycopy.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
@@ -69,11 +71,15 @@ private slots:
     void closingKeepsTheTextOfAnOpenEdit_data();
     void closingKeepsTheTextOfAnOpenEdit();
     void severalCopiesAreOfferedNewestFirst();
+    void aCopyAnotherWindowTookIsSaidSo_data();
+    void aCopyAnotherWindowTookIsSaidSo();
     void aStalledDiskNeverHoldsUpTheWindow();
 
 private:
     /** Closes the window, and a new one takes its place. */
     void NewWindow();
+    /** Windows closed one after the other, each with a change to its first satellite's name. */
+    void LeaveCopies(const QStringList& names);
 
     std::unique_ptr<DialogFixture> f;
     QString m_original;
@@ -204,10 +210,8 @@ void TestUnsavedWork::closingKeepsTheTextOfAnOpenEdit()
     QCOMPARE(FirstName(offered.front().CopyPath()), kept);
 }
 
-void TestUnsavedWork::severalCopiesAreOfferedNewestFirst()
+void TestUnsavedWork::LeaveCopies(const QStringList& names)
 {
-    // Three windows closed with unsaved changes, one after the other.
-    const QStringList names{"First", "Second", "Third"};
     for (int i = 0; i < names.size(); ++i) {
         if (i > 0) {
             NewWindow();
@@ -218,6 +222,11 @@ void TestUnsavedWork::severalCopiesAreOfferedNewestFirst()
         QTest::qWait(20); // a later change time for the next
     }
     NewWindow();
+}
+
+void TestUnsavedWork::severalCopiesAreOfferedNewestFirst()
+{
+    LeaveCopies({"First", "Second", "Third"});
     f->prompts.copyChoices = {{UnsavedCopyChoice::Discard, 1}, {UnsavedCopyChoice::Reopen, 1}};
     f->dlg->UnsavedWork().Reopen();
     QCOMPARE(f->prompts.copyLists.size(), 2);
@@ -230,6 +239,69 @@ void TestUnsavedWork::severalCopiesAreOfferedNewestFirst()
     QCOMPARE(f->prompts.copyLists[1], (QStringList{offered[0], offered[2]}));
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("First"));
     QCOMPARE(CopyFiles().size(), 2);
+}
+
+void TestUnsavedWork::aCopyAnotherWindowTookIsSaidSo_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("taken"); // by other windows, the newest first
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("message"); // %1: the taken copy as the list shows it
+    QTest::addColumn<int>("lists");       // offered; with none, taken before the menu item acts
+    QTest::addColumn<QString>("onScreen");
+    const QString taken = "The unsaved list \"%1\" is open in another Talvex window.";
+    QTest::newRow("reopened, others left")
+        << 3 << 1 << int(UnsavedCopyChoice::Reopen) << taken << 2 << "Second";
+    QTest::newRow("discarded, others left")
+        << 3 << 1 << int(UnsavedCopyChoice::Discard) << taken << 2 << "Second";
+    QTest::newRow("reopened, none left")
+        << 2 << 2 << int(UnsavedCopyChoice::Reopen)
+        << "The unsaved list \"%1\" is open in another Talvex window, and no other unsaved "
+           "list is left to reopen."
+        << 1 << "Here";
+    QTest::newRow("the only copy, taken before the menu item acts")
+        << 1 << 1 << int(UnsavedCopyChoice::Reopen)
+        << "No unsaved list is left to reopen: another Talvex window has taken it or "
+           "discarded it."
+        << 0 << "Here";
+}
+
+void TestUnsavedWork::aCopyAnotherWindowTookIsSaidSo()
+{
+    QFETCH(int, copies);
+    QFETCH(int, taken);
+    QFETCH(int, action);
+    QFETCH(QString, message);
+    QFETCH(int, lists);
+    QFETCH(QString, onScreen);
+    LeaveCopies(QStringList{"First", "Second", "Third"}.mid(0, copies));
+    f->Open(PlainBlock("Here", 1));
+    const std::vector<CRecoveryCopy> offered = CRecoveryCopy::Unheld();
+    QCOMPARE(offered.size(), std::size_t(copies));
+    // A lock this process takes stands for another window's: neither lets the other in.
+    std::vector<std::shared_ptr<QLockFile>> locks;
+    const auto takeCopies = [&] {
+        for (int i = int(locks.size()); i < taken; ++i)
+            locks.push_back(offered[std::size_t(i)].TryLock());
+    };
+    if (lists > 0)
+        f->prompts.whileCopiesShow = takeCopies;
+    else
+        takeCopies();
+    f->prompts.copyChoices = {{UnsavedCopyChoice::Action(action), 0},
+                              {UnsavedCopyChoice::Reopen, 0}};
+    f->dlg->UnsavedWork().Reopen();
+    QCOMPARE(int(locks.size()), taken);
+    QVERIFY(std::all_of(locks.begin(), locks.end(), [](const auto& lock) { return lock; }));
+
+    const QStringList shown = f->prompts.copyLists.value(0);
+    QCOMPARE(f->prompts.messages,
+             QStringList{message.contains("%1") ? message.arg(shown.value(0)) : message});
+    QCOMPARE(f->prompts.copyLists.size(), lists);
+    if (lists > 1) // offered again, without the copy taken
+        QCOMPARE(f->prompts.copyLists[1], shown.mid(taken));
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), onScreen);
+    QCOMPARE(CopyFiles().size(), copies); // the copies taken stay with their windows
 }
 
 void TestUnsavedWork::aStalledDiskNeverHoldsUpTheWindow()

@@ -1,7 +1,7 @@
 // More than one list at a time: files named on the command line open each
 // in a window of its own, New Window opens an empty one beside, the program
-// ends with its last window, and Compare with File reports what differs
-// between a file and the list on screen.
+// ends with its last window or with Ctrl+C in its terminal, and Compare with
+// File reports what differs between a file and the list on screen.
 
 #include "dialogfixture.h"
 #include "testfiles.h"
@@ -10,6 +10,10 @@
 #include "meterdataapp.h"
 
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace GridColumns;
 
@@ -58,6 +62,7 @@ private slots:
     void aRefusedFileSaysSoInItsWindow();
     void newWindowIsEmptyAndBeside();
     void compareWithFileReportsWhatDiffers();
+    void ctrlCEndsTheProgramAsALogoutDoes();
 
 private:
     FakePrompts m_prompts;
@@ -156,6 +161,31 @@ void TestWindows::compareWithFileReportsWhatDiffers()
     QCOMPARE(f.prompts.comparisons.size(), 1);
     QCOMPARE(f.prompts.messages.last(), QStringLiteral("The file '") + f.prompts.openPath +
                                             QStringLiteral("'could not be opened!"));
+}
+
+void TestWindows::ctrlCEndsTheProgramAsALogoutDoes()
+{
+    const QString list = m_dir.filePath("list.SAT");
+    QVERIFY(WriteFile(list, PlainBlock("Listed", 1)));
+    QVERIFY(theApp.InitInstance({list}));
+    m_prompts.menuPick = "&New Window";
+    ShowBackgroundMenu(*OpenWindows().first());
+    QCOMPARE(OpenWindows().size(), 2);
+
+    // Ctrl+C in the terminal: taken in before raise() returns, acted on by the event loop.
+    QCOMPARE(::raise(SIGINT), 0);
+    // Pressed again before the program got round to the first, it ends the program at once.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::raise(SIGINT);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT,
+             qPrintable(QString("status %1").arg(status)));
+    // The first ends every window as its close does.
+    QTRY_VERIFY(OpenWindows().isEmpty());
 }
 
 QTEST_MAIN(TestWindows)

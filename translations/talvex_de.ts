@@ -242,6 +242,20 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>No unsaved list is left to reopen: another Talvex window has taken it or discarded it.</source>
+        <translation>Es ist keine ungespeicherte Liste mehr zum Wiederöffnen übrig: Ein anderes Talvex-Fenster hat sie übernommen oder verworfen.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window, and no other unsaved list is left to reopen.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>Die ungespeicherte Liste &apos;%1&apos; ist in einem anderen Talvex-Fenster geöffnet, und keine andere ungespeicherte Liste ist mehr zum Wiederöffnen übrig.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>Die ungespeicherte Liste &apos;%1&apos; ist in einem anderen Talvex-Fenster geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -810,6 +824,16 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>das Dateiende konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most a satellites.xml may hold.</extracomment>
+        <translation>es sind %1 MB, mehr als die %2 MB, die eine satellites.xml haben darf</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>es geht über %1 MB hinaus, das Höchstmaß für eine satellites.xml</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,20 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>No unsaved list is left to reopen: another Talvex window has taken it or discarded it.</source>
+        <translation>No queda ninguna lista no guardada que reabrir: otra ventana de Talvex la ha tomado o descartado.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window, and no other unsaved list is left to reopen.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>La lista no guardada &apos;%1&apos; está abierta en otra ventana de Talvex, y no queda ninguna otra lista no guardada que reabrir.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>La lista no guardada &apos;%1&apos; está abierta en otra ventana de Talvex.</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -810,6 +824,16 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>no se pudo escribir el final del archivo</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most a satellites.xml may hold.</extracomment>
+        <translation>ocupa %1 MB, más de los %2 MB que puede tener un satellites.xml</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>sobrepasa los %1 MB, el máximo que puede tener un satellites.xml</translation>
     </message>
 </context>
 <context>

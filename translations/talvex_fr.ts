@@ -242,6 +242,20 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>No unsaved list is left to reopen: another Talvex window has taken it or discarded it.</source>
+        <translation>Il ne reste aucune liste non enregistrée à rouvrir&#xa0;: une autre fenêtre de Talvex l’a reprise ou abandonnée.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window, and no other unsaved list is left to reopen.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>La liste non enregistrée «&#xa0;%1&#xa0;» est ouverte dans une autre fenêtre de Talvex, et il ne reste aucune autre liste non enregistrée à rouvrir.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>La liste non enregistrée «&#xa0;%1&#xa0;» est ouverte dans une autre fenêtre de Talvex.</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -810,6 +824,16 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>impossible d’écrire la fin du fichier</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most a satellites.xml may hold.</extracomment>
+        <translation>il fait %1&#xa0;Mo, plus que les %2&#xa0;Mo qu’un satellites.xml peut contenir</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>il dépasse %1&#xa0;Mo, le maximum pour un satellites.xml</translation>
     </message>
 </context>
 <context>

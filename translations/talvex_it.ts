@@ -242,6 +242,20 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>No unsaved list is left to reopen: another Talvex window has taken it or discarded it.</source>
+        <translation>Non resta nessuna lista non salvata da riaprire: un&apos;altra finestra di Talvex l&apos;ha presa o scartata.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window, and no other unsaved list is left to reopen.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>La lista non salvata &apos;%1&apos; è aperta in un&apos;altra finestra di Talvex, e non resta nessun&apos;altra lista non salvata da riaprire.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>La lista non salvata &apos;%1&apos; è aperta in un&apos;altra finestra di Talvex.</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -810,6 +824,16 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>impossibile scrivere la fine del file</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most a satellites.xml may hold.</extracomment>
+        <translation>è di %1 MB, più dei %2 MB che un satellites.xml può contenere</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>supera i %1 MB, il massimo per un satellites.xml</translation>
     </message>
 </context>
 <context>

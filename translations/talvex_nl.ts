@@ -242,6 +242,20 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd-MM-yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>No unsaved list is left to reopen: another Talvex window has taken it or discarded it.</source>
+        <translation>Er is geen niet-opgeslagen lijst meer om te heropenen: een ander Talvex-venster heeft die overgenomen of verworpen.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window, and no other unsaved list is left to reopen.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>De niet-opgeslagen lijst &apos;%1&apos; is geopend in een ander Talvex-venster, en er is geen andere niet-opgeslagen lijst meer om te heropenen.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>De niet-opgeslagen lijst &apos;%1&apos; is geopend in een ander Talvex-venster.</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -810,6 +824,16 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>het einde van het bestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most a satellites.xml may hold.</extracomment>
+        <translation>het is %1 MB, meer dan de %2 MB die een satellites.xml mag bevatten</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>het gaat verder dan %1 MB, het meeste dat een satellites.xml mag bevatten</translation>
     </message>
 </context>
 <context>

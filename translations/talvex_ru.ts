@@ -248,6 +248,20 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>No unsaved list is left to reopen: another Talvex window has taken it or discarded it.</source>
+        <translation>Не осталось несохранённого списка для восстановления: другое окно Talvex открыло или удалило его.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window, and no other unsaved list is left to reopen.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>Несохранённый список «%1» открыт в другом окне Talvex, и других несохранённых списков для восстановления не осталось.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>Несохранённый список «%1» открыт в другом окне Talvex.</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -837,6 +851,16 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>не удалось записать конец файла</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most a satellites.xml may hold.</extracomment>
+        <translation>его размер %1 МБ — больше %2 МБ, допустимых для satellites.xml</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>его объём превышает %1 МБ — предел для satellites.xml</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,20 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>No unsaved list is left to reopen: another Talvex window has taken it or discarded it.</source>
+        <translation>Yeniden açılacak kaydedilmemiş liste kalmadı: başka bir Talvex penceresi onu aldı ya da sildi.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window, and no other unsaved list is left to reopen.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>Kaydedilmemiş liste &apos;%1&apos; başka bir Talvex penceresinde açık ve yeniden açılacak başka kaydedilmemiş liste kalmadı.</translation>
+    </message>
+    <message>
+        <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
+        <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
+        <translation>Kaydedilmemiş liste &apos;%1&apos; başka bir Talvex penceresinde açık.</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -783,6 +797,16 @@
     <message>
         <source>the end of the file could not be written</source>
         <translation>dosyanın sonu yazılamadı</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml could not be read: %1 is its size in megabytes, %2 the most a satellites.xml may hold.</extracomment>
+        <translation>boyutu %1 MB, bir satellites.xml dosyasının olabileceği en fazla %2 MB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>%1 MB&apos;ı aşıyor; bir satellites.xml en fazla bu kadar olabilir</translation>
     </message>
 </context>
 <context>

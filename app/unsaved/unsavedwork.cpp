@@ -39,38 +39,62 @@ void CUnsavedWork::WriteNow()
     m_keeper.WaitForDisk();
 }
 
-std::optional<CRecoveryCopy> CUnsavedWork::ChooseCopy()
+QString CUnsavedWork::Describe(const CRecoveryCopy& copy)
+{
+    const QString name = copy.OriginalPath().isEmpty() ? tr("(never saved)")
+                                                       : QFileInfo(copy.OriginalPath()).fileName();
+    const QString count = copy.SatelliteCount() < 0 ? tr("? satellites")
+                          : copy.SatelliteCount() == 1
+                              ? tr("1 satellite")
+                              : tr("%n satellites", nullptr, copy.SatelliteCount());
+    //: The form of the change time (Qt's date format: dd day, MM month, yyyy year).
+    const QString changed = copy.LastChange().toString(tr("yyyy-MM-dd HH:mm:ss"));
+    //: A list with unsaved changes: its file name, how many satellites, when it changed.
+    return tr("%1, %2, changed %3").arg(name, count, changed);
+}
+
+std::optional<CUnsavedWork::HeldCopy> CUnsavedWork::ChooseCopy()
 {
     // The newest copy when there is one; a choice, newest first, when there are more.
     std::vector<CRecoveryCopy> copies = CRecoveryCopy::Unheld();
-    if (copies.size() == 1)
-        return copies.front();
+    if (copies.empty()) {
+        // The menu offered one, which another window took or discarded meanwhile.
+        m_window.Prompts().MessageBox(&m_window.Window(),
+                                      tr("No unsaved list is left to reopen: another Talvex "
+                                         "window has taken it or discarded it."));
+        return std::nullopt;
+    }
+    bool offer = copies.size() > 1;
     while (!copies.empty()) {
         QStringList descriptions;
-        for (const CRecoveryCopy& copy : copies) {
-            const QString name = copy.OriginalPath().isEmpty()
-                                     ? tr("(never saved)")
-                                     : QFileInfo(copy.OriginalPath()).fileName();
-            const QString count = copy.SatelliteCount() < 0 ? tr("? satellites")
-                                  : copy.SatelliteCount() == 1
-                                      ? tr("1 satellite")
-                                      : tr("%n satellites", nullptr, copy.SatelliteCount());
-            //: The form of the change time (Qt's date format: dd day, MM month, yyyy year).
-            const QString changed = copy.LastChange().toString(tr("yyyy-MM-dd HH:mm:ss"));
-            //: A list with unsaved changes: its file name, how many satellites, when it changed.
-            descriptions << tr("%1, %2, changed %3").arg(name, count, changed);
-        }
-        const UnsavedCopyChoice choice =
-            m_window.Prompts().ChooseUnsavedCopy(&m_window.Window(), descriptions);
+        for (const CRecoveryCopy& copy : copies)
+            descriptions << Describe(copy);
+        UnsavedCopyChoice choice{UnsavedCopyChoice::Reopen, 0};
+        if (offer)
+            choice = m_window.Prompts().ChooseUnsavedCopy(&m_window.Window(), descriptions);
         if (choice.index < 0 || choice.index >= int(copies.size()))
             return std::nullopt;
         const CRecoveryCopy& chosen = copies[std::size_t(choice.index)];
-        if (choice.action == UnsavedCopyChoice::Reopen)
-            return chosen;
-        // Discarded: gone for good, unless a window took it meanwhile.
-        if (const std::shared_ptr<QLockFile> lock = chosen.TryLock())
+        // Held from here on: no other window takes the copy this one edits or removes.
+        std::shared_ptr<QLockFile> lock = chosen.TryLock();
+        if (lock && choice.action == UnsavedCopyChoice::Reopen)
+            return HeldCopy{chosen, std::move(lock)};
+        if (lock)
             chosen.Remove();
-        copies.erase(copies.begin() + choice.index);
+        // What is left now, with whatever another window took or let go meanwhile.
+        copies = CRecoveryCopy::Unheld();
+        offer = true;
+        if (lock)
+            continue;
+        const QString& taken = descriptions[choice.index];
+        //: %1 is the list, as the list of unsaved lists shows it.
+        QString text = tr("The unsaved list \"%1\" is open in another Talvex window.").arg(taken);
+        if (copies.empty())
+            //: %1 is the list, as the list of unsaved lists shows it.
+            text = tr("The unsaved list \"%1\" is open in another Talvex window, and no other "
+                      "unsaved list is left to reopen.")
+                       .arg(taken);
+        m_window.Prompts().MessageBox(&m_window.Window(), text);
     }
     return std::nullopt;
 }
@@ -79,16 +103,12 @@ void CUnsavedWork::Reopen()
 {
     m_window.FinishOpenEdit();
     KeepBeforeReplacingList();
-    const std::optional<CRecoveryCopy> copy = ChooseCopy();
-    if (!copy)
+    std::optional<HeldCopy> held = ChooseCopy();
+    if (!held || !m_window.OpenFile(held->copy.CopyPath()))
         return;
-    // Held from here on: no other window takes the copy this one edits.
-    std::shared_ptr<QLockFile> lock = copy->TryLock();
-    if (!lock || !m_window.OpenFile(copy->CopyPath()))
-        return;
-    m_strOriginalPath = copy->OriginalPath();
+    m_strOriginalPath = held->copy.OriginalPath();
     m_bOpenedFromCopy = true;
-    m_keeper.Adopt(*copy, std::move(lock));
+    m_keeper.Adopt(held->copy, std::move(held->lock));
 }
 
 void CUnsavedWork::FileOpened(const QString& path)

@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class CListWindow;
+class QLockFile;
 class CUndoRecorder;
 
 /**
@@ -45,7 +47,14 @@ public:
     void Reopen();
 
 private:
-    std::optional<CRecoveryCopy> ChooseCopy();
+    struct HeldCopy {
+        CRecoveryCopy copy;
+        std::shared_ptr<QLockFile> lock;
+    };
+    /** The copy to reopen, with its lock; none when cancelled or none is left. */
+    std::optional<HeldCopy> ChooseCopy();
+    /** One line of the list of copies: the file's name, its satellites, its last change. */
+    static QString Describe(const CRecoveryCopy& copy);
 
     CListWindow& m_window;
     const CUndoRecorder& m_undo;

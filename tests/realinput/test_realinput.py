@@ -435,7 +435,8 @@ class RealInput(unittest.TestCase):
         self.assertEqual(self.save()[3].name, b'Just typed')
 
     def test_every_close_keeps_the_text_of_an_open_edit(self):
-        for how in ('alt+F4', 'close button', 'SIGTERM', 'SIGHUP'):
+        # SIGINT: Ctrl+C in the terminal that started the program.
+        for how in ('alt+F4', 'close button', 'SIGTERM', 'SIGHUP', 'SIGINT'):
             with self.subTest(how=how):
                 self.w.click_cell(self.w.sat, 2, NAME)
                 self.x.type('Typed')  # no Enter: the edit box is open
@@ -452,6 +453,19 @@ class RealInput(unittest.TestCase):
                 self.assertEqual(self.save()[2].name, b'Typed')
                 # Saved, the copy is gone: the next round starts from the file.
                 self.w.open_file(self.list_path)
+
+    def test_ctrl_c_meant_for_another_job_is_left_alone(self):
+        # A shell starts a job in the background with Ctrl+C ignored.
+        self.w.close()
+        previous = signal.signal(signal.SIGINT, signal.SIG_IGN)
+        try:
+            self.w = TalvexWindow(self.x, BINARY, [self.list_path])
+        finally:
+            signal.signal(signal.SIGINT, previous)
+        self.w.process.send_signal(signal.SIGINT)
+        self.rename(1, 'Still here')
+        self.assertEqual(self.save()[1].name, b'Still here')
+        self.assertTrue(self.w.alive())
 
     def test_undo_puts_the_focus_on_the_grid_it_acts_on(self):
         self.w.click_cell(self.w.tp, 0, NO, button=3)
