@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -72,17 +73,19 @@ const QRegularExpression& NumberPattern()
 
 const QRegularExpression& FecPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^-\\d+/\\d+$"));
+    static const QRegularExpression pattern(QStringLiteral("^[-/]\\d+/\\d+$"));
     return pattern;
 }
 
 struct Token {
     QString text;
     std::optional<Number> number;
-    QString unit; // the unit after the number, in the token or the next one
+    QString unit;     // the unit after the number, in the token or the next one
+    bool fec = false; // the number carries a FEC ("22000-3/4")
+    int column = -1;  // the tab-separated cell it came from
 };
 
-std::optional<Number> ParseNumber(const QString& text, QString& unit)
+std::optional<Number> ParseNumber(const QString& text, QString& unit, bool* fec = nullptr)
 {
     const QRegularExpressionMatch match = NumberPattern().match(text);
     if (!match.hasMatch())
@@ -97,6 +100,8 @@ std::optional<Number> ParseNumber(const QString& text, QString& unit)
                        .toDouble();
     if (IsUnit(rest))
         unit = rest;
+    if (fec)
+        *fec = !rest.isEmpty() && !IsUnit(rest);
     return number;
 }
 
@@ -104,16 +109,20 @@ std::vector<Token> Tokens(QStringView line)
 {
     static const QRegularExpression separators(QStringLiteral("[\\s;|]+"));
     std::vector<Token> tokens;
-    for (const QString& part : line.toString().split(separators, Qt::SkipEmptyParts)) {
-        Token token;
-        token.text = part;
-        token.number = ParseNumber(part, token.unit);
-        if (!token.number && IsUnit(part) && !tokens.empty() && tokens.back().number &&
-            tokens.back().unit.isEmpty()) {
-            tokens.back().unit = part; // "22000 kS/s"
-            continue;
+    const QStringList cells = line.toString().split(QLatin1Char('\t'));
+    for (int column = 0; column < cells.size(); ++column) {
+        for (const QString& part : cells[column].split(separators, Qt::SkipEmptyParts)) {
+            Token token;
+            token.text = part;
+            token.column = column;
+            token.number = ParseNumber(part, token.unit, &token.fec);
+            if (!token.number && IsUnit(part) && !tokens.empty() && tokens.back().number &&
+                tokens.back().unit.isEmpty()) {
+                tokens.back().unit = part; // "22000 kS/s"
+                continue;
+            }
+            tokens.push_back(token);
         }
-        tokens.push_back(token);
     }
     return tokens;
 }
@@ -170,20 +179,41 @@ std::optional<std::uint16_t> TokenValue(const Token& token, Quantity quantity, S
     return MeterValue(*token.number, scale, quantity);
 }
 
-// A symbol rate written as a table writes one: with a unit or decimals, or
-// at least 1000; a small whole number after the polarisation is more often
-// a transponder's number or a channel count.
-bool LooksLikeSymbolRate(const Token& token)
+// The symbol rates tables write in kS/s, alone or with the FEC joined on.
+constexpr double kLeastKiloRate = 1000;
+constexpr double kMostKiloRate = 45000;
+
+// How surely a number after the polarisation is the symbol rate, best first:
+// one with a symbol rate's unit; a whole number in the range of kS/s, as
+// "22000" or "22000-4/5"; decimals (MS/s) or a large number; any number. A
+// small decimal is as often a transponder's number ("1.001") as a rate in
+// MS/s, so a rate in kS/s later on the line wins over it.
+int SymbolRateRank(const Token& token)
 {
-    return token.number &&
-           (!token.unit.isEmpty() || !token.number->whole || token.number->value >= 1000);
+    if (!token.number)
+        return 0;
+    if (!token.unit.isEmpty())
+        return UnitScale(token.unit, Quantity::SymbolRate) != Scale::Unknown ? 4 : 1;
+    const Number& number = *token.number;
+    if (number.whole && number.value >= kLeastKiloRate && number.value <= kMostKiloRate)
+        return 3;
+    if (!number.whole || number.value >= kLeastKiloRate)
+        return 2;
+    return 1;
 }
 
 // A line read in order: the last number before a polarisation is the
-// frequency and the first fitting number after it the symbol rate.
-std::optional<TransponderEntry> ReadInOrder(QStringView line)
+// frequency and the surest number after it the symbol rate. Cells of the
+// columns in skipColumns hold transponder numbers and are passed over.
+std::optional<TransponderEntry> ReadInOrder(QStringView line, const std::vector<bool>& skipColumns)
 {
-    const std::vector<Token> tokens = Tokens(line);
+    std::vector<Token> tokens = Tokens(line);
+    tokens.erase(std::remove_if(tokens.begin(), tokens.end(),
+                                [&skipColumns](const Token& token) {
+                                    return token.column < int(skipColumns.size()) &&
+                                           skipColumns[std::size_t(token.column)];
+                                }),
+                 tokens.end());
     for (std::size_t pol = 0; pol < tokens.size(); ++pol) {
         const std::optional<char> polarity = Polarisation(tokens[pol].text);
         if (!polarity)
@@ -198,13 +228,13 @@ std::optional<TransponderEntry> ReadInOrder(QStringView line)
         if (!frequency)
             continue;
         const Token* rate = nullptr;
-        for (std::size_t i = pol + 1; i < tokens.size() && !rate; ++i) {
-            if (LooksLikeSymbolRate(tokens[i]))
+        int best = 0;
+        for (std::size_t i = pol + 1; i < tokens.size(); ++i) {
+            const int rank = SymbolRateRank(tokens[i]);
+            if (rank > best) {
+                best = rank;
                 rate = &tokens[i];
-        }
-        for (std::size_t i = pol + 1; i < tokens.size() && !rate; ++i) {
-            if (tokens[i].number)
-                rate = &tokens[i];
+            }
         }
         const std::optional<std::uint16_t> symbolRate =
             rate ? TokenValue(*rate, Quantity::SymbolRate, Scale::Unknown) : std::nullopt;
@@ -276,6 +306,64 @@ Scale HeaderUnit(const QString& name, Quantity quantity)
     return Scale::Unknown;
 }
 
+// How column headers begin, in lower case, as satellite sites and
+// spreadsheets name the three columns in English and the languages the
+// window speaks.
+constexpr std::array<const char*, 8> kFrequencyHeaders{
+    "freq",
+    "fr\u00e9q",
+    "frec",
+    "frek",
+    "downlink",
+    "mhz",
+    "cz\u0119stotliwo",
+    "\u0447\u0430\u0441\u0442\u043e\u0442\u0430"};
+constexpr std::array<const char*, 2> kPolarisationHeaders{"pol", "\u043f\u043e\u043b\u044f\u0440"};
+constexpr std::array<const char*, 18> kSymbolRateHeaders{
+    "sym",
+    "rate",
+    "d\u00e9bit symbole",
+    "debit symbole",
+    "d\u00e9bit de symbole",
+    "taux de symbole",
+    "velocit\u00e0 di simbolo",
+    "velocita di simbolo",
+    "velocidad de s\u00edmbolo",
+    "tasa de s\u00edmbolo",
+    "tasa de simbolo",
+    "szybko\u015b\u0107 symbol",
+    "szybkosc symbol",
+    "sembol",
+    "symbool",
+    "\u0441\u043a\u043e\u0440\u043e\u0441\u0442\u044c \u043f\u043e\u0442\u043e\u043a\u0430",
+    "\u0441\u0438\u043c\u0432\u043e\u043b\u044c\u043d",
+    "\u0441\u043a\u043e\u0440. \u043f\u043e\u0442"};
+// Abbreviations name the column alone or before a separator: "SR-FEC" and
+// "SR (kS/s)" are rates, "Src" is not.
+constexpr std::array<const char*, 4> kSymbolRateAbbreviations{"sr", "s.r", "s/r", "\u0441\u0441"};
+
+template <std::size_t N>
+bool HeaderStartsWith(const QString& name, const std::array<const char*, N>& prefixes)
+{
+    for (const char* prefix : prefixes) {
+        if (name.startsWith(QString::fromUtf8(prefix)))
+            return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+bool HeaderIsAbbreviation(const QString& name, const std::array<const char*, N>& abbreviations)
+{
+    for (const char* abbreviation : abbreviations) {
+        const QString start = QString::fromUtf8(abbreviation);
+        if (name.startsWith(start) &&
+            (name.size() == start.size() || !name.at(start.size()).isLetter()))
+            return true;
+    }
+    return false;
+}
+
 std::optional<HeaderColumns> ReadHeader(QStringView line)
 {
     if (!line.contains(QLatin1Char('\t')))
@@ -284,17 +372,14 @@ std::optional<HeaderColumns> ReadHeader(QStringView line)
     const QStringList cells = line.toString().split(QLatin1Char('\t'));
     for (int i = 0; i < cells.size(); ++i) {
         const QString name = cells[i].trimmed().toLower();
-        const auto starts = [&name](const char* prefix) {
-            return name.startsWith(QLatin1StringView(prefix));
-        };
-        if (columns.frequency < 0 && (starts("freq") || starts("downlink") || name == "mhz")) {
+        if (columns.frequency < 0 && HeaderStartsWith(name, kFrequencyHeaders)) {
             columns.frequency = i;
             columns.frequencyScale = HeaderUnit(name, Quantity::Frequency);
-        } else if (columns.polarisation < 0 && starts("pol")) {
+        } else if (columns.polarisation < 0 && HeaderStartsWith(name, kPolarisationHeaders)) {
             columns.polarisation = i;
         } else if (columns.symbolRate < 0 &&
-                   (name == "sr" || starts("sr ") || starts("sr/") || starts("sr(") ||
-                    starts("symbol") || starts("s/r") || starts("sym") || starts("rate"))) {
+                   (HeaderStartsWith(name, kSymbolRateHeaders) ||
+                    HeaderIsAbbreviation(name, kSymbolRateAbbreviations))) {
             columns.symbolRate = i;
             columns.symbolRateScale = HeaderUnit(name, Quantity::SymbolRate);
         }
@@ -335,15 +420,61 @@ std::optional<TransponderEntry> ReadByColumns(QStringView line, const HeaderColu
     return entry;
 }
 
+// Columns that number the transponders as sites do, 1.001, 1.002, ... (a
+// beam or satellite, then the transponder): looked at alone, such a cell
+// reads as a symbol rate in MS/s.
+std::vector<bool> TransponderNumberColumns(const QList<QStringView>& lines)
+{
+    static const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+)\\.(\\d{3})\\s*$"));
+    struct Run {
+        qint64 last = -1; // in thousandths
+        int steps = 0;
+        bool broken = false;
+    };
+    std::vector<Run> runs;
+    for (QStringView line : lines) {
+        if (!line.contains(QLatin1Char('\t')))
+            continue;
+        const QList<QStringView> cells = line.split(QLatin1Char('\t'));
+        if (runs.size() < std::size_t(cells.size()))
+            runs.resize(std::size_t(cells.size()));
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            Run& run = runs[std::size_t(column)];
+            const QRegularExpressionMatch match = numbered.match(cells[column]);
+            if (!match.hasMatch() || run.broken)
+                continue;
+            const qint64 whole = match.capturedView(1).toLongLong();
+            const qint64 part = match.capturedView(2).toLongLong();
+            const qint64 value = whole * 1000 + part;
+            // The next number of the same group, or the first of the next group.
+            const bool follows = run.last < 0 || value == run.last + 1 ||
+                                 (part == 1 && whole == run.last / 1000 + 1);
+            if (!follows)
+                run.broken = true;
+            else if (run.last >= 0)
+                ++run.steps;
+            run.last = value;
+        }
+    }
+    std::vector<bool> columns(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        columns[i] = !runs[i].broken && runs[i].steps > 0;
+    return columns;
+}
+
 } // namespace
 
 TransponderTableRead ReadTransponderTable(QStringView text)
 {
     TransponderTableRead read;
     std::optional<HeaderColumns> header;
-    for (QStringView line : text.split(QLatin1Char('\n'))) {
+    QList<QStringView> lines = text.split(QLatin1Char('\n'));
+    for (QStringView& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+    }
+    const std::vector<bool> numberColumns = TransponderNumberColumns(lines);
+    for (QStringView line : lines) {
         if (line.trimmed().isEmpty())
             continue;
         std::optional<TransponderEntry> entry;
@@ -355,7 +486,7 @@ TransponderTableRead ReadTransponderTable(QStringView text)
         } else if (header && line.contains(QLatin1Char('\t'))) {
             entry = ReadByColumns(line, *header);
         } else {
-            entry = ReadInOrder(line);
+            entry = ReadInOrder(line, numberColumns);
         }
         if (entry) {
             read.transponders.AddTail(*entry);
@@ -368,16 +499,51 @@ TransponderTableRead ReadTransponderTable(QStringView text)
 
 QString DescribeTableRead(const TransponderTableRead& read)
 {
+    // English takes its singular from texts of their own, as no translator is loaded for
+    // it; the plural texts carry every form a language has.
     constexpr qsizetype kShownLine = 80;
-    //: Completes "N transponders came in, %1.": %n lines of the pasted text held no
-    //: transponder.
-    const QString skipped = QCoreApplication::translate("TransponderTable", "%n lines were skipped",
-                                                        nullptr, read.skippedLines);
-    //: %n transponders were read from the pasted text; %1 says how many lines were skipped,
-    //: as "2 lines were skipped".
-    QString text = QCoreApplication::translate("TransponderTable", "%n transponders came in, %1.",
-                                               nullptr, read.transponders.GetCount())
-                       .arg(skipped);
+    const int came = read.transponders.GetCount();
+    QString skipped;
+    if (read.skippedLines == 1)
+        //: Completes "N transponders came in, %1.": one line of the pasted text held no
+        //: transponder.
+        skipped = QCoreApplication::translate("TransponderTable", "1 line was skipped");
+    else
+        //: Completes "N transponders came in, %1.": %n lines of the pasted text held no
+        //: transponder.
+        skipped = QCoreApplication::translate("TransponderTable", "%n lines were skipped", nullptr,
+                                              read.skippedLines);
+    QString text;
+    if (came == 1)
+        //: One transponder was read from the pasted text; %1 says how many lines were
+        //: skipped, as "2 lines were skipped".
+        text = QCoreApplication::translate("TransponderTable", "1 transponder came in, %1.")
+                   .arg(skipped);
+    else
+        //: %n transponders were read from the pasted text; %1 says how many lines were
+        //: skipped, as "2 lines were skipped".
+        text = QCoreApplication::translate("TransponderTable", "%n transponders came in, %1.",
+                                           nullptr, came)
+                   .arg(skipped);
+    int lowRates = 0;
+    for (const TransponderEntry& entry : read.transponders) {
+        if (entry.symbolRate < kLeastKiloRate)
+            ++lowRates;
+    }
+    // Rates that low are rare, and more often a number read from the wrong column.
+    if (lowRates == 1)
+        //: Follows "N transponders came in, ...": one of them.
+        text += QLatin1Char(' ') + QCoreApplication::translate(
+                                       "TransponderTable",
+                                       "1 of them has a symbol rate under 1000 kS/s: check the "
+                                       "symbol rate column.");
+    else if (lowRates > 1)
+        //: Follows "N transponders came in, ...": %n of them.
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("TransponderTable",
+                                            "%n of them have a symbol rate under 1000 kS/s: check "
+                                            "the symbol rate column.",
+                                            nullptr, lowRates);
     if (read.skippedLines > 0) {
         QString line = read.firstSkipped;
         if (line.size() > kShownLine)

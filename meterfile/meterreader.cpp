@@ -133,10 +133,12 @@ MeterData DecodeMeterData(QByteArrayView bytes)
 
 QString DescribeReadError(const MeterReadError& error)
 {
-    QString text = QStringLiteral("block %1: the %2 at byte offset %3 needs %4 bytes, %5 left")
+    // Whole sentences, as "records" takes "need" and "header" "needs".
+    QString text = (error.inRecords ? QStringLiteral("block %1: the transponder records at byte "
+                                                     "offset %2 need %3 bytes, %4 left")
+                                    : QStringLiteral("block %1: the satellite header at byte "
+                                                     "offset %2 needs %3 bytes, %4 left"))
                        .arg(error.block + 1)
-                       .arg(error.inRecords ? QStringLiteral("transponder records")
-                                            : QStringLiteral("satellite header"))
                        .arg(error.offset)
                        .arg(error.wanted)
                        .arg(error.available);

@@ -17,6 +17,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace GridColumns;
 
 namespace
@@ -57,6 +59,11 @@ QByteArray ThreeSatellites()
     return AstraBlock() + CustomBlock() + ThorBlock();
 }
 
+// The satellite grid's visible columns, but the number.
+constexpr std::array<int, 10> kShownSatelliteColumns{
+    kSatName,   kSatLong, kSatDir,   kSatLnbType,    kSatLoLow,
+    kSatLoHigh, kSatTone, kSatPower, kSatSwitchType, kSatSwitchInput};
+
 void PressOn(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     widget.setFocus();
@@ -87,7 +94,8 @@ private slots:
     void menuItemsAndWhenTheyAreGreyed();
     void pasteEndsAnOpenEditInItsOwnList();
     void tableTextPastedIntoTheTransponderGrid();
-    void textDoesNotPasteIntoTheSatelliteGrid();
+    void satellitesAsTextPasteIntoTheSatelliteGrid();
+    void otherTextIntoTheSatelliteGridSaysWhy();
     void unreadableRowsAreRefused();
     void sortByFrequency();
     void removeDuplicates();
@@ -274,21 +282,27 @@ void TestClipboard::pastePastTheLimitsChangesNothing_data()
 {
     QTest::addColumn<bool>("satellites");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("table"); // pasted into the transponder grid
     QTest::addColumn<QString>("message");
     QTest::newRow("65 satellites")
-        << true << 64
-        << "Nothing was pasted: 1 satellites more would make 65, past the 64 satellites a list "
+        << true << 64 << QString()
+        << "Nothing was pasted: 1 satellite more would make 65, past the 64 satellites a list "
            "holds by 1.";
     QTest::newRow("258 transponders")
-        << false << 253
+        << false << 253 << "1 H 1000\n2 H 1000\n3 H 1000\n4 V 1000\n5 V 1000\n"
         << "Nothing was pasted: 5 transponders more would make 258, past the 255 transponders "
            "a satellite holds by 3.";
+    QTest::newRow("256 transponders")
+        << false << 255 << "1 H 1000\n"
+        << "Nothing was pasted: 1 transponder more would make 256, past the 255 transponders "
+           "a satellite holds by 1.";
 }
 
 void TestClipboard::pastePastTheLimitsChangesNothing()
 {
     QFETCH(bool, satellites);
     QFETCH(int, rows);
+    QFETCH(QString, table);
     QFETCH(QString, message);
     QByteArray bytes;
     if (satellites) {
@@ -305,7 +319,7 @@ void TestClipboard::pastePastTheLimitsChangesNothing()
         PressOn(f->Sat(), Qt::Key_V, Qt::ControlModifier);
     } else {
         f->Click(f->Tp(), 0, kTpNo);
-        QApplication::clipboard()->setText("1 H 1000\n2 H 1000\n3 H 1000\n4 V 1000\n5 V 1000\n");
+        QApplication::clipboard()->setText(table);
         PressOn(f->Tp(), Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(f->prompts.messages, QStringList{message});
@@ -397,18 +411,73 @@ void TestClipboard::tableTextPastedIntoTheTransponderGrid()
     QApplication::clipboard()->setText("no table here");
     PressOn(f->Tp(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f->prompts.reports,
-             QStringList{"0 transponders came in, 1 lines were skipped. The first skipped line: "
+             QStringList{"0 transponders came in, 1 line was skipped. The first skipped line: "
                          "\"no table here\""});
     QCOMPARE(f->Save(), AstraBlock() + CustomBlock() + thor);
 }
 
-void TestClipboard::textDoesNotPasteIntoTheSatelliteGrid()
+void TestClipboard::satellitesAsTextPasteIntoTheSatelliteGrid()
+{
+    // The table Talvex puts on the clipboard as plain text, as a text editor or a mail
+    // gives it back: the satellites come in with every cell the grid shows.
+    const MeterData custom = DecodeMeterData(CustomBlock() + ThorBlock());
+    QApplication::clipboard()->setText(
+        QString::fromUtf8(SatJson::SatellitesText(custom.satellites)));
+    f->Click(f->Sat(), 0, kSatNo);
+    f->RightClick(f->Sat(), 0);
+    QVERIFY(f->prompts.menuItems.value("&Paste"));
+    PressOn(f->Sat(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->prompts.messages, QStringList());
+    QCOMPARE(f->prompts.reports,
+             QStringList{"2 satellites came in from the text, with their transponders. What the "
+                         "table does not show is as on a new satellite: header bytes 37 and 44, "
+                         "the port kept for the other switch type, and the LO frequencies and "
+                         "user band kept for other LNB types."});
+    QCOMPARE(f->Sat().GetItemCount(), 5);
+    QCOMPARE(f->dlg->m_nSatSel, 0);
+    // Rows 0 and 1 are the pasted ones, 3 and 4 where they came from.
+    for (int row = 0; row < 2; ++row) {
+        for (int column : kShownSatelliteColumns)
+            QCOMPARE(f->Sat().GetItemText(row, column), f->Sat().GetItemText(row + 3, column));
+    }
+    QCOMPARE(f->Tp().GetItemCount(), 3);
+    QCOMPARE(f->RowTexts(f->Tp(), 1), (QStringList{"2", "11100", "V", "27500"}));
+
+    // Saved and read back: what the table shows, and the transponders with their
+    // polarity bytes; byte 44, which the table does not show, is a new satellite's.
+    const MeterData saved = DecodeMeterData(f->Save());
+    QCOMPARE(saved.satellites.size(), std::size_t(5));
+    for (int i = 0; i < 2; ++i) {
+        const SatelliteBlock& pasted = saved.satellites[std::size_t(i)];
+        const SatelliteBlock& original = saved.satellites[std::size_t(i + 3)];
+        QVERIFY(std::equal(pasted.transponders.begin(), pasted.transponders.end(),
+                           original.transponders.begin(), original.transponders.end()));
+        SatelliteCells pastedCells = CellsFromHeader(pasted.header.data());
+        SatelliteCells originalCells = CellsFromHeader(original.header.data());
+        for (int column : kShownSatelliteColumns)
+            QCOMPARE(pastedCells[std::size_t(column)], originalCells[std::size_t(column)]);
+    }
+    QCOMPARE(CellsFromHeader(saved.satellites[0].header.data())[kSatKeptSetting], QString("0"));
+
+    PressOn(f->Sat(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f->Save(), ThreeSatellites());
+    QVERIFY(!f->dlg->Undo().CanUndo());
+}
+
+void TestClipboard::otherTextIntoTheSatelliteGridSaysWhy()
 {
     QApplication::clipboard()->setText("11494 H 22000");
     f->Click(f->Sat(), 0, kSatNo);
+    f->RightClick(f->Sat(), 0);
+    QVERIFY(f->prompts.menuItems.value("&Paste"));
     PressOn(f->Sat(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->prompts.messages,
+             QStringList{"The text on the clipboard holds no satellites: line 1 is not a row of "
+                         "the table that talvex-sat dump --format text prints: \"11494 H "
+                         "22000\"."});
     QVERIFY(f->prompts.reports.isEmpty());
     QCOMPARE(f->Save(), ThreeSatellites());
+    QVERIFY(!f->dlg->Undo().CanUndo());
 
     // The dump JSON copied from a text editor is rows, though.
     QApplication::clipboard()->setText(
@@ -425,9 +494,15 @@ void TestClipboard::unreadableRowsAreRefused()
     f->Click(f->Sat(), 0, kSatNo);
     f->Click(f->Tp(), 0, kTpNo);
     PressOn(f->Tp(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(f->prompts.messages,
-             QStringList{"The rows on the clipboard could not be read: satellites[0].name: must "
-                         "be a string"});
+    const QStringList refused{"The rows on the clipboard could not be read: satellites[0].name: "
+                              "must be a string"};
+    QCOMPARE(f->prompts.messages, refused);
+    QCOMPARE(f->Save(), ThreeSatellites());
+
+    // On the satellite grid the same, rather than a paste that does nothing.
+    f->prompts.messages.clear();
+    PressOn(f->Sat(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->prompts.messages, refused);
     QCOMPARE(f->Save(), ThreeSatellites());
 }
 
@@ -475,6 +550,14 @@ void TestClipboard::removeDuplicates()
     QCOMPARE(f->Save(), unique);
     PressOn(f->Tp(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f->Save(), repeated);
+
+    // One removed, one left.
+    f->prompts.reports.clear();
+    f->Open(Saved(Block(HeaderBuilder().Name("Two").Lo(9750, 10600).Byte(41, 2),
+                        {Record(11000, 27500, 'H'), Record(11000, 27500, 'H')})));
+    f->Click(f->Sat(), 0, kSatNo);
+    f->RightClick(f->Tp(), 0, "Remove D&uplicates");
+    QCOMPARE(f->prompts.reports, QStringList{"Removed 1 duplicate transponder; 1 remains."});
 }
 
 void TestClipboard::tidyingNothingSaysNothing()

@@ -183,7 +183,7 @@ void TestTalvexSat::brokenFiles_data()
         << "block 3: the satellite header at byte offset 152 needs 58 bytes, 1 left";
     QTest::newRow("records cut short")
         << two.chopped(1) << 2
-        << "block 2: the transponder records at byte offset 128 needs 24 bytes, 23 left";
+        << "block 2: the transponder records at byte offset 128 need 24 bytes, 23 left";
 }
 
 void TestTalvexSat::brokenFiles()
@@ -205,6 +205,9 @@ void TestTalvexSat::brokenFiles()
     const Run whole = Sat({"check", Write("whole.SAT", PlainBlock("A", 1) + PlainBlock("B", 2))});
     QCOMPARE(whole.exitCode, 0);
     QVERIFY2(whole.out.contains("2 satellites, 3 transponders, 152 bytes"), whole.out.constData());
+    const Run one = Sat({"check", Write("one.SAT", PlainBlock("A", 1))});
+    QVERIFY2(one.out.endsWith(": whole: 1 satellite, 1 transponder, 70 bytes\n"),
+             one.out.constData());
 }
 
 void TestTalvexSat::buildRefusesInvalidInput_data()

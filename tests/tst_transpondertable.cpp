@@ -50,6 +50,28 @@ const char* const kBrowserChannelTable =
     "11538 V\ttp 49\tEurope\tDVB-S2 8PSK\t22000-2/3\tNID:1 TID:1023\n"
     "\tORF1 HD\tORF\t4911\tMPEG-4 HD\tORF\t230901\n";
 
+// A satellite chart site's table: a transponder number of beam and
+// transponder (1.001, 1.002, ...) between the polarisation and the rate, the
+// rate joined to its FEC under "SR-FEC", and a last column that is no rate.
+const char* const kChartSiteTable =
+    "Frequency\tPol\tTxp\tBeam\tStandard\tModulation\tSR-FEC\tNetwork, bitrate\n"
+    "10714\tH\t1.001\tEurope\tDVB-S2\t8PSK\t22000-4/5\tSES\n"
+    "10729\tV\t1.002\tEurope\tDVB-S2\t8PSK\t22000-2/3\tSES\n"
+    "10744\tH\t1.003\tEurope\tDVB-S\tQPSK\t22000-5/6\tSES, 52.1 Mbps\n"
+    "10758\tV\t1.004\tEurope\tDVB-S\tQPSK\t27500-3/4\t\n";
+
+// The same site with its columns in another order.
+const char* const kChartSiteReordered = "Txp\tSR-FEC\tFrequency\tPol\n"
+                                        "1.001\t22000-4/5\t10714\tH\n"
+                                        "1.002\t27500-3/4\t10729\tV\n";
+
+// A table whose header names no column the reader knows, the rates in MS/s
+// after a column of transponder numbers.
+const char* const kNumberedWithoutHeader = "Dl\tP\tNo\tSystem\tSymbols\n"
+                                           "10714\tH\t1.001\tDVB-S2\t27.5\n"
+                                           "10729\tV\t1.002\tDVB-S2\t27.5\n"
+                                           "10744\tH\t2.001\tDVB-S\t22\n";
+
 // A spreadsheet's rows copied with Ctrl+C: tab-separated, a header of the
 // person's own with units, the columns in another order.
 const char* const kSpreadsheetRows = "Symbol rate (MS/s)\tFrequency (MHz)\tPolarisation\tNotes\r\n"
@@ -90,7 +112,10 @@ private slots:
     void readsTablesAsTheyCome();
     void lineLayouts_data();
     void lineLayouts();
+    void headerNamesAsSitesWriteThem_data();
+    void headerNamesAsSitesWriteThem();
     void reportSaysWhatCameInAndTheFirstSkippedLine();
+    void reportWarnsOfRatesUnder1000();
 };
 
 void TestTransponderTable::readsTablesAsTheyCome_data()
@@ -106,6 +131,21 @@ void TestTransponderTable::readsTablesAsTheyCome_data()
     QTest::newRow("web table with channel rows")
         << QByteArray(kBrowserChannelTable) << Entries{"11494 H 22000", "11538 V 22000"} << 4
         << QString("Frequency\tBeam\tProvider name\tChannel Name\tVideo\tEncryption\tSource");
+    QTest::newRow("chart site, SR-FEC column")
+        << QByteArray(kChartSiteTable)
+        << Entries{"10714 H 22000", "10729 V 22000", "10744 H 22000", "10758 V 27500"} << 0
+        << QString();
+    QTest::newRow("chart site, columns in another order")
+        << QByteArray(kChartSiteReordered) << Entries{"10714 H 22000", "10729 V 27500"} << 0
+        << QString();
+    QTest::newRow("chart site without its header")
+        << QString(kChartSiteTable).section('\n', 1).toUtf8()
+        << Entries{"10714 H 22000", "10729 V 22000", "10744 H 22000", "10758 V 27500"} << 0
+        << QString();
+    QTest::newRow("transponder numbers are no rate")
+        << QByteArray(kNumberedWithoutHeader)
+        << Entries{"10714 H 27500", "10729 V 27500", "10744 H 22000"} << 1
+        << QString("Dl\tP\tNo\tSystem\tSymbols");
     QTest::newRow("spreadsheet rows")
         << QByteArray(kSpreadsheetRows)
         << Entries{"11034 H 27500", "10992 V 29900", "12597 V 27500"} << 0 << QString();
@@ -149,6 +189,10 @@ void TestTransponderTable::lineLayouts_data()
     QTest::newRow("row number in front") << "7 11494 H 22000" << QByteArray("11494 H 22000");
     QTest::newRow("transponder number before the rate")
         << "11494 H tp 45 DVB-S2 22000-2/3" << QByteArray("11494 H 22000");
+    QTest::newRow("rate in kS/s wins over a small decimal")
+        << "10714 H 1.001 Europe DVB-S2 8PSK 22000-4/5 SES" << QByteArray("10714 H 22000");
+    QTest::newRow("rate with its FEC after a slash")
+        << "10714 H 1.001 22000/4/5" << QByteArray("10714 H 22000");
     QTest::newRow("semicolons") << "11494;V;22000" << QByteArray("11494 V 22000");
     QTest::newRow("no polarisation") << "11494 22000" << QByteArray();
     QTest::newRow("no symbol rate") << "11494 H" << QByteArray();
@@ -172,6 +216,49 @@ void TestTransponderTable::lineLayouts()
     QCOMPARE(read.skippedLines, expected.isEmpty() ? 1 : 0);
 }
 
+void TestTransponderTable::headerNamesAsSitesWriteThem_data()
+{
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("polarisation");
+    QTest::addColumn<QString>("symbolRate");
+
+    const auto row = [](const char* name, const char* frequency, const char* polarisation,
+                        const char* symbolRate) {
+        QTest::newRow(name) << QString::fromUtf8(frequency) << QString::fromUtf8(polarisation)
+                            << QString::fromUtf8(symbolRate);
+    };
+    row("SR-FEC", "Frequency", "Pol", "SR-FEC");
+    row("SR-FEC-ID", "Freq", "Pol", "SR-FEC-ID");
+    row("SR/FEC", "Freq", "Pol", "SR/FEC");
+    row("S.R.", "Freq.", "Pol.", "S.R.");
+    row("S/R", "Freq", "Pol", "S/R");
+    row("Symbol rate (kS/s)", "Frequency (MHz)", "Polarisation", "Symbol rate (kS/s)");
+    row("Symbol rate/FEC", "Frequency", "Polarization", "Symbol rate/FEC");
+    row("German", "Frequenz", "Polarisation", "Symbolrate");
+    row("French", "Fréquence", "Polarisation", "Débit symbole");
+    row("Italian", "Frequenza", "Polarizzazione", "Velocità di simbolo");
+    row("Spanish", "Frecuencia", "Polarización", "Tasa de símbolos");
+    row("Dutch", "Frequentie", "Polarisatie", "Symboolsnelheid");
+    row("Polish", "Częstotliwość", "Polaryzacja", "Szybkość symboli");
+    row("Russian", "Частота", "Поляризация", "Скорость потока");
+    row("Turkish", "Frekans", "Polarizasyon", "Sembol oranı");
+}
+
+void TestTransponderTable::headerNamesAsSitesWriteThem()
+{
+    // The columns in an order no line read in order would take, so only the
+    // header can place them; a transponder number stands where a rate might.
+    QFETCH(QString, frequency);
+    QFETCH(QString, polarisation);
+    QFETCH(QString, symbolRate);
+    const QString text = QStringLiteral("Txp\t%1\tBeam\t%2\t%3\n"
+                                        "1.001\t22000-4/5\tEurope\t10714\tH\n")
+                             .arg(symbolRate, frequency, polarisation);
+    const TransponderTableRead read = ReadTransponderTable(text);
+    QCOMPARE(Described(read.transponders), Entries{"10714 H 22000"});
+    QCOMPARE(read.skippedLines, 0);
+}
+
 void TestTransponderTable::reportSaysWhatCameInAndTheFirstSkippedLine()
 {
     const TransponderTableRead read =
@@ -181,10 +268,24 @@ void TestTransponderTable::reportSaysWhatCameInAndTheFirstSkippedLine()
              QString("2 transponders came in, 2 lines were skipped. The first skipped line: "
                      "\"Channel list\""));
     QCOMPARE(DescribeTableRead(ReadTransponderTable(u"11494 H 22000")),
-             QString("1 transponders came in, 0 lines were skipped."));
+             QString("1 transponder came in, 0 lines were skipped."));
+    QCOMPARE(DescribeTableRead(ReadTransponderTable(u"header\n11494 H 22000\n11538 V 22000")),
+             QString("2 transponders came in, 1 line was skipped. The first skipped line: "
+                     "\"header\""));
     const QString longLine(200, 'x');
     QVERIFY(
         DescribeTableRead(ReadTransponderTable(longLine)).endsWith(longLine.left(80) + "...\""));
+}
+
+void TestTransponderTable::reportWarnsOfRatesUnder1000()
+{
+    // Rates a table gives in MS/s that small are seldom real: the person hears of them.
+    const TransponderTableRead read = ReadTransponderTable(u"11494 H 0.5\n11538 V 22000\n");
+    QCOMPARE(Described(read.transponders), (Entries{"11494 H 500", "11538 V 22000"}));
+    QCOMPARE(DescribeTableRead(read),
+             QString("2 transponders came in, 0 lines were skipped. 1 of them has a symbol rate "
+                     "under 1000 kS/s: check the symbol rate column."));
+    QVERIFY(!DescribeTableRead(ReadTransponderTable(u"11538 V 1000")).contains("under 1000"));
 }
 
 QTEST_GUILESS_MAIN(TestTransponderTable)

@@ -10,8 +10,9 @@ source tools/packages.sh
 install_missing cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 # The translations: lupdate and lrelease, and Qt's own catalogues.
 install_missing qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-# The real-input tests: an X server, a window manager, X input and screenshots.
-install_missing xvfb openbox xdotool x11-utils imagemagick python3
+# The real-input tests: an X server, a window manager, X input and screenshots,
+# and another program's text on the clipboard (xclip).
+install_missing xvfb openbox xdotool x11-utils imagemagick python3 xclip
 # Reading the window's texts back from screenshots, in German and Russian too,
 # and keys for letters outside the US layout (xmodmap).
 install_missing tesseract-ocr tesseract-ocr-deu tesseract-ocr-rus x11-xserver-utils

@@ -154,13 +154,6 @@
             <numerusform>Nach Frequenz sortiert: %1 von %n Transpondern haben den Platz gewechselt.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>%n doppelter Transponder entfernt; %1 verbleiben.</numerusform>
-            <numerusform>%n doppelte Transponder entfernt; %1 verbleiben.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(nie gespeichert)</translation>
@@ -255,6 +248,47 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>Die ungespeicherte Liste &apos;%1&apos; ist in einem anderen Talvex-Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>Der Text in der Zwischenablage enthält keine Satelliten: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>Nichts eingefügt: 1 weiterer Satellit ergäbe %1, %3 mehr als die %2 Satelliten, die eine Liste fasst.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>Nichts eingefügt: 1 weiterer Transponder ergäbe %1, %3 mehr als die %2 Transponder, die ein Satellit fasst.</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>1 verbleibt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>%n verbleibt</numerusform>
+            <numerusform>%n verbleiben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>1 doppelter Transponder entfernt; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>%n doppelter Transponder entfernt; %1.</numerusform>
+            <numerusform>%n doppelte Transponder entfernt; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,6 +796,39 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>Zeile %1 ist keine Zeile der Tabelle, die talvex-sat dump --format text ausgibt: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>Zeile %1: Der Name enthält ein Zeichen, das die Datei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>Zeile %1 ist ein Transponder vor dem ersten Satelliten: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>keine seiner Zeilen ist eine Satellitenzeile der Tabelle, die talvex-sat dump --format text ausgibt</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>1 Satellit aus dem Text übernommen, mit seinen Transpondern. Was die Tabelle nicht zeigt, ist wie bei einem neuen Satelliten: Header-Bytes 37 und 44, der für den anderen Schaltertyp gemerkte Port sowie die für andere LNB-Typen gemerkten LO-Frequenzen und das Userband.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>%n Satellit aus dem Text übernommen, mit seinen Transpondern. Was die Tabelle nicht zeigt, ist wie bei einem neuen Satelliten: Header-Bytes 37 und 44, der für den anderen Schaltertyp gemerkte Port sowie die für andere LNB-Typen gemerkten LO-Frequenzen und das Userband.</numerusform>
+            <numerusform>%n Satelliten aus dem Text übernommen, mit ihren Transpondern. Was die Tabelle nicht zeigt, ist wie bei einem neuen Satelliten: Header-Bytes 37 und 44, der für den anderen Schaltertyp gemerkte Port sowie die für andere LNB-Typen gemerkten LO-Frequenzen und das Userband.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -937,6 +1004,29 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>Die erste übersprungene Zeile: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>1 Zeile wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>1 Transponder übernommen, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>1 davon hat eine Symbolrate unter 1000 kS/s: Prüfen Sie die Spalte der Symbolrate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>%n davon hat eine Symbolrate unter 1000 kS/s: Prüfen Sie die Spalte der Symbolrate.</numerusform>
+            <numerusform>%n davon haben eine Symbolrate unter 1000 kS/s: Prüfen Sie die Spalte der Symbolrate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

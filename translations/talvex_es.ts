@@ -154,13 +154,6 @@
             <numerusform>Ordenado por frecuencia: %1 de %n transpondedores han cambiado de posición.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>Eliminado %n transpondedor duplicado; quedan %1.</numerusform>
-            <numerusform>Eliminados %n transpondedores duplicados; quedan %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(nunca guardada)</translation>
@@ -255,6 +248,47 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>La lista no guardada &apos;%1&apos; está abierta en otra ventana de Talvex.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>El texto del portapapeles no contiene satélites: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>No se ha pegado nada: con 1 satélite más serían %1, %3 más de los %2 satélites que admite una lista.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>No se ha pegado nada: con 1 transpondedor más serían %1, %3 más de los %2 transpondedores que admite un satélite.</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>queda 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>queda %n</numerusform>
+            <numerusform>quedan %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>Eliminado 1 transpondedor duplicado; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>Eliminado %n transpondedor duplicado; %1.</numerusform>
+            <numerusform>Eliminados %n transpondedores duplicados; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,6 +796,39 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>la línea %1 no es una fila de la tabla que imprime talvex-sat dump --format text: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>línea %1: el nombre contiene un carácter que el archivo no puede guardar</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>la línea %1 es un transpondedor antes del primer satélite: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>ninguna de sus líneas es una fila de satélite de la tabla que imprime talvex-sat dump --format text</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>1 satélite importado del texto, con sus transpondedores. Lo que la tabla no muestra queda como en un satélite nuevo: los bytes 37 y 44 de la cabecera, el puerto guardado para el otro tipo de conmutador y las frecuencias LO y la banda de usuario guardadas para otros tipos de LNB.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>%n satélite importado del texto, con sus transpondedores. Lo que la tabla no muestra queda como en un satélite nuevo: los bytes 37 y 44 de la cabecera, el puerto guardado para el otro tipo de conmutador y las frecuencias LO y la banda de usuario guardadas para otros tipos de LNB.</numerusform>
+            <numerusform>%n satélites importados del texto, con sus transpondedores. Lo que la tabla no muestra queda como en un satélite nuevo: los bytes 37 y 44 de la cabecera, el puerto guardado para el otro tipo de conmutador y las frecuencias LO y la banda de usuario guardadas para otros tipos de LNB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -937,6 +1004,29 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>La primera línea omitida: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>se omitió 1 línea</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>1 transpondedor importado, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>1 de ellos tiene una tasa de símbolos inferior a 1000 kS/s: compruebe la columna de la tasa de símbolos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>%n de ellos tiene una tasa de símbolos inferior a 1000 kS/s: compruebe la columna de la tasa de símbolos.</numerusform>
+            <numerusform>%n de ellos tienen una tasa de símbolos inferior a 1000 kS/s: compruebe la columna de la tasa de símbolos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

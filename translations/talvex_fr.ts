@@ -154,13 +154,6 @@
             <numerusform>Tri par fréquence&#xa0;: transpondeurs ayant changé de place&#xa0;: %1 sur %n.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>%n transpondeur en double supprimé&#xa0;; il en reste %1.</numerusform>
-            <numerusform>%n transpondeurs en double supprimés&#xa0;; il en reste %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(jamais enregistrée)</translation>
@@ -255,6 +248,47 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>La liste non enregistrée «&#xa0;%1&#xa0;» est ouverte dans une autre fenêtre de Talvex.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>Le texte du presse-papiers ne contient aucun satellite&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>Rien n’a été collé&#xa0;: 1 satellite de plus porterait le total à %1, soit %3 de plus que les %2 satellites que peut contenir une liste.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>Rien n’a été collé&#xa0;: 1 transpondeur de plus porterait le total à %1, soit %3 de plus que les %2 transpondeurs que peut contenir un satellite.</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>il en reste 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>il en reste %n</numerusform>
+            <numerusform>il en reste %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>1 transpondeur en double supprimé&#xa0;; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>%n transpondeur en double supprimé&#xa0;; %1.</numerusform>
+            <numerusform>%n transpondeurs en double supprimés&#xa0;; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,6 +796,39 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>la ligne %1 n’est pas une ligne du tableau qu’affiche talvex-sat dump --format text&#xa0;: «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>ligne %1&#xa0;: le nom contient un caractère que le fichier ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>la ligne %1 est un transpondeur placé avant le premier satellite&#xa0;: «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>aucune de ses lignes n’est une ligne de satellite du tableau qu’affiche talvex-sat dump --format text</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>1 satellite importé du texte, avec ses transpondeurs. Ce que le tableau ne montre pas est comme pour un nouveau satellite&#xa0;: les octets 37 et 44 de l’en-tête, le port retenu pour l’autre type de commutateur, ainsi que les fréquences LO et la bande utilisateur retenues pour d’autres types de LNB.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>%n satellite importé du texte, avec ses transpondeurs. Ce que le tableau ne montre pas est comme pour un nouveau satellite&#xa0;: les octets 37 et 44 de l’en-tête, le port retenu pour l’autre type de commutateur, ainsi que les fréquences LO et la bande utilisateur retenues pour d’autres types de LNB.</numerusform>
+            <numerusform>%n satellites importés du texte, avec leurs transpondeurs. Ce que le tableau ne montre pas est comme pour un nouveau satellite&#xa0;: les octets 37 et 44 de l’en-tête, le port retenu pour l’autre type de commutateur, ainsi que les fréquences LO et la bande utilisateur retenues pour d’autres types de LNB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -937,6 +1004,29 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>Première ligne ignorée&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>1 ligne a été ignorée</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>1 transpondeur importé, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>1 d’entre eux a un débit symbole inférieur à 1000 kS/s&#xa0;: vérifiez la colonne du débit symbole.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>%n d’entre eux a un débit symbole inférieur à 1000 kS/s&#xa0;: vérifiez la colonne du débit symbole.</numerusform>
+            <numerusform>%n d’entre eux ont un débit symbole inférieur à 1000 kS/s&#xa0;: vérifiez la colonne du débit symbole.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

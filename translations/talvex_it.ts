@@ -154,13 +154,6 @@
             <numerusform>Ordinati per frequenza: posizione cambiata per %1 transponder su %n.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>Rimosso %n transponder duplicato; rimanenti: %1.</numerusform>
-            <numerusform>Rimossi %n transponder duplicati; rimanenti: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(mai salvata)</translation>
@@ -255,6 +248,47 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>La lista non salvata &apos;%1&apos; è aperta in un&apos;altra finestra di Talvex.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>Il testo negli appunti non contiene satelliti: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>Non è stato incollato nulla: con 1 satellite in più si arriverebbe a %1, cioè %3 oltre i %2 satelliti che una lista può contenere.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>Non è stato incollato nulla: con 1 transponder in più si arriverebbe a %1, cioè %3 oltre i %2 transponder che un satellite può contenere.</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>ne rimane 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>ne rimane %n</numerusform>
+            <numerusform>ne rimangono %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>Rimosso 1 transponder duplicato; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>Rimosso %n transponder duplicato; %1.</numerusform>
+            <numerusform>Rimossi %n transponder duplicati; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,6 +796,39 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>la riga %1 non è una riga della tabella che stampa talvex-sat dump --format text: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>riga %1: il nome contiene un carattere che il file non può memorizzare</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>la riga %1 è un transponder prima del primo satellite: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>nessuna delle sue righe è una riga di satellite della tabella che stampa talvex-sat dump --format text</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>1 satellite acquisito dal testo, con i suoi transponder. Ciò che la tabella non mostra è come per un nuovo satellite: i byte 37 e 44 dell’intestazione, la porta conservata per l’altro tipo di commutatore e le frequenze LO e la banda utente conservate per altri tipi di LNB.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>%n satellite acquisito dal testo, con i suoi transponder. Ciò che la tabella non mostra è come per un nuovo satellite: i byte 37 e 44 dell’intestazione, la porta conservata per l’altro tipo di commutatore e le frequenze LO e la banda utente conservate per altri tipi di LNB.</numerusform>
+            <numerusform>%n satelliti acquisiti dal testo, con i loro transponder. Ciò che la tabella non mostra è come per un nuovo satellite: i byte 37 e 44 dell’intestazione, la porta conservata per l’altro tipo di commutatore e le frequenze LO e la banda utente conservate per altri tipi di LNB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -937,6 +1004,29 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>La prima riga saltata: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>1 riga è stata saltata</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>1 transponder acquisito, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>1 di essi ha un symbol rate inferiore a 1000 kS/s: controllare la colonna del symbol rate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>%n di essi ha un symbol rate inferiore a 1000 kS/s: controllare la colonna del symbol rate.</numerusform>
+            <numerusform>%n di essi hanno un symbol rate inferiore a 1000 kS/s: controllare la colonna del symbol rate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

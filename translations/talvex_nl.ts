@@ -154,13 +154,6 @@
             <numerusform>Gesorteerd op frequentie: %1 van %n transponders van plaats veranderd.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>%n dubbele transponder verwijderd; %1 over.</numerusform>
-            <numerusform>%n dubbele transponders verwijderd; %1 over.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(nooit opgeslagen)</translation>
@@ -255,6 +248,47 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>De niet-opgeslagen lijst &apos;%1&apos; is geopend in een ander Talvex-venster.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>De tekst op het klembord bevat geen satellieten: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>Niets geplakt: met 1 satelliet erbij worden het er %1, %3 meer dan de %2 satellieten die een lijst kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>Niets geplakt: met 1 transponder erbij worden het er %1, %3 meer dan de %2 transponders die een satelliet kan bevatten.</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>1 over</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>%n over</numerusform>
+            <numerusform>%n over</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>1 dubbele transponder verwijderd; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>%n dubbele transponder verwijderd; %1.</numerusform>
+            <numerusform>%n dubbele transponders verwijderd; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,6 +796,39 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>regel %1 is geen rij van de tabel die talvex-sat dump --format text afdrukt: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>regel %1: de naam bevat een teken dat het bestand niet kan opslaan</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>regel %1 is een transponder vóór de eerste satelliet: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>geen van de regels is een satellietrij van de tabel die talvex-sat dump --format text afdrukt</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>1 satelliet uit de tekst ingelezen, met zijn transponders. Wat de tabel niet toont, is als bij een nieuwe satelliet: headerbytes 37 en 44, de poort die voor het andere schakeltype bewaard wordt, en de LO-frequenties en de gebruikersband die voor andere LNB-typen bewaard worden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>%n satelliet uit de tekst ingelezen, met zijn transponders. Wat de tabel niet toont, is als bij een nieuwe satelliet: headerbytes 37 en 44, de poort die voor het andere schakeltype bewaard wordt, en de LO-frequenties en de gebruikersband die voor andere LNB-typen bewaard worden.</numerusform>
+            <numerusform>%n satellieten uit de tekst ingelezen, met hun transponders. Wat de tabel niet toont, is als bij een nieuwe satelliet: headerbytes 37 en 44, de poort die voor het andere schakeltype bewaard wordt, en de LO-frequenties en de gebruikersband die voor andere LNB-typen bewaard worden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -937,6 +1004,29 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>De eerste overgeslagen regel: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>1 regel is overgeslagen</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>1 transponder ingelezen, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>1 ervan heeft een symboolsnelheid onder 1000 kS/s: controleer de kolom van de symboolsnelheid.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>%n ervan heeft een symboolsnelheid onder 1000 kS/s: controleer de kolom van de symboolsnelheid.</numerusform>
+            <numerusform>%n ervan hebben een symboolsnelheid onder 1000 kS/s: controleer de kolom van de symboolsnelheid.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

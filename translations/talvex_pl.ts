@@ -158,14 +158,6 @@
             <numerusform>Posortowano według częstotliwości: przestawiono %1 z %n transponderów.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>Usunięto %n zduplikowany transponder; pozostało: %1.</numerusform>
-            <numerusform>Usunięto %n zduplikowane transpondery; pozostało: %1.</numerusform>
-            <numerusform>Usunięto %n zduplikowanych transponderów; pozostało: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(nigdy nie zapisano)</translation>
@@ -261,6 +253,49 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>Niezapisana lista &apos;%1&apos; jest otwarta w innym oknie Talvex.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>Tekst w schowku nie zawiera satelitów: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>Nic nie wklejono: po dodaniu 1 satelity byłoby ich %1, czyli o %3 więcej, niż mieści lista (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>Nic nie wklejono: po dodaniu 1 transpondera byłoby ich %1, czyli o %3 więcej, niż mieści satelita (%2).</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>pozostał 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>pozostał %n</numerusform>
+            <numerusform>pozostały %n</numerusform>
+            <numerusform>pozostało %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>Usunięto 1 zduplikowany transponder; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>Usunięto %n zduplikowany transponder; %1.</numerusform>
+            <numerusform>Usunięto %n zduplikowane transpondery; %1.</numerusform>
+            <numerusform>Usunięto %n zduplikowanych transponderów; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,6 +824,40 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>wiersz %1 nie jest wierszem tabeli, którą wypisuje talvex-sat dump --format text: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>wiersz %1: nazwa zawiera znak, którego nie można zapisać w pliku</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>wiersz %1 to transponder przed pierwszym satelitą: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>żaden jego wiersz nie jest wierszem satelity z tabeli, którą wypisuje talvex-sat dump --format text</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>Wczytano z tekstu 1 satelitę wraz z jego transponderami. To, czego tabela nie pokazuje, jest jak w nowym satelicie: bajty nagłówka 37 i 44, port zapamiętany dla innego typu przełącznika oraz częstotliwości LO i pasmo użytkownika zapamiętane dla innych typów LNB.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>Wczytano z tekstu %n satelitę wraz z transponderami. To, czego tabela nie pokazuje, jest jak w nowym satelicie: bajty nagłówka 37 i 44, port zapamiętany dla innego typu przełącznika oraz częstotliwości LO i pasmo użytkownika zapamiętane dla innych typów LNB.</numerusform>
+            <numerusform>Wczytano z tekstu %n satelity wraz z transponderami. To, czego tabela nie pokazuje, jest jak w nowym satelicie: bajty nagłówka 37 i 44, port zapamiętany dla innego typu przełącznika oraz częstotliwości LO i pasmo użytkownika zapamiętane dla innych typów LNB.</numerusform>
+            <numerusform>Wczytano z tekstu %n satelitów wraz z transponderami. To, czego tabela nie pokazuje, jest jak w nowym satelicie: bajty nagłówka 37 i 44, port zapamiętany dla innego typu przełącznika oraz częstotliwości LO i pasmo użytkownika zapamiętane dla innych typów LNB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -966,6 +1035,30 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>Pierwszy pominięty wiersz: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>pominięto 1 wiersz</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>Wczytano 1 transponder, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>1 z nich ma szybkość symboli poniżej 1000 kS/s: sprawdź kolumnę szybkości symboli.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>%n z nich ma szybkość symboli poniżej 1000 kS/s: sprawdź kolumnę szybkości symboli.</numerusform>
+            <numerusform>%n z nich mają szybkość symboli poniżej 1000 kS/s: sprawdź kolumnę szybkości symboli.</numerusform>
+            <numerusform>%n z nich ma szybkość symboli poniżej 1000 kS/s: sprawdź kolumnę szybkości symboli.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -158,14 +158,6 @@
             <numerusform>Отсортировано по частоте: перемещено %1 из %n транспондеров.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>Удалён %n дубликат транспондера; осталось: %1.</numerusform>
-            <numerusform>Удалено %n дубликата транспондеров; осталось: %1.</numerusform>
-            <numerusform>Удалено %n дубликатов транспондеров; осталось: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(не сохранялся)</translation>
@@ -261,6 +253,49 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>Несохранённый список «%1» открыт в другом окне Talvex.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>Текст в буфере обмена не содержит спутников: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>Ничего не вставлено: ещё 1 спутник дал бы всего %1, что на %3 больше предела списка (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>Ничего не вставлено: ещё 1 транспондер дал бы всего %1, что на %3 больше предела для спутника (%2).</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>остался 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>остался %n</numerusform>
+            <numerusform>осталось %n</numerusform>
+            <numerusform>осталось %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>Удалён 1 дубликат транспондера; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>Удалён %n дубликат транспондера; %1.</numerusform>
+            <numerusform>Удалено %n дубликата транспондеров; %1.</numerusform>
+            <numerusform>Удалено %n дубликатов транспондеров; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,6 +824,40 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>строка %1 не является строкой таблицы, которую выводит talvex-sat dump --format text: «%2»</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>строка %1: имя содержит символ, который нельзя сохранить в файле</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>строка %1 — транспондер перед первым спутником: «%2»</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>ни одна его строка не является строкой спутника из таблицы, которую выводит talvex-sat dump --format text</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>Из текста загружен 1 спутник с его транспондерами. То, чего таблица не показывает, задано как у нового спутника: байты заголовка 37 и 44, порт, сохранённый для другого типа переключателя, а также частоты LO и пользовательский диапазон, сохранённые для других типов LNB.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>Из текста загружен %n спутник с транспондерами. То, чего таблица не показывает, задано как у нового спутника: байты заголовка 37 и 44, порт, сохранённый для другого типа переключателя, а также частоты LO и пользовательский диапазон, сохранённые для других типов LNB.</numerusform>
+            <numerusform>Из текста загружено %n спутника с транспондерами. То, чего таблица не показывает, задано как у нового спутника: байты заголовка 37 и 44, порт, сохранённый для другого типа переключателя, а также частоты LO и пользовательский диапазон, сохранённые для других типов LNB.</numerusform>
+            <numerusform>Из текста загружено %n спутников с транспондерами. То, чего таблица не показывает, задано как у нового спутника: байты заголовка 37 и 44, порт, сохранённый для другого типа переключателя, а также частоты LO и пользовательский диапазон, сохранённые для других типов LNB.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -966,6 +1035,30 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>Первая пропущенная строка: «%1»</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>пропущена 1 строка</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>Загружен 1 транспондер, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>У 1 из них символьная скорость ниже 1000 kS/s: проверьте столбец символьной скорости.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>У %n из них символьная скорость ниже 1000 kS/s: проверьте столбец символьной скорости.</numerusform>
+            <numerusform>У %n из них символьная скорость ниже 1000 kS/s: проверьте столбец символьной скорости.</numerusform>
+            <numerusform>У %n из них символьная скорость ниже 1000 kS/s: проверьте столбец символьной скорости.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,12 +150,6 @@
             <numerusform>Frekansa göre sıralandı: %n transponderden %1 tanesinin yeri değişti.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Removed %n duplicate transponders; %1 remain.</source>
-        <translation>
-            <numerusform>%n yinelenen transponder kaldırıldı; %1 transponder kaldı.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(never saved)</source>
         <translation>(hiç kaydedilmedi)</translation>
@@ -249,6 +243,45 @@
         <source>The unsaved list &quot;%1&quot; is open in another Talvex window.</source>
         <extracomment>%1 is the list, as the list of unsaved lists shows it.</extracomment>
         <translation>Kaydedilmemiş liste &apos;%1&apos; başka bir Talvex penceresinde açık.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard holds no satellites: %1.</source>
+        <extracomment>%1 says why, as &quot;line 3 is not a row of the table ...&quot;.</extracomment>
+        <translation>Panodaki metin uydu içermiyor: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 satellite more would make %1, past the %2 satellites a list holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a list holds (%2) by %3.</extracomment>
+        <translation>Hiçbir şey yapıştırılmadı: 1 uydu daha eklenirse toplam %1 olur ve bir listenin alabileceği %2 uydu sınırı %3 aşılır.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: 1 transponder more would make %1, past the %2 transponders a satellite holds by %3.</source>
+        <extracomment>One more, making %1 in all, past the most a satellite holds (%2) by %3.</extracomment>
+        <translation>Hiçbir şey yapıştırılmadı: 1 transponder daha eklenirse toplam %1 olur ve bir uydunun alabileceği %2 transponder sınırı %3 aşılır.</translation>
+    </message>
+    <message>
+        <source>1 remains</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: one transponder is left.</extracomment>
+        <translation>1 transponder kaldı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remain</source>
+        <extracomment>Completes &quot;Removed N duplicate transponders; %1.&quot;: %n transponders are left.</extracomment>
+        <translation>
+            <numerusform>%n transponder kaldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed 1 duplicate transponder; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>1 yinelenen transponder kaldırıldı; %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate transponders; %1.</source>
+        <extracomment>%1 says how many transponders are left, as &quot;12 remain&quot;.</extracomment>
+        <translation>
+            <numerusform>%n yinelenen transponder kaldırıldı; %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -735,6 +768,38 @@
     </message>
 </context>
 <context>
+    <name>SatelliteTable</name>
+    <message>
+        <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>%1. satır, talvex-sat dump --format text komutunun yazdırdığı tablonun bir satırı değil: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: the name holds a character the file cannot store</source>
+        <extracomment>%1 is a line number of the pasted text.</extracomment>
+        <translation>%1. satır: ad, dosyanın saklayamayacağı bir karakter içeriyor</translation>
+    </message>
+    <message>
+        <source>line %1 is a transponder before any satellite: &quot;%2&quot;</source>
+        <extracomment>%1 is a line number of the pasted text, %2 the line itself.</extracomment>
+        <translation>%1. satır, ilk uydudan önce gelen bir transponder: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no line of it is a satellite row of the table that talvex-sat dump --format text prints</source>
+        <translation>hiçbir satırı, talvex-sat dump --format text komutunun yazdırdığı tablonun uydu satırı değil</translation>
+    </message>
+    <message>
+        <source>1 satellite came in from the text, with its transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>Metinden 1 uydu, transponderleriyle birlikte alındı. Tablonun göstermediği ayarlar yeni bir uydudaki gibidir: başlık baytları 37 ve 44, diğer anahtar türü için saklanan port ve diğer LNB türleri için saklanan LO frekansları ile kullanıcı bandı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites came in from the text, with their transponders. What the table does not show is as on a new satellite: header bytes 37 and 44, the port kept for the other switch type, and the LO frequencies and user band kept for other LNB types.</source>
+        <translation>
+            <numerusform>Metinden %n uydu, transponderleriyle birlikte alındı. Tablonun göstermediği ayarlar yeni bir uydudaki gibidir: başlık baytları 37 ve 44, diğer anahtar türü için saklanan port ve diğer LNB türleri için saklanan LO frekansları ile kullanıcı bandı.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SatellitesXml</name>
     <message>
         <source>the attribute &apos;%1&apos; is missing</source>
@@ -908,6 +973,28 @@
         <source>The first skipped line: &quot;%1&quot;</source>
         <extracomment>%1 is the first line of the pasted text that held no transponder.</extracomment>
         <translation>Atlanan ilk satır: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>1 line was skipped</source>
+        <extracomment>Completes &quot;N transponders came in, %1.&quot;: one line of the pasted text held no transponder.</extracomment>
+        <translation>1 satır atlandı</translation>
+    </message>
+    <message>
+        <source>1 transponder came in, %1.</source>
+        <extracomment>One transponder was read from the pasted text; %1 says how many lines were skipped, as &quot;2 lines were skipped&quot;.</extracomment>
+        <translation>1 transponder alındı, %1.</translation>
+    </message>
+    <message>
+        <source>1 of them has a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: one of them.</extracomment>
+        <translation>Bunlardan 1 tanesinin sembol oranı 1000 kS/s altında: sembol oranı sütununu denetleyin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have a symbol rate under 1000 kS/s: check the symbol rate column.</source>
+        <extracomment>Follows &quot;N transponders came in, ...&quot;: %n of them.</extracomment>
+        <translation>
+            <numerusform>Bunlardan %n tanesinin sembol oranı 1000 kS/s altında: sembol oranı sütununu denetleyin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 
 #include "gridcolumns.h"
 #include "headercells.h"
+#include "satellitetable.h"
 #include "transpondertable.h"
 
 #include <QKeyEvent>
@@ -28,8 +29,12 @@ bool CRowCommands::CanCopy() const
 
 bool CRowCommands::CanPaste(const CRowClipboard::Content& content) const
 {
-    if (m_window.CurrentRows().satFocus)
-        return content.kind == CRowClipboard::Content::Rows && !content.rows.satellites.empty();
+    if (m_window.CurrentRows().satFocus) {
+        // Text may be satellites as talvex-sat prints them; a paste says what it made of it.
+        return (content.kind == CRowClipboard::Content::Rows && !content.rows.satellites.empty()) ||
+               content.kind == CRowClipboard::Content::Text ||
+               content.kind == CRowClipboard::Content::Unreadable;
+    }
     if (!m_window.EditableTransponderList())
         return false;
     switch (content.kind) {
@@ -90,6 +95,18 @@ void CRowCommands::Paste()
             tr("The rows on the clipboard could not be read: %1").arg(content.text));
         return;
     }
+    if (content.kind == CRowClipboard::Content::Text && m_window.CurrentRows().satFocus) {
+        SatelliteTableRead read = ReadSatelliteTable(content.text);
+        if (!read.error.isEmpty()) {
+            //: %1 says why, as "line 3 is not a row of the table ...".
+            m_window.MessageBox(
+                tr("The text on the clipboard holds no satellites: %1.").arg(read.error));
+            return;
+        }
+        if (PasteSatellites(read.satellites))
+            m_window.Prompts().Report(&m_window.Window(), DescribeSatelliteTableRead(read));
+        return;
+    }
     if (content.kind == CRowClipboard::Content::Text) {
         const TransponderTableRead read = ReadTransponderTable(content.text);
         if (read.transponders.IsEmpty() || PasteTransponders(read.transponders))
@@ -112,21 +129,41 @@ void CRowCommands::Paste()
     PasteTransponders(all);
 }
 
-void CRowCommands::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites)
+bool CRowCommands::RefusedPastTheLimit(int rows, int count, bool satellites)
+{
+    const int limit = satellites ? kMaxInsertedSatellites : kMaxInsertedTransponders;
+    const int past = rows + count - limit;
+    if (past <= 0)
+        return false;
+    QString message;
+    if (satellites && count == 1)
+        //: One more, making %1 in all, past the most a list holds (%2) by %3.
+        message = tr("Nothing was pasted: 1 satellite more would make %1, past the %2 "
+                     "satellites a list holds by %3.");
+    else if (satellites)
+        //: %n more, making %1 in all, past the most a list holds (%2) by %3.
+        message = tr("Nothing was pasted: %n satellites more would make %1, past the %2 "
+                     "satellites a list holds by %3.",
+                     nullptr, count);
+    else if (count == 1)
+        //: One more, making %1 in all, past the most a satellite holds (%2) by %3.
+        message = tr("Nothing was pasted: 1 transponder more would make %1, past the %2 "
+                     "transponders a satellite holds by %3.");
+    else
+        //: %n more, making %1 in all, past the most a satellite holds (%2) by %3.
+        message = tr("Nothing was pasted: %n transponders more would make %1, past the %2 "
+                     "transponders a satellite holds by %3.",
+                     nullptr, count);
+    m_window.MessageBox(message.arg(rows + count).arg(limit).arg(past));
+    return true;
+}
+
+bool CRowCommands::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites)
 {
     const int rows = m_window.SatelliteGrid().GetItemCount();
     const int count = int(satellites.size());
-    const int past = rows + count - kMaxInsertedSatellites;
-    if (past > 0) {
-        //: %n more, making %1 in all, past the most a list holds (%2) by %3.
-        m_window.MessageBox(tr("Nothing was pasted: %n satellites more would make %1, past "
-                               "the %2 satellites a list holds by %3.",
-                               nullptr, count)
-                                .arg(rows + count)
-                                .arg(kMaxInsertedSatellites)
-                                .arg(past));
-        return;
-    }
+    if (RefusedPastTheLimit(rows, count, true))
+        return false;
     const int satSel = m_window.CurrentRows().satSel;
     const int at = satSel >= 0 && satSel < rows ? satSel : rows;
     const CStepScope step(m_window.Undo());
@@ -143,6 +180,7 @@ void CRowCommands::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satell
     // The first pasted satellite becomes current, as a click on it would make it.
     m_window.SatelliteGrid().SelectAndFocus(at);
     m_window.SelectSatellite(at);
+    return true;
 }
 
 bool CRowCommands::PasteTransponders(const CTransponderList& transponders)
@@ -152,17 +190,8 @@ bool CRowCommands::PasteTransponders(const CTransponderList& transponders)
         return false;
     const int rows = list->GetCount();
     const int count = transponders.GetCount();
-    const int past = rows + count - kMaxInsertedTransponders;
-    if (past > 0) {
-        //: %n more, making %1 in all, past the most a satellite holds (%2) by %3.
-        m_window.MessageBox(tr("Nothing was pasted: %n transponders more would make %1, past "
-                               "the %2 transponders a satellite holds by %3.",
-                               nullptr, count)
-                                .arg(rows + count)
-                                .arg(kMaxInsertedTransponders)
-                                .arg(past));
+    if (RefusedPastTheLimit(rows, count, false))
         return false;
-    }
     const int tpSel = m_window.CurrentRows().tpSel;
     const int at = tpSel >= 0 && tpSel < rows ? tpSel : rows;
     CTransponderList joined;

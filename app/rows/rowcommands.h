@@ -37,7 +37,9 @@ public:
     bool HandleKey(const QObject* watched, const QKeyEvent* event);
 
 private:
-    void PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites);
+    /** Says so and returns true when count more rows would take rows past its limit. */
+    bool RefusedPastTheLimit(int rows, int count, bool satellites);
+    bool PasteSatellites(std::vector<SatJson::ParsedSatellite>& satellites);
     bool PasteTransponders(const CTransponderList& transponders);
     void TidyTransponders(bool sort);
     void ReplaceDisplayedList(CTransponderList list, int insertedAt, int inserted);

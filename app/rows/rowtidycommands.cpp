@@ -40,10 +40,27 @@ void CRowCommands::TidyTransponders(bool sort)
         if (cursor.tpSel >= 0)
             m_window.TransponderGrid().SelectAndFocus(cursor.tpSel);
     }
-    m_window.Prompts().Report(
-        &m_window.Window(),
-        sort
-            ? tr("Sorted by frequency: %1 of %n transponders changed places.", nullptr, remaining)
-                  .arg(changed)
-            : tr("Removed %n duplicate transponders; %1 remain.", nullptr, changed).arg(remaining));
+    // A sort moves at least two of at least two; a removal may take or leave one.
+    if (sort) {
+        m_window.Prompts().Report(
+            &m_window.Window(),
+            tr("Sorted by frequency: %1 of %n transponders changed places.", nullptr, remaining)
+                .arg(changed));
+        return;
+    }
+    QString left;
+    if (remaining == 1)
+        //: Completes "Removed N duplicate transponders; %1.": one transponder is left.
+        left = tr("1 remains");
+    else
+        //: Completes "Removed N duplicate transponders; %1.": %n transponders are left.
+        left = tr("%n remain", nullptr, remaining);
+    QString removed;
+    if (changed == 1)
+        //: %1 says how many transponders are left, as "12 remain".
+        removed = tr("Removed 1 duplicate transponder; %1.");
+    else
+        //: %1 says how many transponders are left, as "12 remain".
+        removed = tr("Removed %n duplicate transponders; %1.", nullptr, changed);
+    m_window.Prompts().Report(&m_window.Window(), removed.arg(left));
 }

@@ -4,6 +4,7 @@ dialogs, and judges the bytes saved and what the window draws."""
 
 import os
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -595,9 +596,10 @@ class RealInput(unittest.TestCase):
         self.x.key('Escape')  # the last window: the program ends
         wait_until(lambda: not self.w.alive(), 'the program to end')
 
-    def test_copy_a_satellite_into_another_program_through_the_x_clipboard(self):
-        # The source: a Customised LNB with its own LO values and a polarity
-        # byte that is neither H nor V, so a lossy copy would show.
+    def copy_master_satellite(self):
+        """Opens the list with a 13th satellite and copies it; its block is returned.
+        A Customised LNB with its own LO values and a polarity byte that is
+        neither H nor V, so a lossy copy would show."""
         source = mb.block(b'Master 19.2E', [(10714, 22000, 'H'), (11836, 27500, '\x07')],
                           lnb=3, lo=(9000, 10000))
         with open(self.list_path, 'wb') as file:
@@ -605,6 +607,10 @@ class RealInput(unittest.TestCase):
         self.w.open_file(self.list_path)
         self.w.click_cell(self.w.sat, 12, NO)
         self.x.key('ctrl+c')
+        return source
+
+    def test_copy_a_satellite_into_another_program_through_the_x_clipboard(self):
+        source = self.copy_master_satellite()
         # What the model holds for the copied satellite is what its own Save writes.
         copied = mb.parse(self.w.save_file(self.path('master.SAT')))[12]
 
@@ -625,6 +631,45 @@ class RealInput(unittest.TestCase):
         self.assertEqual(saved[1].records, copied.records)
         self.assertEqual(saved[1].records, mb.parse(source)[0].records)
         self.assertEqual(saved[0].records, mb.parse(job[0])[0].records)
+
+    def hold_clipboard_text(self, text):
+        """Text alone on the X clipboard, as a text editor or a mail program puts it there."""
+        holder = subprocess.Popen(['xclip', '-quiet', '-selection', 'clipboard', '-i'],
+                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, env=self.x.env)
+        holder.stdin.write(text.encode())
+        holder.stdin.close()
+        self.addCleanup(lambda: (holder.terminate(), holder.wait()))
+        wait_until(lambda: self.x.run('xclip', '-o', '-selection', 'clipboard', '-target',
+                                      'TARGETS', check=False).split() == ['TARGETS', 'UTF8_STRING'],
+                   'the text on the clipboard')
+
+    def test_satellites_as_text_from_a_text_editor_paste_into_the_satellite_grid(self):
+        source = self.copy_master_satellite()
+        # The table Talvex puts on the clipboard as plain text, copied back from a text editor.
+        text = wait_until(lambda: self.x.run('xclip', '-o', '-selection', 'clipboard', '-target',
+                                             'UTF8_STRING', check=False), 'the copied text')
+        self.assertIn('Master 19.2E', text)
+        self.hold_clipboard_text(text)
+        self.w.click_cell(self.w.sat, 1, NO)
+        self.x.key('ctrl+v')
+        self.x.wait_active('talvex')  # the box that says what the text does not hold
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        saved = self.save()
+        self.assertEqual(len(saved), 14)
+        self.assertEqual([s.name for s in saved[:3]], [LONG_NAME, b'Master 19.2E', b'Sat 2'])
+        self.assertEqual(saved[1].records, mb.parse(source)[0].records)
+        self.assertEqual(saved[1].header[32:37], source[32:37])  # Customised, 9000/10000
+
+        # Text that holds no satellites: a box says why, instead of nothing at all.
+        self.hold_clipboard_text('11494 H 22000\n')
+        self.w.click_cell(self.w.sat, 0, NO)
+        self.x.key('ctrl+v')
+        self.x.wait_active('talvex')
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        self.assertEqual(len(self.save()), 14)
 
     def test_transponder_cut_paste_and_sort_by_menu_and_keys(self):
         self.w.click_cell(self.w.sat, 0, NO)

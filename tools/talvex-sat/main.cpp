@@ -115,10 +115,13 @@ int Check(const QStringList& arguments)
         Print(stdout, BrokenMessage(path, *reader.Error()));
         return kBroken;
     }
-    Print(stdout, QStringLiteral("%1: whole: %2 satellites, %3 transponders, %4 bytes")
-                      .arg(path)
-                      .arg(reader.BlocksRead())
-                      .arg(transponders)
+    // "1 satellite", as in every other report; a script reads the counts with "satellites?".
+    const auto counted = [](qint64 count, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));
+    };
+    Print(stdout, QStringLiteral("%1: whole: %2, %3, %4 bytes")
+                      .arg(path, counted(reader.BlocksRead(), "satellite", "satellites"),
+                           counted(transponders, "transponder", "transponders"))
                       .arg(file.size()));
     return kOk;
 }
