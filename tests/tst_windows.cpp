@@ -142,7 +142,7 @@ void TestWindows::compareWithFileReportsWhatDiffers()
 
     f.prompts.menuPick = "Co&mpare with File...";
     ShowBackgroundMenu(*f.dlg);
-    QCOMPARE(f.prompts.comparisons.size(), 1);
+    QTRY_COMPARE(f.prompts.comparisons.size(), 1);
     const QStringList lines = f.prompts.comparisons.first().split('\n');
     QVERIFY2(lines.contains("changed: 1 \"Astra 1N\" 0.0E"), qPrintable(lines.join('\n')));
     QVERIFY(lines.contains("    name: \"Astra\" -> \"Astra 1N\""));
@@ -153,6 +153,7 @@ void TestWindows::compareWithFileReportsWhatDiffers()
     // A file that cannot be read is said so, with Open's message, and nothing is shown.
     f.prompts.openPath = f.FilePath("missing.SAT");
     ShowBackgroundMenu(*f.dlg);
+    QTRY_VERIFY(!f.dlg->Comparison().Running());
     QCOMPARE(f.prompts.comparisons.size(), 1);
     QCOMPARE(f.prompts.messages.last(), QStringLiteral("The file '") + f.prompts.openPath +
                                             QStringLiteral("'could not be opened!"));
