@@ -26,6 +26,17 @@
         <source>Copy &amp;All</source>
         <translation>Kopiuj &amp;wszystko</translation>
     </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Zapisz raport...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie można zapisać raportu w %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
@@ -248,6 +259,10 @@
         <extracomment>The form of the change time (Qt&apos;s date format: dd day, MM month, yyyy year).</extracomment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>Comparing with %1...</source>
+        <translation>Porównywanie z %1...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -365,6 +380,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
     </message>
 </context>
 <context>

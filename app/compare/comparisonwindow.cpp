@@ -32,6 +32,7 @@ CComparisonWindow::CComparisonWindow(QWidget* owner, const QString& title,
     layout->addWidget(m_pLines);
     layout->addWidget(buttons);
     resize(720, 480);
+    m_pLines->setFocus();
 }
 
 void CComparisonWindow::OnSaveReport()
