@@ -207,6 +207,7 @@ void CMeterDataDlg::done(int result)
     FinishOwnOpenEdit();
     m_bEnding = false;
     m_unsavedWork.WritePending();
+    m_comparison.Stop();
     QDialog::done(result);
     m_unsavedWork.WaitForDisk();
 }
@@ -235,6 +236,7 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     QAction* newWindow = menu.addAction(tr("&New Window"));
     QAction* compare = menu.addAction(tr("Co&mpare with File..."));
+    compare->setEnabled(!m_comparison.Running());
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
@@ -242,7 +244,7 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
         m_unsavedWork.Reopen();
     else if (chosen == newWindow)
         emit NewWindowRequested();
-    else if (chosen == compare)
+    else if (chosen == compare && compare->isEnabled())
         m_comparison.CompareWithFile();
 }
 

@@ -87,10 +87,25 @@ std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& 
     return picker.PickedEntries();
 }
 
-void CUserPrompts::ShowComparison(QWidget* owner, const QString& title, const QString& text)
+void CUserPrompts::ShowComparison(QWidget* owner, const QString& title,
+                                  std::shared_ptr<const CReportLines> report)
 {
-    auto* window = new CComparisonWindow(owner, title, text);
+    auto* window = new CComparisonWindow(owner, title, std::move(report), *this);
     window->show();
+}
+
+QString CUserPrompts::GetReportSaveFileName(QWidget* owner, const QString& suggested)
+{
+    const QString filter = QCoreApplication::translate("CUserPrompts", "Text files (*.txt)") +
+                           QStringLiteral(";;") +
+                           QCoreApplication::translate("CUserPrompts", "All files (*)");
+    QFileDialog dialog(owner, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void CUserPrompts::Report(QWidget* owner, const QString& text)

@@ -16,6 +16,7 @@ struct UnsavedCopyChoice {
     int index = -1; // the copy acted on; -1 when cancelled
 };
 
+class CReportLines;
 class QAction;
 class QMenu;
 class QPoint;
@@ -49,7 +50,10 @@ public:
     /** What an operation did, with one OK button. */
     virtual void Report(QWidget* owner, const QString& text);
     /** A report in a read-only window that stays open beside the owner and can be copied from. */
-    virtual void ShowComparison(QWidget* owner, const QString& title, const QString& text);
+    virtual void ShowComparison(QWidget* owner, const QString& title,
+                                std::shared_ptr<const CReportLines> report);
+    /** The file to save a report to, starting from suggested; an empty text when cancelled. */
+    virtual QString GetReportSaveFileName(QWidget* owner, const QString& suggested);
     /** Offers copies of unsaved work, one line each, to reopen one or discard one. */
     virtual UnsavedCopyChoice ChooseUnsavedCopy(QWidget* owner, const QStringList& copies);
     /** Progress of a task that may take long, with a way to cancel it. */

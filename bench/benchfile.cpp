@@ -25,16 +25,38 @@ QByteArray MakeLargestFile()
     return encoder.Bytes();
 }
 
-qint64 PeakResidentBytes()
+namespace
+{
+// A figure of /proc/self/status in kB ("VmHWM:", "VmRSS:"), in bytes.
+qint64 StatusBytes(const QByteArray& key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return -1;
+}
+} // namespace
+
+qint64 PeakResidentBytes()
+{
+    return StatusBytes("VmHWM:");
+}
+
+qint64 ResidentBytes()
+{
+    return StatusBytes("VmRSS:");
+}
+
+void ResetPeakResident()
+{
+    // Linux starts the peak over on "5" (see proc(5), clear_refs).
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)
@@ -47,4 +69,16 @@ void KeepFreedMemory()
 {
     mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+}
+
+LongestStall::LongestStall()
+{
+    m_clock.start();
+    m_last = m_clock.nsecsElapsed();
+    QObject::connect(&m_tick, &QTimer::timeout, [this] {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    });
+    m_tick.start(1);
 }

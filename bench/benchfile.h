@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -35,5 +36,28 @@ void KeepFreedMemory();
 
 /** The peak resident memory of this process so far, in bytes. */
 qint64 PeakResidentBytes();
+
+/** The resident memory of this process now, in bytes. */
+qint64 ResidentBytes();
+
+/** Starts the peak of PeakResidentBytes over from the resident memory now. */
+void ResetPeakResident();
+
+/**
+ * The longest stall of this thread's event loop while it lives: the longest
+ * gap between the ticks of a 1 ms timer.
+ */
+class LongestStall
+{
+public:
+    LongestStall();
+    double Ms() const { return double(m_longest) / 1e6; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);

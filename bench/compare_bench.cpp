@@ -2,14 +2,27 @@
 // 65,535 transponders each), against decoding both files alone. The second
 // list is the first as a person would change it: a satellite moved, one
 // renamed, one gone and one added, and a few transponders changed in each.
+//
+//   compare_bench            the comparison alone
+//   compare_bench --window   Compare with File in the window: a 200 MB list on
+//                            screen (256 x 65,535) against a list of 204
+//                            satellites; the window's longest stall, the peak
+//                            memory above what it held before, and the time
+//                            until the report shows
 
 #include "benchfile.h"
 
+#include "comparisonwindow.h"
 #include "listcomparison.h"
+#include "meterdatadlg.h"
 #include "meterfileload.h"
 #include "meterwriter.h"
 
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,10 +54,131 @@ QByteArray ChangedCopy(const QByteArray& bytes)
     return encoder.Bytes();
 }
 
+// A site's list of 204 satellites: 27 at 0.0E, where every satellite of the
+// largest file is, by the names of the first 27 there, with 255 transponders
+// each, and 177 at other places with 20 each. Against 256 x 65,535 the
+// report has about 1.77 million lines.
+QByteArray SiteList()
+{
+    constexpr int kSatellites = 204;
+    constexpr int kAtZero = 27;
+    MeterEncoder encoder;
+    for (int s = 0; s < kSatellites; ++s) {
+        SatelliteCells cells = NewSatelliteCells(s);
+        const bool atZero = s < kAtZero;
+        cells[GridColumns::kSatName] = atZero ? QStringLiteral("Satellite %1").arg(s + 1)
+                                              : QStringLiteral("Site %1").arg(s + 1);
+        cells[GridColumns::kSatLong] = QString::number(atZero ? 0 : s * 10);
+        CTransponderList list;
+        for (int t = 0; t < (atZero ? 255 : 20); ++t)
+            list.AddTail(
+                {std::uint16_t(27500 + t % 3), std::uint16_t(11000 + t * 3), t % 2 ? 'V' : 'H'});
+        encoder.AddSatellite(cells, list);
+    }
+    return encoder.Bytes();
+}
+
+class SitePrompts : public CUserPrompts
+{
+public:
+    explicit SitePrompts(const QString& path) : m_path(path) {}
+    QString GetOpenFileName(QWidget*) override { return m_path; }
+    void MessageBox(QWidget*, const QString& text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+
+private:
+    QString m_path;
+};
+
+CComparisonWindow* ShownReport()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* report = qobject_cast<CComparisonWindow*>(widget); report && report->isVisible())
+            return report;
+    }
+    return nullptr;
+}
+
+int CompareInWindow(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    QApplication app(argc, argv);
+    KeepFreedMemory();
+
+    const QString huge = dir.filePath("huge.SAT");
+    const QString site = dir.filePath("site.SAT");
+    {
+        const QByteArray largest = MakeLargestFile();
+        QFile file(huge);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 0; i < 4; ++i)
+            file.write(largest);
+        if (!file.flush() || !WriteWholeFile(site, SiteList()))
+            return 1;
+    }
+    SitePrompts prompts(site);
+    CMeterDataDlg dlg;
+    dlg.SetUserPrompts(&prompts);
+    if (!dlg.OpenFile(huge))
+        return 1;
+    dlg.show();
+    if (!QTest::qWaitForWindowExposed(&dlg))
+        return 1;
+    double idle = 0; // the machine's own: the longest stall with nothing to do
+    {
+        const LongestStall stall;
+        QTest::qWait(2000);
+        idle = stall.Ms();
+    }
+
+    const qint64 before = ResidentBytes();
+    ResetPeakResident();
+    const LongestStall stall;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer::singleShot(0, &dlg, [&] { dlg.Comparison().CompareWithFile(); });
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (ShownReport() || clock.hasExpired(120000))
+            loop.quit();
+    });
+    check.start(1);
+    loop.exec();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const qint64 peak = PeakResidentBytes();
+    CComparisonWindow* report = ShownReport();
+    if (!report) {
+        std::fprintf(stderr, "no report within two minutes\n");
+        return 1;
+    }
+    const qint64 files = QFileInfo(huge).size() + QFileInfo(site).size();
+    std::printf("Compare with File, %d satellites on screen (%.1f MB) against 204 (%.2f MB):\n",
+                dlg.m_satGrid.GetItemCount(), QFileInfo(huge).size() / 1e6,
+                QFileInfo(site).size() / 1e6);
+    std::printf("  report shown after %.0f ms; longest stall of the window %.1f ms "
+                "(%.1f ms with nothing to do)\n",
+                ms, stall.Ms(), idle);
+    std::printf("  peak memory %.1f MB above the %.1f MB held before: %.2f x the two files "
+                "(target <= 2.0)\n",
+                (peak - before) / 1e6, before / 1e6, double(peak - before) / double(files));
+    report->close();
+    dlg.done(0);
+    return 0;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    if (argc > 1 && QByteArrayView(argv[1]) == "--window")
+        return CompareInWindow(argc, argv);
+
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.SAT"));
     const QString b = dir.filePath(QStringLiteral("b.SAT"));

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,19 +45,9 @@ void Edit(CMeterDataDlg& dlg, bool satellite, int row, const QString& text)
 // The longest gap between ticks of a 1 ms timer while the loop runs for ms.
 double LongestGapMs(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    qint64 longest = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start(1);
+    const LongestStall stall;
     QTest::qWait(ms);
-    return double(longest) / 1e6;
+    return stall.Ms();
 }
 
 struct Figures {

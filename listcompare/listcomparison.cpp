@@ -164,9 +164,18 @@ bool ListComparison::Same() const
            });
 }
 
-ListComparison CompareLists(const std::vector<ComparedSatellite>& before,
-                            const std::vector<ComparedSatellite>& after)
+std::optional<ListComparison> CompareLists(const std::vector<ComparedSatellite>& before,
+                                           const std::vector<ComparedSatellite>& after,
+                                           const ComparisonProgress& progress)
 {
+    // Progress counts the transponders compared; matching only asks whether to go on.
+    qint64 total = 0;
+    for (const auto* list : {&before, &after})
+        for (const ComparedSatellite& satellite : *list)
+            total += satellite.transponders ? satellite.transponders->GetCount() : 0;
+    qint64 done = 0;
+    const auto goOn = [&] { return !progress || progress(done, total); };
+
     ListComparison comparison;
     std::vector<bool> beforeTaken(before.size());
     std::vector<bool> afterTaken(after.size());
@@ -181,6 +190,8 @@ ListComparison CompareLists(const std::vector<ComparedSatellite>& before,
     // At one position the same name first, then the others in their order.
     for (const bool sameName : {true, false}) {
         for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!goOn())
+                return std::nullopt;
             if (beforeTaken[i])
                 continue;
             const auto found = afterAt.find(MeterPosition(before[i].cells));
@@ -201,6 +212,8 @@ ListComparison CompareLists(const std::vector<ComparedSatellite>& before,
         if (!afterTaken[j])
             afterNamed[after[j].cells[kSatName]].push_back(j);
     for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!goOn())
+            return std::nullopt;
         if (beforeTaken[i])
             continue;
         const auto found = afterNamed.find(before[i].cells[kSatName]);
@@ -232,8 +245,21 @@ ListComparison CompareLists(const std::vector<ComparedSatellite>& before,
                 match.settings.push_back({SatJson::kCellKeys[std::size_t(column)], was, is});
         }
         CompareTransponders(a.transponders, b.transponders, match);
+        for (const ComparedSatellite* satellite : {&a, &b})
+            done += satellite->transponders ? satellite->transponders->GetCount() : 0;
+        if (!goOn())
+            return std::nullopt;
     }
+    done = total;
+    if (!goOn())
+        return std::nullopt;
     return comparison;
+}
+
+ListComparison CompareLists(const std::vector<ComparedSatellite>& before,
+                            const std::vector<ComparedSatellite>& after)
+{
+    return *CompareLists(before, after, {});
 }
 
 QStringList DescribeComparison(const ListComparison& comparison,
@@ -241,14 +267,51 @@ QStringList DescribeComparison(const ListComparison& comparison,
                                const std::vector<ComparedSatellite>& after,
                                const QString& beforeName, const QString& afterName)
 {
+    QStringList lines;
+    DescribeComparison(comparison, before, after, beforeName, afterName,
+                       [&lines](const QString& line) {
+                           lines << line;
+                           return true;
+                       });
+    return lines;
+}
+
+qint64 DescribedLineCount(const ListComparison& comparison)
+{
+    // The two names, a line for each satellite that came or went, and the summary.
+    qint64 lines = 3 + qint64(comparison.removed.size()) + qint64(comparison.added.size());
+    for (const MatchedSatellite& match : comparison.matched) {
+        if (match.moved || match.Changed())
+            lines += 1 + qint64(match.settings.size()) + qint64(match.transpondersGone.size()) +
+                     qint64(match.transpondersCome.size()) + (match.reordered ? 1 : 0);
+    }
+    return lines;
+}
+
+bool DescribeComparison(const ListComparison& comparison,
+                        const std::vector<ComparedSatellite>& before,
+                        const std::vector<ComparedSatellite>& after, const QString& beforeName,
+                        const QString& afterName, const ComparisonLineSink& sink)
+{
     const auto satellite = [](const ComparedSatellite& s) {
         return QStringLiteral("\"%1\" %2").arg(s.cells[kSatName], RowPositionText(s.cells));
     };
-    QStringList lines{QStringLiteral("--- ") + beforeName, QStringLiteral("+++ ") + afterName};
-    for (int i : comparison.removed)
+    if (!sink(QStringLiteral("--- ") + beforeName) || !sink(QStringLiteral("+++ ") + afterName))
+        return false;
+    for (int i : comparison.removed) {
         //: %1 is the satellite's number in the list before, %2 its name and position.
-        lines << QCoreApplication::translate("ListComparison", "removed: %1 %2")
-                     .arg(QString::number(i + 1), satellite(before[std::size_t(i)]));
+        if (!sink(QCoreApplication::translate("ListComparison", "removed: %1 %2")
+                      .arg(QString::number(i + 1), satellite(before[std::size_t(i)]))))
+            return false;
+    }
+
+    // Looked up once: a report may have millions of transponder lines.
+    //: %1 is the transponder: MHz, polarity and kS/s.
+    const QString gone =
+        kIndent + QCoreApplication::translate("ListComparison", "transponder removed: %1");
+    //: %1 is the transponder: MHz, polarity and kS/s.
+    const QString come =
+        kIndent + QCoreApplication::translate("ListComparison", "transponder added: %1");
 
     // The rest in the order of the list after.
     std::vector<const MatchedSatellite*> byAfter(after.size(), nullptr);
@@ -261,8 +324,9 @@ QStringList DescribeComparison(const ListComparison& comparison,
         const MatchedSatellite* match = byAfter[j];
         if (!match) {
             //: %1 is the satellite's number in the list after, %2 its name and position.
-            lines << QCoreApplication::translate("ListComparison", "added: %1 %2")
-                         .arg(QString::number(j + 1), satellite(after[j]));
+            if (!sink(QCoreApplication::translate("ListComparison", "added: %1 %2")
+                          .arg(QString::number(j + 1), satellite(after[j]))))
+                return false;
             continue;
         }
         if (!match->moved && !match->Changed()) {
@@ -274,44 +338,44 @@ QStringList DescribeComparison(const ListComparison& comparison,
         const QString places = match->moved
                                    ? QStringLiteral("%1 -> %2").arg(match->before + 1).arg(j + 1)
                                    : QString::number(j + 1);
-        lines << ChangedText(*match).arg(places, satellite(after[j]));
-        for (const SettingChange& setting : match->settings)
-            lines << kIndent + QStringLiteral("%1: \"%2\" -> \"%3\"")
-                                   .arg(QCoreApplication::translate("SettingNames", setting.key),
-                                        setting.before, setting.after);
-        for (const TransponderEntry& entry : match->transpondersGone)
-            //: %1 is the transponder: MHz, polarity and kS/s.
-            lines << kIndent +
-                         QCoreApplication::translate("ListComparison", "transponder removed: %1")
-                             .arg(TransponderText(entry));
-        for (const TransponderEntry& entry : match->transpondersCome)
-            //: %1 is the transponder: MHz, polarity and kS/s.
-            lines << kIndent +
-                         QCoreApplication::translate("ListComparison", "transponder added: %1")
-                             .arg(TransponderText(entry));
-        if (match->reordered)
-            lines << kIndent + QCoreApplication::translate("ListComparison",
-                                                           "transponders in another order");
+        if (!sink(ChangedText(*match).arg(places, satellite(after[j]))))
+            return false;
+        for (const SettingChange& setting : match->settings) {
+            if (!sink(kIndent + QStringLiteral("%1: \"%2\" -> \"%3\"")
+                                    .arg(QCoreApplication::translate("SettingNames", setting.key),
+                                         setting.before, setting.after)))
+                return false;
+        }
+        for (const TransponderEntry& entry : match->transpondersGone) {
+            if (!sink(gone.arg(TransponderText(entry))))
+                return false;
+        }
+        for (const TransponderEntry& entry : match->transpondersCome) {
+            if (!sink(come.arg(TransponderText(entry))))
+                return false;
+        }
+        if (match->reordered &&
+            !sink(kIndent +
+                  QCoreApplication::translate("ListComparison", "transponders in another order")))
+            return false;
     }
 
     if (comparison.Same()) {
-        lines << (after.size() == 1
-                      ? QCoreApplication::translate("ListComparison",
-                                                    "The lists are the same: 1 satellite.")
-                      : QCoreApplication::translate("ListComparison",
-                                                    "The lists are the same: %n satellites.",
-                                                    nullptr, int(after.size())));
-    } else {
-        //: How many satellites are the same, changed, moved, added and removed. A language
-        //: whose words agree with a number may write it as "label: number" pairs.
-        lines << QCoreApplication::translate("ListComparison",
-                                             "Satellites: %1 the same, %2 changed, %3 moved, "
-                                             "%4 added, %5 removed.")
-                     .arg(same)
-                     .arg(changed)
-                     .arg(moved)
-                     .arg(comparison.added.size())
-                     .arg(comparison.removed.size());
+        return sink(after.size() == 1
+                        ? QCoreApplication::translate("ListComparison",
+                                                      "The lists are the same: 1 satellite.")
+                        : QCoreApplication::translate("ListComparison",
+                                                      "The lists are the same: %n satellites.",
+                                                      nullptr, int(after.size())));
     }
-    return lines;
+    //: How many satellites are the same, changed, moved, added and removed. A language
+    //: whose words agree with a number may write it as "label: number" pairs.
+    return sink(QCoreApplication::translate("ListComparison",
+                                            "Satellites: %1 the same, %2 changed, %3 moved, "
+                                            "%4 added, %5 removed.")
+                    .arg(same)
+                    .arg(changed)
+                    .arg(moved)
+                    .arg(comparison.added.size())
+                    .arg(comparison.removed.size()));
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 struct SatelliteBlock;
@@ -62,6 +64,14 @@ struct ListComparison {
 ListComparison CompareLists(const std::vector<ComparedSatellite>& before,
                             const std::vector<ComparedSatellite>& after);
 
+/** Says how far a comparison has come; returns false to stop it. Called often: keep it cheap. */
+using ComparisonProgress = std::function<bool(qint64 done, qint64 total)>;
+
+/** The same, telling progress how far it has come; nothing when progress stopped it. */
+std::optional<ListComparison> CompareLists(const std::vector<ComparedSatellite>& before,
+                                           const std::vector<ComparedSatellite>& after,
+                                           const ComparisonProgress& progress);
+
 /**
  * The comparison as lines for people, headed by the two lists' names:
  * each satellite that came, went, moved or changed with every changed
@@ -72,3 +82,18 @@ QStringList DescribeComparison(const ListComparison& comparison,
                                const std::vector<ComparedSatellite>& before,
                                const std::vector<ComparedSatellite>& after,
                                const QString& beforeName, const QString& afterName);
+
+/** Takes the report a line at a time; returns false to stop it. */
+using ComparisonLineSink = std::function<bool(const QString& line)>;
+
+/**
+ * The same lines, each handed to sink as it is made, so a long report need
+ * not be held as a list of texts; false when sink stopped it.
+ */
+bool DescribeComparison(const ListComparison& comparison,
+                        const std::vector<ComparedSatellite>& before,
+                        const std::vector<ComparedSatellite>& after, const QString& beforeName,
+                        const QString& afterName, const ComparisonLineSink& sink);
+
+/** How many lines DescribeComparison makes of comparison. */
+qint64 DescribedLineCount(const ListComparison& comparison);

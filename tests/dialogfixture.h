@@ -6,6 +6,7 @@
 #include "cellcombobox.h"
 #include "celledit.h"
 #include "meterdatadlg.h"
+#include "reportlines.h"
 
 #include <QTemporaryDir>
 
@@ -33,9 +34,15 @@ public:
     }
     std::vector<int> PickSatellites(QWidget*, const SatXmlFile& file, int room) override;
     void Report(QWidget*, const QString& text) override { reports.append(text); }
-    void ShowComparison(QWidget*, const QString& title, const QString& text) override
+    void ShowComparison(QWidget*, const QString& title,
+                        std::shared_ptr<const CReportLines> report) override
     {
-        comparisons.append(title + QLatin1Char('\n') + text);
+        comparisons.append(title + QLatin1Char('\n') + report->Text());
+    }
+    QString GetReportSaveFileName(QWidget*, const QString& suggested) override
+    {
+        reportSaveSuggested = suggested;
+        return reportSavePath;
     }
     UnsavedCopyChoice ChooseUnsavedCopy(QWidget*, const QStringList& copies) override
     {
@@ -59,8 +66,10 @@ public:
     QStringList pickNames;         // the entries picked by their names in the file
     int pickerRoom = -1;           // the room the last picker was offered
     QStringList reports;
-    QStringList comparisons;    // each window's title, then its text
-    QStringList progressLabels; // one for each task that reported progress
+    QStringList comparisons;     // each window's title, then its text
+    QString reportSavePath;      // the file a report is saved to; empty cancels
+    QString reportSaveSuggested; // what the last report's save dialog suggested
+    QStringList progressLabels;  // one for each task that reported progress
     int progressUpdates = 0;
     int cancelAtUpdate = -1;               // the update at which the person cancels; -1 never
     QList<UnsavedCopyChoice> copyChoices;  // answers to the list of copies, in turn; then cancel

@@ -61,6 +61,7 @@ class TestListCompare : public QObject
 private slots:
     void reportsWhatChanged_data();
     void reportsWhatChanged();
+    void stopsWhenAskedTo();
     void diffCommandExitsAsDiffDoes_data();
     void diffCommandExitsAsDiffDoes();
 
@@ -145,6 +146,44 @@ void TestListCompare::reportsWhatChanged()
     QFETCH(QByteArray, after);
     QFETCH(QStringList, report);
     QCOMPARE(Report(before, after), report);
+
+    // The count a line store is sized by: the two names and every line of the report.
+    const MeterData a = DecodeMeterData(before);
+    const MeterData b = DecodeMeterData(after);
+    const ListComparison comparison =
+        CompareLists(ComparedSatellites(a.satellites), ComparedSatellites(b.satellites));
+    QCOMPARE(DescribedLineCount(comparison), qint64(report.size() + 2));
+}
+
+void TestListCompare::stopsWhenAskedTo()
+{
+    const MeterData a = DecodeMeterData(Astra() + HotBird());
+    const MeterData b = DecodeMeterData(Thor() + Astra());
+    const std::vector<ComparedSatellite> x = ComparedSatellites(a.satellites);
+    const std::vector<ComparedSatellite> y = ComparedSatellites(b.satellites);
+
+    int asked = 0;
+    qint64 lastDone = -1;
+    const std::optional<ListComparison> whole = CompareLists(x, y, [&](qint64 done, qint64 total) {
+        ++asked;
+        lastDone = done;
+        return done <= total;
+    });
+    QVERIFY(whole.has_value());
+    QCOMPARE(lastDone, qint64(3 + 1 + 1 + 3)); // every transponder of both lists
+    QVERIFY(!CompareLists(x, y, [](qint64, qint64) { return false; }).has_value());
+
+    // The report a line at a time, the same as whole; stopped, nothing more comes.
+    QStringList lines;
+    QVERIFY(DescribeComparison(*whole, x, y, "A", "B", [&](const QString& line) {
+        lines << line;
+        return true;
+    }));
+    QCOMPARE(lines, DescribeComparison(*whole, x, y, "A", "B"));
+    int taken = 0;
+    QVERIFY(
+        !DescribeComparison(*whole, x, y, "A", "B", [&](const QString&) { return ++taken < 2; }));
+    QCOMPARE(taken, 2);
 }
 
 QString TestListCompare::Write(const QString& name, const QByteArray& bytes)

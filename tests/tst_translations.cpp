@@ -383,7 +383,10 @@ void TestTranslations::noTextIsCutOff()
     copies.show();
     problems << CutTexts(copies, false);
 
-    CComparisonWindow comparison(f.dlg.get(), QStringLiteral("Compare"), QStringLiteral("a\nb"));
+    auto report = std::make_shared<CReportLines>();
+    report->Append(u"a");
+    report->Append(u"b");
+    CComparisonWindow comparison(f.dlg.get(), QStringLiteral("Compare"), report, f.prompts);
     comparison.show();
     problems << CutTexts(comparison, false);
 
@@ -481,7 +484,7 @@ void TestTranslations::comparisonReportIsTranslated()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 660),
                             f.dlg->mapToGlobal(QPoint(600, 660)));
     QApplication::sendEvent(f.dlg.get(), &event);
-    QCOMPARE(f.prompts.comparisons.size(), 1);
+    QTRY_COMPARE(f.prompts.comparisons.size(), 1);
     const QStringList lines = f.prompts.comparisons.constFirst().split(QLatin1Char('\n'));
     QVERIFY2(PseudoTranslator::IsMarked(lines.constFirst()), qPrintable(lines.constFirst()));
     // The changed setting by its name in the window's language, its values as they are.

@@ -1,14 +1,20 @@
 // More than one list at a time: files named on the command line open each
 // in a window of its own, New Window opens an empty one beside, the program
 // ends with its last window or with Ctrl+C in its terminal, and Compare with
-// File reports what differs between a file and the list on screen.
+// File reports what differs between a file and the list on screen: on a
+// thread of its own, with its progress and Cancel, in a window that copies
+// and saves the whole report.
 
 #include "dialogfixture.h"
 #include "testfiles.h"
 
+#include "comparisonwindow.h"
 #include "gridcolumns.h"
 #include "meterdataapp.h"
+#include "reportview.h"
 
+#include <QClipboard>
+#include <QPushButton>
 #include <QTest>
 
 #include <csignal>
@@ -41,6 +47,25 @@ void ShowBackgroundMenu(CMeterDataDlg& window)
     QApplication::sendEvent(&window, &event);
 }
 
+// A satellite at 19.2E with count transponders from frequency up, so two
+// lists that start apart differ in every transponder: a report of thousands
+// of lines.
+QByteArray LongBlock(int frequency, int count)
+{
+    QList<QByteArray> records;
+    for (int i = 0; i < count; ++i)
+        records << Record(std::uint32_t(frequency + i), 27500, i % 2 ? 'V' : 'H');
+    return Block(HeaderBuilder().Name("Long").Longitude(192), records);
+}
+
+QPushButton* Button(QWidget& window, const QString& text)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    qFatal("no button %s", qPrintable(text));
+}
+
 void CloseAll()
 {
     for (CMeterDataDlg* window : OpenWindows())
@@ -62,6 +87,12 @@ private slots:
     void aRefusedFileSaysSoInItsWindow();
     void newWindowIsEmptyAndBeside();
     void compareWithFileReportsWhatDiffers();
+    void comparisonShowsProgressAndCancels_data();
+    void comparisonShowsProgressAndCancels();
+    void closingTheWindowEndsTheComparison();
+    void reportWindowCopiesAndSavesTheWholeReport();
+    void reportSaveThatFailsSaysSo_data();
+    void reportSaveThatFailsSaysSo();
     void ctrlCEndsTheProgramAsALogoutDoes();
 
 private:
@@ -147,7 +178,7 @@ void TestWindows::compareWithFileReportsWhatDiffers()
 
     f.prompts.menuPick = "Co&mpare with File...";
     ShowBackgroundMenu(*f.dlg);
-    QCOMPARE(f.prompts.comparisons.size(), 1);
+    QTRY_COMPARE(f.prompts.comparisons.size(), 1);
     const QStringList lines = f.prompts.comparisons.first().split('\n');
     QVERIFY2(lines.contains("changed: 1 \"Astra 1N\" 0.0E"), qPrintable(lines.join('\n')));
     QVERIFY(lines.contains("    name: \"Astra\" -> \"Astra 1N\""));
@@ -158,9 +189,140 @@ void TestWindows::compareWithFileReportsWhatDiffers()
     // A file that cannot be read is said so, with Open's message, and nothing is shown.
     f.prompts.openPath = f.FilePath("missing.SAT");
     ShowBackgroundMenu(*f.dlg);
+    QTRY_VERIFY(!f.dlg->Comparison().Running());
     QCOMPARE(f.prompts.comparisons.size(), 1);
     QCOMPARE(f.prompts.messages.last(), QStringLiteral("The file '") + f.prompts.openPath +
                                             QStringLiteral("'could not be opened!"));
+}
+
+void TestWindows::comparisonShowsProgressAndCancels_data()
+{
+    QTest::addColumn<int>("cancelAtUpdate");
+    QTest::newRow("runs to the end") << -1;
+    QTest::newRow("cancelled at once") << 0;
+    QTest::newRow("cancelled half way") << 500;
+}
+
+void TestWindows::comparisonShowsProgressAndCancels()
+{
+    QFETCH(int, cancelAtUpdate);
+    DialogFixture f;
+    QVERIFY(f.Show());
+    f.Open(LongBlock(10000, 3000));
+    f.prompts.openPath = f.FilePath("other.SAT");
+    QVERIFY(WriteFile(f.prompts.openPath, LongBlock(20000, 3000)));
+    f.prompts.progressLabels.clear(); // Open's
+    f.prompts.progressUpdates = 0;
+    f.prompts.cancelAtUpdate = cancelAtUpdate;
+
+    f.prompts.menuPick = "Co&mpare with File...";
+    ShowBackgroundMenu(*f.dlg);
+    // The window is back before the comparison ends, and offers no second one meanwhile.
+    QVERIFY(f.dlg->Comparison().Running());
+    QCOMPARE(f.prompts.comparisons.size(), 0);
+    f.prompts.menuPick.clear();
+    ShowBackgroundMenu(*f.dlg);
+    QCOMPARE(f.prompts.menuItems.value("Co&mpare with File...", true), false);
+
+    QTRY_VERIFY(!f.dlg->Comparison().Running());
+    QCOMPARE(f.prompts.progressLabels, QStringList{"Comparing with other.SAT..."});
+    QVERIFY(f.prompts.messages.isEmpty());
+    if (cancelAtUpdate < 0) {
+        QVERIFY2(f.prompts.progressUpdates > 100,
+                 qPrintable(QString::number(f.prompts.progressUpdates)));
+        QCOMPARE(f.prompts.comparisons.size(), 1);
+        QCOMPARE(f.prompts.comparisons.first().count('\n'), 1 + 2 + 6000 + 1);
+    } else {
+        // Nothing more is reported once the person cancelled, and nothing shows.
+        QCOMPARE(f.prompts.progressUpdates, cancelAtUpdate + 1);
+        QCOMPARE(f.prompts.comparisons.size(), 0);
+    }
+    ShowBackgroundMenu(*f.dlg);
+    QCOMPARE(f.prompts.menuItems.value("Co&mpare with File...", false), true);
+}
+
+void TestWindows::closingTheWindowEndsTheComparison()
+{
+    DialogFixture f;
+    QVERIFY(f.Show());
+    f.Open(LongBlock(10000, 3000));
+    f.prompts.openPath = f.FilePath("other.SAT");
+    QVERIFY(WriteFile(f.prompts.openPath, LongBlock(20000, 3000)));
+    f.prompts.menuPick = "Co&mpare with File...";
+    ShowBackgroundMenu(*f.dlg);
+    QVERIFY(f.dlg->Comparison().Running());
+
+    f.dlg->reject();
+    QVERIFY(!f.dlg->Comparison().Running()); // its thread has ended
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.prompts.comparisons.size(), 0);
+    QVERIFY(f.prompts.messages.isEmpty());
+}
+
+void TestWindows::reportWindowCopiesAndSavesTheWholeReport()
+{
+    DialogFixture f;
+    QVERIFY(f.Show());
+    const QStringList lines{"--- a.SAT", "+++ the list on screen",
+                            "changed: 1 \"Türksat 4A\" 42.0E",
+                            "    transponder added: 11000 H 27500",
+                            "Satellites: 0 the same, "
+                            "1 changed, 0 moved, 0 added, 0 removed."};
+    auto report = std::make_shared<CReportLines>();
+    for (const QString& line : lines)
+        report->Append(line);
+    auto* window = new CComparisonWindow(f.dlg.get(), "Compare with a.SAT", report, f.prompts);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QTest::mouseClick(Button(*window, "Copy &All"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), lines.join('\n'));
+
+    // Lines picked with the keys, then all of them.
+    CReportView& view = window->Lines();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), lines.mid(1, 2).join('\n'));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), lines.join('\n'));
+
+    // Saved whole in UTF-8, as talvex-sat diff prints it: every line ends with a newline.
+    f.prompts.reportSavePath = f.FilePath("report.txt");
+    QTest::mouseClick(Button(*window, "&Save Report..."), Qt::LeftButton);
+    QCOMPARE(f.prompts.reportSaveSuggested, QString("comparison.txt"));
+    QFile saved(f.prompts.reportSavePath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), (lines.join('\n') + '\n').toUtf8());
+    QVERIFY(f.prompts.messages.isEmpty());
+    window->close();
+}
+
+void TestWindows::reportSaveThatFailsSaysSo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder that is not there") << "missing/report.txt";
+    QTest::newRow("a folder in the file's place") << "folder";
+}
+
+void TestWindows::reportSaveThatFailsSaysSo()
+{
+    QFETCH(QString, name);
+    DialogFixture f;
+    QVERIFY(QDir(f.FilePath(QString())).mkdir("folder"));
+    auto report = std::make_shared<CReportLines>();
+    report->Append(u"--- a.SAT");
+    CComparisonWindow window(f.dlg.get(), "Compare with a.SAT", report, f.prompts);
+    const QString path = f.FilePath(name);
+    QVERIFY(!window.SaveReport(path));
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY2(
+        f.prompts.messages.first().startsWith("The report could not be saved to " + path + ":\n"),
+        qPrintable(f.prompts.messages.first()));
+    QVERIFY(QFileInfo(f.FilePath("folder")).isDir());
 }
 
 void TestWindows::ctrlCEndsTheProgramAsALogoutDoes()

@@ -26,6 +26,17 @@
         <source>Copy &amp;All</source>
         <translation>&amp;Alles kopieren</translation>
     </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Der Bericht konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
@@ -290,6 +301,10 @@
             <numerusform>%n doppelte Transponder entfernt; %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Comparing with %1...</source>
+        <translation>Vergleich mit %1...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -402,6 +417,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>

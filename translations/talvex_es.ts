@@ -26,6 +26,17 @@
         <source>Copy &amp;All</source>
         <translation>Copiar &amp;todo</translation>
     </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Guardar informe...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo guardar el informe en %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
@@ -290,6 +301,10 @@
             <numerusform>Eliminados %n transpondedores duplicados; %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Comparing with %1...</source>
+        <translation>Comparando con %1...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -402,6 +417,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
 </context>
 <context>

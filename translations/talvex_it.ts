@@ -26,6 +26,17 @@
         <source>Copy &amp;All</source>
         <translation>Copia &amp;tutto</translation>
     </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Salva rapporto...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossibile salvare il rapporto in %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
@@ -290,6 +301,10 @@
             <numerusform>Rimossi %n transponder duplicati; %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Comparing with %1...</source>
+        <translation>Confronto con %1...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -402,6 +417,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,17 @@
         <source>Copy &amp;All</source>
         <translation>&amp;Alles kopiëren</translation>
     </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>Rapport op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Het rapport kon niet worden opgeslagen in %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
@@ -290,6 +301,10 @@
             <numerusform>%n dubbele transponders verwijderd; %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Comparing with %1...</source>
+        <translation>Vergelijken met %1...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -402,6 +417,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
     </message>
 </context>
 <context>

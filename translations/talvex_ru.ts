@@ -26,6 +26,17 @@
         <source>Copy &amp;All</source>
         <translation>Копировать &amp;всё</translation>
     </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>&amp;Сохранить отчёт...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удалось сохранить отчёт в %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
@@ -297,6 +308,10 @@
             <numerusform>Удалено %n дубликатов транспондеров; %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Comparing with %1...</source>
+        <translation>Сравнение с %1...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -414,6 +429,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
     </message>
 </context>
 <context>

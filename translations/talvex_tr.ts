@@ -26,6 +26,17 @@
         <source>Copy &amp;All</source>
         <translation>&amp;Tümünü Kopyala</translation>
     </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>Raporu &amp;Kaydet...</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Rapor %1 konumuna kaydedilemedi:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CDelayedProgress</name>
@@ -283,6 +294,10 @@
             <numerusform>%n yinelenen transponder kaldırıldı; %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Comparing with %1...</source>
+        <translation>Karşılaştırılıyor: %1...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -390,6 +405,10 @@
     <message>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Metin dosyaları (*.txt)</translation>
     </message>
 </context>
 <context>

@@ -1,33 +1,54 @@
 #include "comparisonwindow.h"
 
+#include "reportlines.h"
+#include "reportview.h"
+#include "userprompts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
-CComparisonWindow::CComparisonWindow(QWidget* owner, const QString& title, const QString& text)
-    : QDialog(owner)
+CComparisonWindow::CComparisonWindow(QWidget* owner, const QString& title,
+                                     std::shared_ptr<const CReportLines> report,
+                                     CUserPrompts& prompts)
+    : QDialog(owner), m_report(std::move(report)), m_prompts(prompts)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    auto* report = new QPlainTextEdit(this);
-    report->setReadOnly(true);
-    report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    report->setPlainText(text);
-    report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_pLines = new CReportView(m_report, this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copyAll = buttons->addButton(tr("Copy &All"), QDialogButtonBox::ActionRole);
     connect(copyAll, &QPushButton::clicked, this,
-            [text] { QApplication::clipboard()->setText(text); });
+            [this] { QApplication::clipboard()->setText(m_report->Text()); });
+    QPushButton* save = buttons->addButton(tr("&Save Report..."), QDialogButtonBox::ActionRole);
+    connect(save, &QPushButton::clicked, this, &CComparisonWindow::OnSaveReport);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(report);
+    layout->addWidget(m_pLines);
     layout->addWidget(buttons);
     resize(720, 480);
+    m_pLines->setFocus();
+}
+
+void CComparisonWindow::OnSaveReport()
+{
+    const QString path = m_prompts.GetReportSaveFileName(this, QStringLiteral("comparison.txt"));
+    if (!path.isEmpty())
+        SaveReport(path);
+}
+
+bool CComparisonWindow::SaveReport(const QString& path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && m_report->WriteTo(file) && file.commit())
+        return true;
+    //: %1 is the file's path, %2 the system's reason.
+    m_prompts.MessageBox(
+        this, tr("The report could not be saved to %1:\n%2").arg(path, file.errorString()));
+    return false;
 }

@@ -4,9 +4,8 @@
 #include "filecomparison.h"
 
 #include "celleditlistctrl.h"
+#include "comparisontask.h"
 #include "filemessages.h"
-#include "headercells.h"
-#include "listcomparison.h"
 #include "listwindow.h"
 #include "meterfileload.h"
 #include "unsavedwork.h"
@@ -14,17 +13,50 @@
 
 #include <QFileInfo>
 
+CFileComparison::~CFileComparison()
+{
+    Stop();
+}
+
+bool CFileComparison::Running() const
+{
+    return m_task && m_task->Running();
+}
+
+void CFileComparison::Stop()
+{
+    if (m_task)
+        m_task->Stop();
+}
+
 void CFileComparison::CompareWithFile()
 {
     m_window.FinishOpenEdit();
+    if (Running())
+        return;
     CUserPrompts& prompts = m_window.Prompts();
     QWidget* owner = &m_window.Window();
     const QString path = prompts.GetOpenFileName(owner);
     if (path.isEmpty())
         return;
-    MeterData data;
+    // The list on screen as it is now; the comparison reads it as Save would write it.
+    const QString& originalPath = m_window.UnsavedWork().OriginalPath();
+    const QString screenName =
+        originalPath.isEmpty()
+            ? tr("the list on screen")
+            : tr("the list on screen (%1)").arg(QFileInfo(originalPath).fileName());
+    if (m_task)
+        m_task->deleteLater();
+    m_task = new CComparisonTask(
+        {path, ListSnapshot::Of(m_window.SatelliteGrid()), screenName}, MeterFileBounds(),
+        prompts.BeginProgress(owner, tr("Comparing with %1...").arg(QFileInfo(path).fileName())),
+        [this, path](CComparisonTask::Result result) { Finished(path, std::move(result)); }, owner);
+}
+
+void CFileComparison::Finished(const QString& path, CComparisonTask::Result result)
+{
     const MeterFileBounds bounds;
-    switch (LoadMeterFile(path, data, {}, bounds)) {
+    switch (result.status) {
     case LoadStatus::Loaded:
         break;
     case LoadStatus::NotOpened:
@@ -36,28 +68,11 @@ void CFileComparison::CompareWithFile()
     case LoadStatus::Cancelled:
         return;
     }
-    if (data.error) {
+    if (result.error) {
         m_window.MessageBox(tr("Read file error!"));
         return;
     }
-
-    // The list on screen as Save would write it.
-    std::vector<ComparedSatellite> onScreen;
-    const CTransponderList noTransponders;
-    for (int row = 0; row < m_window.SatelliteGrid().GetItemCount(); ++row) {
-        std::array<std::uint8_t, MeterLayout::kSatelliteHeaderSize> header{};
-        PackSatelliteRecord(m_window.BuildSatelliteRecord(row), header.data());
-        const CTransponderList* list = m_window.SatelliteList(row);
-        onScreen.push_back({CellsFromHeader(header.data()), list ? list : &noTransponders});
-    }
-    const std::vector<ComparedSatellite> inFile = ComparedSatellites(data.satellites);
-    const ListComparison comparison = CompareLists(inFile, onScreen);
-    const QString& originalPath = m_window.UnsavedWork().OriginalPath();
-    const QString screenName =
-        originalPath.isEmpty()
-            ? tr("the list on screen")
-            : tr("the list on screen (%1)").arg(QFileInfo(originalPath).fileName());
-    const QStringList lines = DescribeComparison(comparison, inFile, onScreen, path, screenName);
-    prompts.ShowComparison(owner, tr("Compare with %1").arg(QFileInfo(path).fileName()),
-                           lines.join(QLatin1Char('\n')));
+    m_window.Prompts().ShowComparison(&m_window.Window(),
+                                      tr("Compare with %1").arg(QFileInfo(path).fileName()),
+                                      std::move(result.report));
 }

@@ -133,15 +133,20 @@ class TalvexWindow:
         self.x.wait_active(answered_by)
         self.sat.pitch = self.tp.pitch = None
 
-    def save_file(self, path):
-        """Save through the real file dialog; returns the bytes written."""
-        before = os.stat(path).st_mtime_ns if os.path.exists(path) else None
-        self.x.click(*self.to_screen(*SAVE_BUTTON))
+    def answer_save_dialog(self, path, answered_by):
+        """Types path into the real save dialog that is opening and waits for
+        the window answered_by to become active again."""
         self.x.wait_active('Save As')
         self.x.key('ctrl+a')
         self.x.type(path)
         self.x.key('Return')
-        self.x.wait_active('Talvex')
+        self.x.wait_active(answered_by)
+
+    def save_file(self, path):
+        """Save through the real file dialog; returns the bytes written."""
+        before = os.stat(path).st_mtime_ns if os.path.exists(path) else None
+        self.x.click(*self.to_screen(*SAVE_BUTTON))
+        self.answer_save_dialog(path, 'Talvex')
         wait_until(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != before,
                    'the file to be saved')
         time.sleep(0.1)

@@ -700,6 +700,39 @@ class RealInput(unittest.TestCase):
         self.assertEqual([saved[3].transponder(i) for i in range(len(saved[3].records))],
                          [(10703, 27500, 'H'), (11000, 22000, 'V'), (11003, 22000, 'V')])
 
+    def test_compare_with_file_copies_and_saves_the_report(self):
+        # The file lacks one transponder of the list on screen.
+        other = self.path('other.SAT')
+        with open(other, 'wb') as file:
+            first = mb.block(LONG_NAME, [(10700, 27500, 'H'), (11000, 22000, 'V')])
+            file.write(mb.block(LONG_NAME, [(10700, 27500, 'H')]) + self.original[len(first):])
+        self.x.click(*self.w.to_screen(600, 660), button=3)
+        wait_until(self.x.mapped_popups, 'the window menu')
+        self.x.key('m')  # Co&mpare with File...
+        self.x.wait_active('Open')
+        self.x.type(other)
+        self.x.key('Return')
+        self.x.wait_active('Compare with other.SAT')
+
+        def clipboard():
+            return self.x.run('xclip', '-o', '-selection', 'clipboard', check=False)
+
+        self.x.key('ctrl+a', 'ctrl+c')
+        lines = wait_until(lambda: clipboard().split('\n') if clipboard() else None, 'the copy')
+        self.assertEqual(lines[0], '--- ' + other)
+        self.assertIn('    transponder added: 11000 V 22000', lines)
+        self.x.key('Home', 'Down', 'shift+Down', 'ctrl+c')
+        wait_until(lambda: clipboard().split('\n') == lines[1:3], 'the copy of two lines')
+
+        saved = self.path('report.txt')
+        self.x.key('alt+s')  # &Save Report...
+        self.w.answer_save_dialog(saved, 'Compare with other.SAT')
+        wait_until(lambda: os.path.exists(saved), 'the report to be saved')
+        with open(saved, encoding='utf-8') as file:
+            self.assertEqual(file.read(), '\n'.join(lines) + '\n')
+        self.x.key('Escape')
+        self.x.wait_active('Talvex')
+
     def test_about_box_from_the_background_menu(self):
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')

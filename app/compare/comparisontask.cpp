@@ -1,0 +1,147 @@
+#include "comparisontask.h"
+
+#include "headercells.h"
+#include "listcomparison.h"
+
+#include <array>
+#include <new>
+
+namespace
+{
+
+// Progress goes to the window in steps of a thousandth, each phase taking its
+// share by what it costs on a long report.
+constexpr qint64 kSteps = 1000;
+constexpr std::array<qint64, 3> kPhaseSteps{100, 300, 600};
+
+// The rows as Save would write them.
+std::vector<ComparedSatellite> SavedForm(const ListSnapshot& rows)
+{
+    std::vector<ComparedSatellite> satellites;
+    satellites.reserve(rows.cells.size());
+    for (std::size_t row = 0; row < rows.cells.size(); ++row) {
+        std::array<std::uint8_t, MeterLayout::kSatelliteHeaderSize> header{};
+        PackSatelliteRecord(BuildSatelliteRecord(rows.cells[row]), header.data());
+        satellites.push_back({CellsFromHeader(header.data()), &rows.lists[row]});
+    }
+    return satellites;
+}
+
+} // namespace
+
+CComparisonTask::CComparisonTask(Lists lists, const MeterFileBounds& bounds,
+                                 std::unique_ptr<CProgressReport> progress, Done done,
+                                 QObject* parent)
+    : QObject(parent), m_lists(std::move(lists)), m_bounds(bounds), m_progress(std::move(progress)),
+      m_done(std::move(done))
+{
+    m_thread = std::thread([this] {
+        try {
+            Work();
+        } catch (const std::bad_alloc&) {
+            m_result = {};
+            m_result.status = LoadStatus::TooLarge;
+        }
+        m_lists = {}; // the snapshot's lists go as soon as the work is done
+        QMetaObject::invokeMethod(this, &CComparisonTask::OnFinished, Qt::QueuedConnection);
+    });
+}
+
+CComparisonTask::~CComparisonTask()
+{
+    Stop();
+}
+
+void CComparisonTask::Stop()
+{
+    m_bCancel = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    m_bEnded = true;
+    if (!m_bInUpdate) // else the update in progress lets it go
+        m_progress.reset();
+}
+
+void CComparisonTask::Work()
+{
+    MeterData data;
+    m_result.status = LoadMeterFile(
+        m_lists.path, data,
+        [this](qint64 done, qint64 total) { return Reached(kLoad, done, total); }, m_bounds);
+    if (m_result.status != LoadStatus::Loaded)
+        return;
+    if (data.error) {
+        m_result.error = data.error;
+        return;
+    }
+    const std::vector<ComparedSatellite> before = ComparedSatellites(data.satellites);
+    const std::vector<ComparedSatellite> after = SavedForm(m_lists.rows);
+    const std::optional<ListComparison> comparison =
+        CompareLists(before, after,
+                     [this](qint64 done, qint64 total) { return Reached(kCompare, done, total); });
+    m_result.status = LoadStatus::Cancelled;
+    if (!comparison)
+        return;
+    auto report = std::make_shared<CReportLines>();
+    const qint64 lines = DescribedLineCount(*comparison);
+    qint64 written = 0;
+    const auto keep = [&](const QString& line) {
+        report->Append(line);
+        return Reached(kDescribe, ++written, lines);
+    };
+    if (!DescribeComparison(*comparison, before, after, m_lists.path, m_lists.screenName, keep))
+        return;
+    m_result.status = LoadStatus::Loaded;
+    m_result.report = std::move(report);
+}
+
+bool CComparisonTask::Reached(Phase phase, qint64 done, qint64 total)
+{
+    if (m_bCancel.load(std::memory_order_relaxed))
+        return false;
+    qint64 step = 0;
+    for (int earlier = 0; earlier < phase; ++earlier)
+        step += kPhaseSteps[std::size_t(earlier)];
+    if (total > 0)
+        step += std::min(done, total) * kPhaseSteps[std::size_t(phase)] / total;
+    if (step != m_lastStep) {
+        m_lastStep = step;
+        QMetaObject::invokeMethod(
+            this, [this, step] { OnProgress(step); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void CComparisonTask::OnProgress(qint64 step)
+{
+    // A progress window runs the events while it updates: a step or the end
+    // that comes in then waits for the update to return.
+    if (m_bEnded || m_bInUpdate || !m_progress)
+        return;
+    const std::shared_ptr<CProgressReport> progress = m_progress;
+    m_bInUpdate = true;
+    const bool goOn = progress->Update(step, kSteps);
+    m_bInUpdate = false;
+    if (!goOn || m_bEnded) {
+        m_bCancel = true;
+        m_progress.reset();
+    }
+    if (m_bFinishDeferred)
+        OnFinished();
+}
+
+void CComparisonTask::OnFinished()
+{
+    if (m_bEnded)
+        return;
+    if (m_bInUpdate) {
+        m_bFinishDeferred = true;
+        return;
+    }
+    m_bFinishDeferred = false;
+    m_thread.join();
+    m_bEnded = true;
+    m_progress.reset();
+    if (!m_bCancel)
+        m_done(std::move(m_result));
+}
