@@ -12,16 +12,31 @@
 /** The largest file a meter can hold: 64 satellites of 65,535 transponders each. */
 QByteArray MakeLargestFile();
 
-/** Median wall time of runs of work, in milliseconds, after one warm-up run. */
-inline double MedianMs(int runs, const std::function<void()>& work)
+/** Wall time of one run of work, in milliseconds: for what cannot be run twice alike. */
+inline double ElapsedMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+/**
+ * Median wall time of runs of work, in milliseconds, after one warm-up run.
+ * untimed, when given, runs after every run of work, outside the timing: it
+ * sets up the next run, or takes back what the last one did.
+ */
+inline double MedianMs(int runs, const std::function<void()>& work,
+                       const std::function<void()>& untimed = {})
 {
     work();
+    if (untimed)
+        untimed();
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        times.push_back(ElapsedMs(work));
+        if (untimed)
+            untimed();
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

@@ -5,9 +5,9 @@
 // to the grid refilled, the undo step recorded; the undo between runs is not.
 
 #include "benchfile.h"
+#include "benchwindow.h"
 
 #include "gridcolumns.h"
-#include "meterdatadlg.h"
 #include "meterwriter.h"
 #include "satjson.h"
 #include "transpondertidy.h"
@@ -16,8 +16,6 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,13 +24,6 @@ using namespace GridColumns;
 
 namespace
 {
-
-class QuietPrompts : public CUserPrompts
-{
-public:
-    void MessageBox(QWidget*, const QString&) override {}
-    void Report(QWidget*, const QString&) override {}
-};
 
 constexpr int kRuns = 21;
 constexpr int kLargestList = 65535;
@@ -55,28 +46,20 @@ CTransponderList RandomTransponders(int count)
 // Times work with the window's list back as it was after every run.
 double TimedWithUndo(CMeterDataDlg& dlg, const std::function<void()>& work)
 {
-    std::vector<double> times;
-    for (int i = 0; i <= kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        QApplication::processEvents(); // the grid repaints
-        if (i > 0)
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        dlg.Undo().Undo();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return MedianMs(
+        kRuns,
+        [&] {
+            work();
+            QApplication::processEvents(); // the grid repaints
+        },
+        [&] { dlg.Undo().Undo(); });
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    QApplication app(argc, argv);
+    const BenchWindowApp app(argc, argv);
     KeepFreedMemory();
 
     // One satellite with no transponders, one with 65,535.
@@ -84,15 +67,13 @@ int main(int argc, char* argv[])
     encoder.AddSatellite(NewSatelliteCells(0), CTransponderList());
     const CTransponderList large = RandomTransponders(kLargestList);
     encoder.AddSatellite(NewSatelliteCells(1), large);
-    const QString path = dir.filePath("bench.SAT");
+    const QString path = app.FilePath("bench.SAT");
     if (!WriteWholeFile(path, encoder.Bytes()))
         return 1;
 
-    CMeterDataDlg dlg;
-    QuietPrompts prompts;
-    dlg.SetUserPrompts(&prompts);
-    dlg.show();
-    (void)QTest::qWaitForWindowExposed(&dlg);
+    BenchWindow window;
+    CMeterDataDlg& dlg = window.dlg;
+    window.Show();
     if (!dlg.OpenFile(path))
         return 1;
 

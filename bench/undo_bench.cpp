@@ -4,19 +4,10 @@
 // the list, and the time of an edit, an undo and a redo.
 
 #include "benchfile.h"
-
-#include "gridcolumns.h"
-#include "meterdatadlg.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTest>
+#include "benchwindow.h"
 
 #include <cstdio>
 #include <malloc.h>
-
-using namespace GridColumns;
 
 namespace
 {
@@ -28,70 +19,57 @@ qint64 HeapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
-class QuietPrompts : public CUserPrompts
-{
-public:
-    void MessageBox(QWidget*, const QString&) override {}
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    QApplication app(argc, argv);
+    const BenchWindowApp app(argc, argv);
     KeepFreedMemory();
-    const QString path = dir.filePath("largest.SAT");
+    const QString path = app.FilePath("largest.SAT");
     if (!WriteWholeFile(path, MakeLargestFile()))
         return 1;
 
-    CMeterDataDlg dlg;
-    QuietPrompts prompts;
-    dlg.SetUserPrompts(&prompts);
-    dlg.show();
-    (void)QTest::qWaitForWindowExposed(&dlg);
+    BenchWindow window;
+    CMeterDataDlg& dlg = window.dlg;
+    window.Show();
     dlg.OpenFile(path);
     const qint64 opened = HeapInUse();
 
+    // Every edit, undo and redo is one run: the warm-up run is one of them.
     constexpr int kEdits = 10000;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kEdits; ++i) {
-        // What an editor does when it ends: the grid stores the text, the window commits it.
+    int edits = 0;
+    const double editMs = MedianMs(kEdits - 1, [&] {
+        const int i = edits++;
         const bool satellite = i % 2 == 0;
-        const int gridId = satellite ? IDC_LIST_SAT : IDC_LIST_TP;
-        CCellEditListCtrl& grid = satellite ? dlg.m_satGrid : dlg.m_tpGrid;
-        const GridEditRecord record{
-            satellite ? (i / 2) % 64 : (i * 7) % 65535, satellite ? int(kSatName) : int(kTpFreq),
-            satellite ? QStringLiteral("Name %1").arg(i) : QString::number(10000 + i)};
         dlg.m_nSatSel = 0;
-        dlg.OnGridEditEnding(gridId);
-        grid.SetItemText(record.row, record.column, record.text);
-        dlg.OnGridCellEdited(gridId, record);
-    }
-    const double editMs = double(timer.nsecsElapsed()) / 1e6 / kEdits;
+        Edit(dlg, satellite, satellite ? (i / 2) % 64 : (i * 7) % 65535,
+             satellite ? QStringLiteral("Name %1").arg(i) : QString::number(10000 + i));
+    });
     const qint64 edited = HeapInUse();
 
-    timer.restart();
+    // Every step undone, then redone; an edit that changed nothing made none.
     int undone = 0;
-    while (dlg.Undo().CanUndo()) {
-        dlg.Undo().Undo();
-        ++undone;
-    }
-    const double undoMs = double(timer.nsecsElapsed()) / 1e6 / undone;
-    timer.restart();
+    const double undoMs = MedianMs(kEdits - 1, [&] {
+        if (dlg.Undo().CanUndo()) {
+            dlg.Undo().Undo();
+            ++undone;
+        }
+    });
     int redone = 0;
-    while (dlg.Undo().CanRedo()) {
-        dlg.Undo().Redo();
-        ++redone;
+    const double redoMs = MedianMs(kEdits - 1, [&] {
+        if (dlg.Undo().CanRedo()) {
+            dlg.Undo().Redo();
+            ++redone;
+        }
+    });
+    if (undone != redone || dlg.Undo().CanRedo()) {
+        std::fprintf(stderr, "not every step was undone and redone\n");
+        return 1;
     }
-    const double redoMs = double(timer.nsecsElapsed()) / 1e6 / redone;
     std::printf("list of 64 x 65535 transponders: %.1f MB of heap in use when opened\n",
                 opened / 1e6);
-    std::printf("%d edits: %.3f ms an edit, history %.1f MB (%.0f bytes a step)\n", kEdits, editMs,
-                (edited - opened) / 1e6, double(edited - opened) / kEdits);
+    std::printf("%d edits: %.3f ms an edit, history %.1f MB (%.0f bytes a step)\n", edits, editMs,
+                (edited - opened) / 1e6, double(edited - opened) / edits);
     std::printf("%d undos: %.3f ms an undo; %d redos: %.3f ms a redo\n", undone, undoMs, redone,
                 redoMs);
     return 0;

@@ -6,15 +6,13 @@
 //   unsaved_bench    200 MB (256 x 65,535 transponders), then 65,535 satellites
 
 #include "benchfile.h"
+#include "benchwindow.h"
 
 #include "gridcolumns.h"
 #include "listsnapshot.h"
-#include "meterdatadlg.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -24,23 +22,6 @@ using namespace GridColumns;
 
 namespace
 {
-
-class QuietPrompts : public CUserPrompts
-{
-public:
-    void MessageBox(QWidget*, const QString&) override {}
-};
-
-// What an editor does when it ends: the grid stores the text, the window commits it.
-void Edit(CMeterDataDlg& dlg, bool satellite, int row, const QString& text)
-{
-    const int gridId = satellite ? IDC_LIST_SAT : IDC_LIST_TP;
-    CCellEditListCtrl& grid = satellite ? dlg.m_satGrid : dlg.m_tpGrid;
-    const GridEditRecord record{row, satellite ? int(kSatName) : int(kTpFreq), text};
-    dlg.OnGridEditEnding(gridId);
-    grid.SetItemText(record.row, record.column, record.text);
-    dlg.OnGridCellEdited(gridId, record);
-}
 
 // The longest gap between ticks of a 1 ms timer while the loop runs for ms.
 double LongestGapMs(int ms)
@@ -63,7 +44,19 @@ Figures Measure(CMeterDataDlg& dlg, const QString& path, int rows)
     dlg.OpenFile(path);
     dlg.show();
     figures.baseline = LongestGapMs(2500);
-    figures.snapshot = MedianMs(5, [&] { (void)ListSnapshot::Of(dlg.m_satGrid); });
+    // Each snapshot follows an edit, while the one before is still held, as
+    // while a copy is written.
+    ListSnapshot taken;
+    ListSnapshot held;
+    int edits = 0;
+    figures.snapshot = MedianMs(
+        5, [&] { taken = ListSnapshot::Of(dlg.m_satGrid); },
+        [&] {
+            held = std::move(taken);
+            ++edits;
+            dlg.m_satGrid.SetItemText((edits * 101) % rows, kSatName,
+                                      QStringLiteral("Snapshot %1").arg(edits));
+        });
     constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
         // A name and a transponder of a list the last copy shares; the
@@ -79,10 +72,8 @@ Figures Measure(CMeterDataDlg& dlg, const QString& path, int rows)
         figures.stall = std::max(figures.stall, LongestGapMs(3000));
     }
     Edit(dlg, true, 0, QStringLiteral("Last"));
-    QElapsedTimer timer;
-    timer.start();
-    dlg.UnsavedWork().WriteNow(); // a snapshot, then waiting for the whole write
-    figures.write = double(timer.nsecsElapsed()) / 1e6;
+    // A snapshot, then waiting for the whole write.
+    figures.write = ElapsedMs([&] { dlg.UnsavedWork().WriteNow(); });
     return figures;
 }
 
@@ -90,13 +81,10 @@ Figures Measure(CMeterDataDlg& dlg, const QString& path, int rows)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    QApplication app(argc, argv);
+    const BenchWindowApp app(argc, argv);
     KeepFreedMemory();
 
-    const QString huge = dir.filePath("huge.SAT");
+    const QString huge = app.FilePath("huge.SAT");
     {
         const QByteArray largest = MakeLargestFile();
         QFile file(huge);
@@ -105,24 +93,22 @@ int main(int argc, char* argv[])
         for (int i = 0; i < 4; ++i)
             file.write(largest);
     }
-    const QString most = dir.filePath("most.SAT");
+    const QString most = app.FilePath("most.SAT");
     {
         QFile file(most);
         if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(65535) * 58))
             return 1;
     }
 
-    QuietPrompts prompts;
     for (const auto& [path, rows, label] :
          {std::tuple{huge, 256, "256 x 65535 transponders (200 MB)"},
           std::tuple{most, 65535, "65535 satellites (3.8 MB)"}}) {
-        CMeterDataDlg dlg;
-        dlg.SetUserPrompts(&prompts);
-        const Figures figures = Measure(dlg, path, rows);
+        BenchWindow window;
+        const Figures figures = Measure(window.dlg, path, rows);
         std::printf("%s: longest stall while copies are written %.1f ms (%.1f ms with none); "
                     "snapshot %.2f ms; a whole copy %.0f ms on its own thread\n",
                     label, figures.stall, figures.baseline, figures.snapshot, figures.write);
-        dlg.done(0);
+        window.dlg.done(0);
     }
     return 0;
 }

@@ -5,32 +5,20 @@
 //   window_bench --open-peak   peak memory of opening a 200 MB file in the window
 
 #include "benchfile.h"
+#include "benchwindow.h"
 
-#include "meterdatadlg.h"
 #include "meterreader.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
-// Messages are counted, not shown, so no modal box stops a run.
-class QuietPrompts : public CUserPrompts
-{
-public:
-    void MessageBox(QWidget*, const QString&) override { ++messages; }
-    int messages = 0;
-};
-
 // Opens 256 satellites of 65,535 transponders (200 MB) and reports the peak memory.
-static int OpenPeak()
+static int OpenPeak(const BenchWindowApp& app)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("huge.SAT");
+    const QString path = app.FilePath("huge.SAT");
     {
         const QByteArray largest = MakeLargestFile();
         QFile file(path);
@@ -39,17 +27,16 @@ static int OpenPeak()
         for (int i = 0; i < 4; ++i)
             file.write(largest);
     }
-    CMeterDataDlg dlg;
-    dlg.show();
-    (void)QTest::qWaitForWindowExposed(&dlg);
+    BenchWindow window;
+    CMeterDataDlg& dlg = window.dlg;
+    window.Show();
     // The file was made in a buffer that is gone now; its pages still count
     // in the peak, so the peak before opening is taken from here.
     const qint64 before = PeakResidentBytes();
-    QElapsedTimer timer;
-    timer.start();
-    dlg.OpenFile(path);
-    dlg.repaint();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double ms = ElapsedMs([&] {
+        dlg.OpenFile(path);
+        dlg.repaint();
+    });
     const qint64 size = QFileInfo(path).size();
     const qint64 peak = PeakResidentBytes();
     std::printf("opened %d satellites, %lld bytes, in %.0f ms\n", dlg.m_satGrid.GetItemCount(),
@@ -61,15 +48,13 @@ static int OpenPeak()
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_CONFIG);
-    QApplication app(argc, argv);
+    const BenchWindowApp app(argc, argv, BenchWindowApp::Screen::Desktop);
     if (argc == 2 && qstrcmp(argv[1], "--open-peak") == 0)
-        return OpenPeak();
+        return OpenPeak(app);
     KeepFreedMemory();
     const int runs = 9;
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath("largest.SAT");
+    const QString path = app.FilePath("largest.SAT");
     if (!WriteWholeFile(path, MakeLargestFile()))
         return 1;
     QFile file(path);
@@ -77,11 +62,9 @@ int main(int argc, char* argv[])
     const MeterData data = ReadMeterData(file);
     const CTransponderList& list = data.satellites[0].transponders;
 
-    CMeterDataDlg dlg;
-    QuietPrompts prompts;
-    dlg.SetUserPrompts(&prompts);
-    dlg.show();
-    (void)QTest::qWaitForWindowExposed(&dlg);
+    BenchWindow window;
+    CMeterDataDlg& dlg = window.dlg;
+    window.Show();
     CCellEditListCtrl& grid = dlg.m_tpGrid;
 
     // The floor: every text formatted into a plain array that already exists.
@@ -131,8 +114,8 @@ int main(int argc, char* argv[])
 
     // The most satellites a file may bring, and 100 MB of small blocks,
     // which is past that bound and must be refused quickly.
-    const QString most = dir.filePath("most.SAT");
-    const QString small = dir.filePath("small.SAT");
+    const QString most = app.FilePath("most.SAT");
+    const QString small = app.FilePath("small.SAT");
     {
         QFile mostFile(most);
         QFile smallFile(small);
@@ -147,6 +130,6 @@ int main(int argc, char* argv[])
     std::printf("open 65535 satellites and paint %.0f ms\n", openMost);
     const double refuse = MedianMs(3, [&] { dlg.OpenFile(small); });
     std::printf("refuse 100 MB of small blocks %.1f ms (%d messages)\n", refuse,
-                prompts.messages);
+                window.prompts.messages);
     return 0;
 }

@@ -49,6 +49,8 @@ public:
         m_model.SetRawText(row, column, text);
     }
     CCellGridModel::ItemData GetItemDataHandle(int row) const { return m_model.Data(row); }
+    /** The rows as they are now, a copy another thread may read (see the model). */
+    CCellGridRows GetRows() const { return m_model.Rows(); }
     /** Counts every change of the rows and their texts. */
     quint64 ContentVersion() const { return m_model.Version(); }
     /**

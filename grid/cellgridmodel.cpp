@@ -1,12 +1,10 @@
 #include "cellgridmodel.h"
 
-#include <iterator>
-
 CCellGridModel::CCellGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int CCellGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_rows.RowCount();
 }
 
 int CCellGridModel::columnCount(const QModelIndex& parent) const
@@ -52,13 +50,13 @@ void CCellGridModel::AddColumn(int column, const QString& header)
     // Columns are created before any row exists.
     beginInsertColumns({}, column, column);
     m_headers.insert(column, header);
+    m_rows.SetColumnCount(int(m_headers.size()));
     endInsertColumns();
 }
 
 QString CCellGridModel::Text(int row, int column) const
 {
-    const QString& text =
-        m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)];
+    const QString& text = m_rows.Text(row, column);
     if (text.isNull() && m_source)
         return m_source(row, column);
     return text;
@@ -73,12 +71,12 @@ void CCellGridModel::SetText(int row, int column, const QString& text)
 
 const QString& CCellGridModel::RawText(int row, int column) const
 {
-    return m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)];
+    return m_rows.Text(row, column);
 }
 
 void CCellGridModel::SetRawText(int row, int column, const QString& text)
 {
-    m_cells[std::size_t(row) * std::size_t(m_headers.size()) + std::size_t(column)] = text;
+    m_rows.SetText(row, column, text);
     ++m_version;
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
@@ -87,25 +85,18 @@ void CCellGridModel::SetRawText(int row, int column, const QString& text)
 void CCellGridModel::InsertRow(int row, const QString& firstText)
 {
     ++m_version;
-    const auto columns = std::ptrdiff_t(m_headers.size());
     beginInsertRows({}, row, row);
-    const auto at = m_cells.begin() + row * columns;
-    m_cells.insert(at, std::size_t(columns), QString());
-    m_cells[std::size_t(row * columns)] = firstText;
-    m_itemData.insert(m_itemData.begin() + row, nullptr);
-    ++m_rows;
+    m_rows.InsertRow(row);
+    if (columnCount() > 0)
+        m_rows.SetText(row, 0, firstText);
     endInsertRows();
 }
 
 void CCellGridModel::RemoveRow(int row)
 {
     ++m_version;
-    const auto columns = std::ptrdiff_t(m_headers.size());
     beginRemoveRows({}, row, row);
-    const auto at = m_cells.begin() + row * columns;
-    m_cells.erase(at, at + columns);
-    m_itemData.erase(m_itemData.begin() + row);
-    --m_rows;
+    m_rows.RemoveRow(row);
     endRemoveRows();
 }
 
@@ -113,10 +104,8 @@ void CCellGridModel::RemoveAll()
 {
     ++m_version;
     beginResetModel();
-    m_cells.clear();
-    m_itemData.clear();
+    m_rows.RemoveAll();
     m_source = nullptr;
-    m_rows = 0;
     endResetModel();
 }
 
@@ -124,10 +113,8 @@ void CCellGridModel::SetRowsFromSource(int count, TextSource source)
 {
     ++m_version;
     beginResetModel();
-    m_cells.assign(std::size_t(count) * std::size_t(m_headers.size()), QString());
-    m_itemData.assign(std::size_t(count), nullptr);
+    m_rows.ResetToEmptyRows(count);
     m_source = std::move(source);
-    m_rows = count;
     endResetModel();
 }
 
@@ -139,28 +126,31 @@ void CCellGridModel::AppendRows(std::vector<QString>&& cells, std::vector<ItemDa
     if (added == 0)
         return;
     itemData.resize(std::size_t(added));
-    beginInsertRows({}, m_rows, m_rows + added - 1);
-    if (m_cells.empty()) {
-        m_cells = std::move(cells);
-        m_itemData = std::move(itemData);
-    } else {
-        m_cells.insert(m_cells.end(), std::make_move_iterator(cells.begin()),
-                       std::make_move_iterator(cells.end()));
-        m_itemData.insert(m_itemData.end(), std::make_move_iterator(itemData.begin()),
-                          std::make_move_iterator(itemData.end()));
-    }
-    m_rows += added;
+    const int first = m_rows.RowCount();
+    beginInsertRows({}, first, first + added - 1);
+    m_rows.AppendRows(std::move(cells), std::move(itemData));
     endInsertRows();
 }
 
 void CCellGridModel::SwapRows(int a, int b, int firstColumn)
 {
     ++m_version;
-    const int columns = int(m_headers.size());
-    for (int column = firstColumn; column < columns; ++column) {
-        std::swap(m_cells[std::size_t(a * columns + column)],
-                  m_cells[std::size_t(b * columns + column)]);
+    m_rows.SwapRows(a, b, firstColumn);
+    emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), columnCount() - 1));
+}
+
+CCellGridRows CCellGridModel::Rows() const
+{
+    CCellGridRows rows = m_rows;
+    if (!m_source)
+        return rows;
+    // The source may read what only this thread may touch: its texts are
+    // taken here, so a copy never calls it.
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        for (int column = 0; column < rows.ColumnCount(); ++column) {
+            if (rows.Text(row, column).isNull())
+                rows.SetText(row, column, m_source(row, column));
+        }
     }
-    std::swap(m_itemData[std::size_t(a)], m_itemData[std::size_t(b)]);
-    emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), columns - 1));
+    return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cellgridrows.h"
+
 #include <QAbstractTableModel>
 #include <QSet>
 #include <QStringList>
@@ -10,17 +12,18 @@
 #include <vector>
 
 /**
- * Row texts of one grid, held flat, plus one owned value per row (the item
- * data) that moves and dies with its row. Built for speed: a grid may hold
- * 65,535 rows. Rows can also take their texts from a source, asked only for
- * the cells that are shown, until a text is set in the cell itself.
+ * Row texts of one grid, held in blocks of rows that copies share (see
+ * CCellGridRows), plus one owned value per row (the item data) that moves
+ * and dies with its row. Built for speed: a grid may hold 65,535 rows. Rows can also take their
+ * texts from a source, asked only for the cells that are shown, until a text is set in the cell
+ * itself.
  */
 class CCellGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    using ItemData = std::shared_ptr<void>;
+    using ItemData = CCellGridRows::ItemData;
     using TextSource = std::function<QString(int row, int column)>;
 
     explicit CCellGridModel(QObject* parent = nullptr);
@@ -43,12 +46,18 @@ public:
     void SetRawText(int row, int column, const QString& text);
     /** Counts every change of the rows or their texts. */
     quint64 Version() const { return m_version; }
-    const ItemData& Data(int row) const { return m_itemData[std::size_t(row)]; }
+    const ItemData& Data(int row) const { return m_rows.Data(row); }
     void SetData(int row, ItemData data)
     {
         ++m_version;
-        m_itemData[std::size_t(row)] = std::move(data);
+        m_rows.SetData(row, std::move(data));
     }
+    /**
+     * The rows as they are now, with the source's texts filled in: a copy
+     * that another thread may read. It costs a pointer per block of rows
+     * when the texts have no source, and a pass over every cell otherwise.
+     */
+    CCellGridRows Rows() const;
 
     void InsertRow(int row, const QString& firstText);
     void RemoveRow(int row);
@@ -63,9 +72,7 @@ public:
 private:
     QStringList m_headers;
     QSet<int> m_cutHeaders;
-    int m_rows = 0;
-    std::vector<QString> m_cells; // row-major, m_headers.size() per row
-    std::vector<ItemData> m_itemData;
+    CCellGridRows m_rows;
     TextSource m_source; // for cells whose text is null: never set since the rows came
     quint64 m_version = 0;
 };

@@ -31,6 +31,24 @@ struct TransponderEntry {
 class CTransponderList
 {
 public:
+    CTransponderList() = default;
+    CTransponderList(const CTransponderList& other) = default;
+    CTransponderList(CTransponderList&& other) noexcept : m_entries(std::move(other.m_entries))
+    {
+        CountReplaced();
+    }
+    CTransponderList& operator=(const CTransponderList& other)
+    {
+        Replace(other.m_entries);
+        return *this;
+    }
+    CTransponderList& operator=(CTransponderList&& other) noexcept
+    {
+        Replace(std::move(other.m_entries));
+        other.CountReplaced();
+        return *this;
+    }
+
     int GetCount() const { return int(Entries().size()); }
     bool IsEmpty() const { return Entries().empty(); }
     bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
@@ -47,7 +65,7 @@ public:
         std::vector<TransponderEntry>& entries = Own();
         entries.erase(entries.begin() + index);
     }
-    void RemoveAll() { m_entries.reset(); }
+    void RemoveAll() { Replace(nullptr); }
     void Reserve(int count) { Own().reserve(std::size_t(count)); }
     /** Appends count zeroed entries and returns the first, for filling in place. */
     TransponderEntry* AppendZeroed(int count)
@@ -64,6 +82,25 @@ public:
     auto begin() const { return Entries().begin(); }
     auto end() const { return Entries().end(); }
 
+    /**
+     * Whether the two hold the very same entries, not just equal ones. While
+     * they do, neither has changed since one was copied from the other.
+     */
+    bool SharesEntriesWith(const CTransponderList& other) const
+    {
+        return m_entries == other.m_entries;
+    }
+    /**
+     * Counts, over every list, each time a list came to hold other entries
+     * than before: not the changes to entries it holds alone. While the
+     * count stands still, every list shares its entries with every copy
+     * that shared them.
+     */
+    static std::uint64_t EntriesReplaced()
+    {
+        return s_entriesReplaced.load(std::memory_order_relaxed);
+    }
+
 private:
     const std::vector<TransponderEntry>& Entries() const
     {
@@ -74,9 +111,9 @@ private:
     std::vector<TransponderEntry>& Own()
     {
         if (!m_entries)
-            m_entries = std::make_shared<std::vector<TransponderEntry>>();
+            Replace(std::make_shared<std::vector<TransponderEntry>>());
         else if (m_entries.use_count() > 1)
-            m_entries = std::make_shared<std::vector<TransponderEntry>>(*m_entries);
+            Replace(std::make_shared<std::vector<TransponderEntry>>(*m_entries));
         else
             // The last other owner may have let go on another thread: its
             // reads happen before this list writes.
@@ -84,5 +121,13 @@ private:
         return *m_entries;
     }
 
+    void Replace(std::shared_ptr<std::vector<TransponderEntry>> entries)
+    {
+        m_entries = std::move(entries);
+        CountReplaced();
+    }
+    static void CountReplaced() { s_entriesReplaced.fetch_add(1, std::memory_order_relaxed); }
+
     std::shared_ptr<std::vector<TransponderEntry>> m_entries;
+    inline static std::atomic<std::uint64_t> s_entriesReplaced{0};
 };

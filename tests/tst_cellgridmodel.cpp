@@ -1,10 +1,13 @@
 // The grid's row model: every change inside its begin/end pair, item data
-// moving with its row, and texts from a source until a cell is set.
+// moving with its row, texts from a source until a cell is set, and copies
+// of the rows that keep them as they were while the model changes.
 
 #include "cellgridmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
+
+#include <optional>
 
 class TestCellGridModel : public QObject
 {
@@ -13,6 +16,8 @@ class TestCellGridModel : public QObject
 private slots:
     void rowChangesKeepTheModelConsistent();
     void setTextsWinOverTheSource();
+    void copiesKeepTheirRowsWhileTheModelChanges_data();
+    void copiesKeepTheirRowsWhileTheModelChanges();
 };
 
 static QStringList Column(const CCellGridModel& model, int column)
@@ -65,6 +70,149 @@ void TestCellGridModel::setTextsWinOverTheSource()
     model.RemoveAll();
     model.AppendRows({"1", "x"}, {});
     QCOMPARE(model.Text(0, 1), QString("x")); // the source went with the rows
+}
+
+namespace
+{
+
+// More rows than one block holds, so changes move rows between blocks.
+constexpr int kManyRows = 600;
+
+enum class RowChange {
+    Edit,
+    GiveBackToSource,
+    NewItemData,
+    InsertFirst,
+    InsertAtBlockStart,
+    Append,
+    RemoveFirst,
+    RemoveLast,
+    SwapAcrossBlocks,
+    ReplaceAll,
+    ReplaceFromSource,
+};
+
+void Apply(CCellGridModel& model, RowChange change)
+{
+    switch (change) {
+    case RowChange::Edit:
+        model.SetText(300, 1, "edited");
+        break;
+    case RowChange::GiveBackToSource:
+        model.SetRawText(5, 1, QString());
+        break;
+    case RowChange::NewItemData:
+        model.SetData(kManyRows - 1, std::make_shared<int>(-1));
+        break;
+    case RowChange::InsertFirst:
+        model.InsertRow(0, "first");
+        break;
+    case RowChange::InsertAtBlockStart:
+        model.InsertRow(256, "at 256");
+        break;
+    case RowChange::Append:
+        model.AppendRows({"x", "y", "z", "w"}, {std::make_shared<int>(-2)});
+        break;
+    case RowChange::RemoveFirst:
+        model.RemoveRow(0);
+        break;
+    case RowChange::RemoveLast:
+        model.RemoveRow(model.rowCount() - 1);
+        break;
+    case RowChange::SwapAcrossBlocks:
+        model.SwapRows(3, 500, 1);
+        break;
+    case RowChange::ReplaceAll:
+        model.RemoveAll();
+        model.AppendRows({"a", "b"}, {std::make_shared<int>(-3)});
+        break;
+    case RowChange::ReplaceFromSource:
+        // Its blocks start out shared with each other.
+        model.SetRowsFromSource(
+            kManyRows + 1, [](int row, int column) { return QString::number(row * 2 + column); });
+        model.SwapRows(3, 300, 0);
+        model.SetText(3, 1, "own");
+        model.SetData(300, std::make_shared<int>(-4));
+        break;
+    }
+}
+
+QString ItemValue(const CCellGridModel::ItemData& data)
+{
+    return data ? QString::number(*static_cast<const int*>(data.get())) : QStringLiteral("-");
+}
+
+// Every text and item data, row by row, as the model or a copy shows them.
+template <class Rows> QStringList Walk(const Rows& rows, int rowCount, int columnCount)
+{
+    QStringList all;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column)
+            all.append(rows.Text(row, column));
+        all.append(ItemValue(rows.Data(row)));
+    }
+    return all;
+}
+
+QStringList Walk(const CCellGridModel& model)
+{
+    return Walk(model, model.rowCount(), model.columnCount());
+}
+
+QStringList Walk(const CCellGridRows& rows)
+{
+    return Walk(rows, rows.RowCount(), rows.ColumnCount());
+}
+
+} // namespace
+
+void TestCellGridModel::copiesKeepTheirRowsWhileTheModelChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("edit") << int(RowChange::Edit);
+    QTest::newRow("text given back to the source") << int(RowChange::GiveBackToSource);
+    QTest::newRow("new item data") << int(RowChange::NewItemData);
+    QTest::newRow("insert first") << int(RowChange::InsertFirst);
+    QTest::newRow("insert at a block's start") << int(RowChange::InsertAtBlockStart);
+    QTest::newRow("append") << int(RowChange::Append);
+    QTest::newRow("remove first") << int(RowChange::RemoveFirst);
+    QTest::newRow("remove last") << int(RowChange::RemoveLast);
+    QTest::newRow("swap across blocks") << int(RowChange::SwapAcrossBlocks);
+    QTest::newRow("replace all") << int(RowChange::ReplaceAll);
+    QTest::newRow("replace from a source") << int(RowChange::ReplaceFromSource);
+}
+
+void TestCellGridModel::copiesKeepTheirRowsWhileTheModelChanges()
+{
+    QFETCH(int, change);
+    CCellGridModel model;
+    model.AddColumn(0, "No");
+    model.AddColumn(1, "Name");
+    // Half the rows take their names from a source, half have their own.
+    model.SetRowsFromSource(kManyRows,
+                            [](int row, int) { return QStringLiteral("src %1").arg(row); });
+    for (int row = 0; row < kManyRows; ++row) {
+        model.SetText(row, 0, QString::number(row + 1));
+        if (row % 2 == 0)
+            model.SetText(row, 1, QStringLiteral("own %1").arg(row));
+        model.SetData(row, std::make_shared<int>(row));
+    }
+
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Once with a copy held while the model changes, once with none.
+    for (const bool copyHeld : {true, false}) {
+        std::optional<CCellGridRows> before;
+        QStringList walkedBefore;
+        if (copyHeld) {
+            before = model.Rows();
+            walkedBefore = Walk(model);
+            QCOMPARE(Walk(*before), walkedBefore);
+        }
+        Apply(model, RowChange(change));
+        if (before)
+            QCOMPARE(Walk(*before), walkedBefore); // the copy kept its rows
+        QCOMPARE(Walk(model.Rows()), Walk(model));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCellGridModel)

@@ -1,26 +1,35 @@
 #pragma once
 
-#include "satellitecells.h"
+#include "cellgridrows.h"
 #include "transponderlist.h"
 
+#include <memory>
 #include <vector>
 
 class CCellEditListCtrl;
 class MeterWriter;
 
 /**
- * The satellite rows of a window as they are at one moment: every cell text
- * and a copy of every transponder list. The lists' copies share their
- * entries with the window's lists until those change, so a snapshot of the
- * largest list is taken in well under a millisecond, and another thread can
- * write it while the window goes on editing.
+ * The satellite rows of a window as they are at one moment: the grid's rows
+ * and a copy of every transponder list. Both share what they hold with the
+ * window until it changes, so another thread can write a snapshot while the
+ * window goes on editing. Taking one costs in proportion to what changed
+ * since the grid's last snapshot, apart from a look at each list.
  */
-struct ListSnapshot {
-    std::vector<SatelliteCells> cells;
-    std::vector<CTransponderList> lists;
-
+class ListSnapshot
+{
+public:
     static ListSnapshot Of(const CCellEditListCtrl& satellites);
-    int SatelliteCount() const { return int(cells.size()); }
+    int SatelliteCount() const { return m_rows.RowCount(); }
     /** Adds every satellite to writer, top to bottom. */
     bool WriteTo(MeterWriter& writer) const;
+
+    /** Copies of the lists of consecutive rows, shared by snapshots while none changes. */
+    using ListChunk = std::vector<CTransponderList>;
+
+private:
+    CCellGridRows m_rows;
+    // The window changes its lists in place, so the rows' item data are not
+    // read here: these copies are.
+    std::vector<std::shared_ptr<const ListChunk>> m_lists;
 };
