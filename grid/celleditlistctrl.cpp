@@ -64,7 +64,7 @@ CCellEditListCtrl::CCellEditListCtrl(int controlId, QWidget* parent)
     // Tab moves the focus between the window's controls, not between cells.
     setTabKeyNavigation(false);
     setShowGrid(true);
-    // The grid takes the focus itself, and only when a click hits a cell.
+    // The grid takes the focus itself on a click, before the click is handled.
     setFocusPolicy(Qt::TabFocus);
 
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
@@ -341,13 +341,21 @@ void CCellEditListCtrl::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (event->button() != Qt::LeftButton || !hit) {
-        event->accept(); // a click on no cell changes nothing
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
         return;
     }
 
     // Taking the focus ends any edit still open, before this row is touched.
     setFocus(Qt::MouseFocusReason);
+    if (!hit) {
+        // A click on no cell makes no row current and opens nothing, but the
+        // keys that follow (paste, the menu keys, undo) act on this grid.
+        if (m_owner)
+            m_owner->OnGridClick(m_nControlId, -1);
+        event->accept();
+        return;
+    }
     const int horizontal = horizontalScrollBar()->value();
     QTableView::mousePressEvent(event);
     horizontalScrollBar()->setValue(horizontal);

@@ -9,12 +9,14 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class FakePrompts : public CUserPrompts
 {
 public:
     QString GetOpenFileName(QWidget*) override { return openPath; }
+    QString GetCompareFileName(QWidget*) override { return openPath; } // answered as Open's
     QString GetSaveFileName(QWidget*, const QString& suggested) override
     {
         suggestedSaveName = suggested;
@@ -63,6 +65,15 @@ public:
     QList<UnsavedCopyChoice> copyChoices; // answers to the list of copies, in turn; then cancel
     QList<QStringList> copyLists;         // each list of copies offered
 };
+
+/** What a real file dialog showed: its caption and its accept button's text. */
+struct FileDialogSeen {
+    QString title;
+    QString accept;
+};
+
+/** Runs open, which shows a real file dialog; reads that dialog and cancels it. */
+FileDialogSeen SeeFileDialog(const std::function<void()>& open);
 
 class DialogFixture
 {
