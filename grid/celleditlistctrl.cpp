@@ -5,6 +5,7 @@
 #include "celledit.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -443,6 +444,18 @@ void CCellEditListCtrl::UpdateRow(int row)
 {
     if (row >= 0 && row < GetItemCount())
         viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
+}
+
+void CCellEditListCtrl::focusInEvent(QFocusEvent* event)
+{
+    const bool hadRow = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    // The view gives a grid without a focused row its first row whenever the
+    // focus comes in. Tab into the grid may; the focus coming back from a
+    // popup or a message box has not moved, and makes no row current.
+    const Qt::FocusReason reason = event->reason();
+    if (!hadRow && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void CCellEditListCtrl::mouseDoubleClickEvent(QMouseEvent* event)

@@ -286,23 +286,30 @@ void TestUndo::sortKeepsTheCurrentTransponderCurrent()
                   {Record(12000, 27500, 'V'), Record(11000, 22000, 'H'), Record(11500, 22000, 'H'),
                    Record(11000, 22000, 'H')}));
     f->Click(f->Sat(), 0, kSatNo);
+    f->Click(f->Tp(), 1, kTpNo); // a row lit before; a right-click below the rows leaves it lit
     const QString entry =
         current >= 0 ? f->RowTexts(f->Tp(), current).mid(kTpFreq).join(' ') : QString();
+    f->RightClick(f->Tp(), current);
+    const int litBefore = f->Tp().GetFocusedRow();
     f->RightClick(f->Tp(), current, "&Sort by Frequency");
     QCOMPARE(f->Tp().GetItemText(0, kTpFreq), QString("11000"));
-    const auto currentAt = [this](int row) {
+    const auto currentAt = [this](int row, int lit) {
         QCOMPARE(f->dlg->m_nTpSel, row);
-        QCOMPARE(f->Tp().GetFocusedRow(), row);
-        QCOMPARE(f->Tp().selectionModel()->selectedRows().size(), row >= 0 ? 1 : 0);
+        QCOMPARE(f->Tp().GetFocusedRow(), lit);
+        QCOMPARE(f->Tp().selectionModel()->selectedRows().size(), lit >= 0 ? 1 : 0);
     };
-    currentAt(sortedAt);
+    currentAt(sortedAt, sortedAt);
+    // The box that says what changed closes, and the grid gets the focus back.
+    f->dlg->GetDlgItem(IDC_OPEN)->setFocus(Qt::ActiveWindowFocusReason);
+    f->Tp().setFocus(Qt::ActiveWindowFocusReason);
+    currentAt(sortedAt, sortedAt);
     if (sortedAt >= 0)
         QCOMPARE(f->RowTexts(f->Tp(), sortedAt).mid(kTpFreq).join(' '), entry);
     PressOnGrid(*f, Qt::Key_Z, Qt::ControlModifier);
-    currentAt(current);
+    currentAt(current, litBefore);
     QCOMPARE(f->Tp().GetItemText(0, kTpFreq), QString("12000"));
     PressOnGrid(*f, Qt::Key_Y, Qt::ControlModifier);
-    currentAt(sortedAt);
+    currentAt(sortedAt, sortedAt);
 }
 
 void TestUndo::editsThatChangeNothingAreNoStep()

@@ -636,6 +636,9 @@ class RealInput(unittest.TestCase):
         self.x.wait_active('talvex')
         self.x.key('Return')
         self.x.wait_active('Talvex')
+        # The current transponder, 11000 V, stays lit where the sort put it.
+        wait_until(lambda: self.w.tp.highlighted_rows(3) == [1],
+                   'the current transponder to be lit at its sorted row, 1', 3)
         saved = self.save()
         self.assertEqual([saved[0].transponder(i) for i in range(len(saved[0].records))],
                          [(10700, 27500, 'H')])
@@ -805,7 +808,7 @@ class SmallScreen(unittest.TestCase):
     SAT_GRID_RIGHT_BORDER = 929
     SAT_GRID_BOTTOM_BORDER = 615
     # Where the satellite grid's rows start in the window, on the page at its top left.
-    SAT_ROWS_CORNER = (7, 40)
+    SAT_ROWS_CORNER = (7, 27)
 
     @classmethod
     def setUpClass(cls):
