@@ -57,14 +57,19 @@ CMeterDataDlg* CMeterDataApp::OpenWindow(const QWidget* beside)
             m_pMainWnd = nullptr;
     });
     if (beside) {
-        QPoint at = beside->pos() + QPoint(kCascade, kCascade);
+        // Placed by its inside, as the window beside is known by it even
+        // before the window manager has framed that one: with the same frame
+        // round both, the frames step as evenly as the insides.
+        const QPoint step(kCascade, kCascade);
+        const QRect frame = beside->frameGeometry().translated(step);
+        QPoint inside = beside->geometry().topLeft() + step;
         // Back to the top left corner of the screen when the cascade runs off it.
         if (const QScreen* screen = beside->screen()) {
             const QRect area = screen->availableGeometry();
-            if (!area.contains(QRect(at, window->frameSize())))
-                at = area.topLeft();
+            if (!area.contains(frame))
+                inside += area.topLeft() - frame.topLeft();
         }
-        window->move(at);
+        window->setGeometry(QRect(inside, window->size()));
     }
     window->show();
     return window;

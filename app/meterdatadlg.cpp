@@ -231,7 +231,7 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     QAction* about = menu.addAction(tr("&About Talvex..."));
     menu.addSeparator();
-    QAction* reopen = menu.addAction(tr("Reopen Unsaved List"));
+    QAction* reopen = menu.addAction(tr("&Reopen Unsaved List"));
     reopen->setEnabled(!CRecoveryCopy::Unheld().empty());
     menu.addSeparator();
     QAction* newWindow = menu.addAction(tr("&New Window"));

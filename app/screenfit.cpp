@@ -57,6 +57,7 @@ CScreenFit::CScreenFit(QWidget& window)
     m_pPage->setAutoFillBackground(false);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
+    m_pLastFocus = focus;
 
     for (QAbstractItemView* grid :
          m_pPage->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly)) {
@@ -121,7 +122,10 @@ void CScreenFit::Fit()
 
 void CScreenFit::OnFocusChanged(QWidget* now)
 {
-    if (!now || !m_pPage->isAncestorOf(now) || now->size().isEmpty())
+    if (!now || !m_pPage->isAncestorOf(now) || now == m_pLastFocus)
+        return;
+    m_pLastFocus = now;
+    if (now->size().isEmpty())
         return;
     if (auto* grid = qobject_cast<QAbstractItemView*>(now)) {
         ShowFocusedCell(grid);

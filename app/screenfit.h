@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 class QAbstractItemView;
@@ -13,8 +14,9 @@ class QWidget;
  * Its controls move, at their places, onto a page in a frameless scroll
  * area that fills the window. Where the screen's available area holds the
  * window, the area shows the whole page and nothing changes; where it does
- * not, the window shrinks to fit, the page scrolls, and the control that
- * takes the focus (or a grid's focused cell) is scrolled into view.
+ * not, the window shrinks to fit, the page opens at its top left and
+ * scrolls, and the control that the focus moves to (or a grid's focused
+ * cell) is scrolled into view.
  */
 class CScreenFit : public QObject
 {
@@ -38,4 +40,7 @@ private:
     QSize m_pageSize;
     QScrollArea* m_pArea = nullptr;
     QWidget* m_pPage = nullptr;
+    // The control that had the focus last: the window getting the focus back
+    // gives it to that control again, which is no move of the focus.
+    QPointer<QWidget> m_pLastFocus;
 };

@@ -23,11 +23,28 @@ QString SatellitesXmlFilter()
     return QCoreApplication::translate("CUserPrompts", "satellites.xml (*.xml)") +
            QStringLiteral(";;") + QCoreApplication::translate("CUserPrompts", "All files (*)");
 }
+QString ChosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
 } // namespace
 
 QString CUserPrompts::GetOpenFileName(QWidget* owner)
 {
     return QFileDialog::getOpenFileName(owner, QString(), QString(), MeterFileFilter());
+}
+
+QString CUserPrompts::GetCompareFileName(QWidget* owner)
+{
+    // Captioned apart from Open's: the file picked here replaces nothing.
+    QFileDialog dialog(owner, QCoreApplication::translate("CUserPrompts", "Compare with File"),
+                       QString(), MeterFileFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept,
+                        QCoreApplication::translate("CUserPrompts", "Compare"));
+    return ChosenFile(dialog);
 }
 
 QString CUserPrompts::GetSaveFileName(QWidget* owner, const QString& suggested)
@@ -37,9 +54,7 @@ QString CUserPrompts::GetSaveFileName(QWidget* owner, const QString& suggested)
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // a save replaces without asking
     dialog.setDefaultSuffix(QStringLiteral("bin"));
     dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenFile(dialog);
 }
 
 void CUserPrompts::MessageBox(QWidget* owner, const QString& text)
@@ -74,9 +89,7 @@ QString CUserPrompts::GetSatellitesXmlSaveFileName(QWidget* owner, const QString
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenFile(dialog);
 }
 
 std::vector<int> CUserPrompts::PickSatellites(QWidget* owner, const SatXmlFile& file, int room)

@@ -34,6 +34,8 @@ public:
 
     /** The file to open, or an empty text when cancelled. */
     virtual QString GetOpenFileName(QWidget* owner);
+    /** The file to compare the list on screen with, or an empty text when cancelled. */
+    virtual QString GetCompareFileName(QWidget* owner);
     /** The file to save to, starting from suggested; an empty text when cancelled. */
     virtual QString GetSaveFileName(QWidget* owner, const QString& suggested);
     /** A warning with one OK button, captioned with the application's name. */

@@ -5,6 +5,7 @@
 #include "celledit.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,7 +65,7 @@ CCellEditListCtrl::CCellEditListCtrl(int controlId, QWidget* parent)
     // Tab moves the focus between the window's controls, not between cells.
     setTabKeyNavigation(false);
     setShowGrid(true);
-    // The grid takes the focus itself, and only when a click hits a cell.
+    // The grid takes the focus itself on a click, before the click is handled.
     setFocusPolicy(Qt::TabFocus);
 
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
@@ -341,13 +342,21 @@ void CCellEditListCtrl::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (event->button() != Qt::LeftButton || !hit) {
-        event->accept(); // a click on no cell changes nothing
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
         return;
     }
 
     // Taking the focus ends any edit still open, before this row is touched.
     setFocus(Qt::MouseFocusReason);
+    if (!hit) {
+        // A click on no cell makes no row current and opens nothing, but the
+        // keys that follow (paste, the menu keys, undo) act on this grid.
+        if (m_owner)
+            m_owner->OnGridClick(m_nControlId, -1);
+        event->accept();
+        return;
+    }
     const int horizontal = horizontalScrollBar()->value();
     QTableView::mousePressEvent(event);
     horizontalScrollBar()->setValue(horizontal);
@@ -435,6 +444,18 @@ void CCellEditListCtrl::UpdateRow(int row)
 {
     if (row >= 0 && row < GetItemCount())
         viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
+}
+
+void CCellEditListCtrl::focusInEvent(QFocusEvent* event)
+{
+    const bool hadRow = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    // The view gives a grid without a focused row its first row whenever the
+    // focus comes in. Tab into the grid may; the focus coming back from a
+    // popup or a message box has not moved, and makes no row current.
+    const Qt::FocusReason reason = event->reason();
+    if (!hadRow && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void CCellEditListCtrl::mouseDoubleClickEvent(QMouseEvent* event)

@@ -26,7 +26,10 @@ class CGridOwner
 public:
     virtual ~CGridOwner() = default;
 
-    /** A left click hit a cell of row; the row is already selected and focused. */
+    /**
+     * A left click on the grid, which has taken the focus: row is the row of
+     * the cell hit, already selected and focused, or -1 when no cell was hit.
+     */
     virtual void OnGridClick(int gridId, int row) = 0;
     /** A right click; row is -1 when it hit no row. */
     virtual void OnGridRightClick(int gridId, int row) = 0;

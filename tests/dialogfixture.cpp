@@ -3,9 +3,11 @@
 #include "testfiles.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 QAction* FakePrompts::TrackPopupMenu(QMenu& menu, const QPoint&)
 {
@@ -52,6 +54,23 @@ std::vector<int> FakePrompts::PickSatellites(QWidget*, const SatXmlFile& file, i
             picked.push_back(int(i));
     }
     return picked;
+}
+
+FileDialogSeen SeeFileDialog(const std::function<void()>& open)
+{
+    FileDialogSeen seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&seen, &poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        seen = {dialog->windowTitle(), dialog->labelText(QFileDialog::Accept)};
+        dialog->reject();
+    });
+    poll.start(10);
+    open();
+    return seen;
 }
 
 DialogFixture::DialogFixture()

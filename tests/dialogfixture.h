@@ -17,6 +17,7 @@ class FakePrompts : public CUserPrompts
 {
 public:
     QString GetOpenFileName(QWidget*) override { return openPath; }
+    QString GetCompareFileName(QWidget*) override { return openPath; } // answered as Open's
     QString GetSaveFileName(QWidget*, const QString& suggested) override
     {
         suggestedSaveName = suggested;
@@ -76,6 +77,15 @@ public:
     QList<QStringList> copyLists;          // each list of copies offered
     std::function<void()> whileCopiesShow; // what other windows do before the person chooses
 };
+
+/** What a real file dialog showed: its caption and its accept button's text. */
+struct FileDialogSeen {
+    QString title;
+    QString accept;
+};
+
+/** Runs open, which shows a real file dialog; reads that dialog and cancels it. */
+FileDialogSeen SeeFileDialog(const std::function<void()>& open);
 
 class DialogFixture
 {

@@ -336,7 +336,7 @@ void TestClipboard::menuItemsAndWhenTheyAreGreyed()
     QVERIFY(f->prompts.menuItems.value("Cu&t"));
     QVERIFY(f->prompts.menuItems.value("&Copy"));
     QVERIFY(!f->prompts.menuItems.value("&Paste")); // an empty clipboard
-    QVERIFY(f->prompts.menuTexts.contains("Update Transponders from satellites.xml..."));
+    QVERIFY(f->prompts.menuTexts.contains("&Update Transponders from satellites.xml..."));
     QVERIFY(!f->prompts.menuTexts.contains("&Sort by Frequency"));
 
     f->RightClick(f->Sat(), 1, "&Copy");

@@ -28,7 +28,7 @@ private slots:
     void clickOpensTheEditorOfTheColumn_data();
     void clickOpensTheEditorOfTheColumn();
     void clickOnAColumnBorderEditsTheLeftColumn();
-    void clickOnNoCellChangesNothing();
+    void clickOnNoCellOnlyTakesTheFocus();
     void shiftOrControlClickOnlySelects_data();
     void shiftOrControlClickOnlySelects();
     void editBoxEndings_data();
@@ -161,7 +161,7 @@ void TestGridEditors::clickOnAColumnBorderEditsTheLeftColumn()
     QCOMPARE(f->OpenEdit()->text(), QString("Hot Bird"));
 }
 
-void TestGridEditors::clickOnNoCellChangesNothing()
+void TestGridEditors::clickOnNoCellOnlyTakesTheFocus()
 {
     f->Open(TwoSatellites());
     f->Click(f->Tp(), 1, kTpFreq);
@@ -171,10 +171,15 @@ void TestGridEditors::clickOnNoCellChangesNothing()
     const QPoint below(40, f->Sat().viewport()->height() - 4);
     const QPoint right(f->Sat().viewport()->width() - 2, f->CellCenter(f->Sat(), 1, 1).y());
     for (QPoint point : {below, right}) {
+        f->dlg->GetDlgItem(IDC_OPEN)->setFocus(Qt::TabFocusReason);
+        f->dlg->m_bSatFocus = false;
         QTest::mouseClick(f->Sat().viewport(), Qt::LeftButton, {}, point);
-        QVERIFY(!f->dlg->m_bSatFocus); // the satellite grid heard of no click
+        // The keys now act on the satellite grid, on the rows that were current.
+        QVERIFY(f->dlg->m_bSatFocus);
+        QCOMPARE(QApplication::focusWidget(), &f->Sat());
         QCOMPARE(f->Sat().GetFocusedRow(), 0);
-        QVERIFY(QApplication::focusWidget() != &f->Sat());
+        QCOMPARE(f->dlg->m_nSatSel, 0);
+        QCOMPARE(f->Tp().GetItemCount(), 2); // the transponders shown stay
         QVERIFY(!f->OpenEdit() && !f->OpenDropDown());
     }
 }

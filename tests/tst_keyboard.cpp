@@ -76,6 +76,8 @@ private slots:
     void menuKeysOnAnEmptyGridActBelowTheLastRow_data();
     void menuKeysOnAnEmptyGridActBelowTheLastRow();
     void shiftF10ElsewhereOpensTheBackgroundMenu();
+    void clickOnAnEmptyPartOfAGridGivesItTheKeys_data();
+    void clickOnAnEmptyPartOfAGridGivesItTheKeys();
     void leftAndRightMoveTheFocusedCellPastHiddenColumns();
     void keysOpenTheFocusedCellAsAClickDoes_data();
     void keysOpenTheFocusedCellAsAClickDoes();
@@ -175,8 +177,73 @@ void TestKeyboard::shiftF10ElsewhereOpensTheBackgroundMenu()
     f->dlg->GetDlgItem(IDC_SAVE)->setFocus(Qt::TabFocusReason);
     f->prompts.menuPick = "&About Talvex...";
     PressShiftF10();
-    QVERIFY(f->prompts.menuItems.contains("Reopen Unsaved List"));
+    QVERIFY(f->prompts.menuItems.contains("&Reopen Unsaved List"));
     QCOMPARE(f->prompts.aboutBoxes, 1);
+}
+
+void TestKeyboard::clickOnAnEmptyPartOfAGridGivesItTheKeys_data()
+{
+    QTest::addColumn<bool>("satellite");
+    QTest::addColumn<int>("satRow");   // the satellite clicked first
+    QTest::addColumn<bool>("rightOf"); // right of the columns, else below the rows
+    QTest::addColumn<QString>("key");  // Ctrl+V, Shift+F10, Ctrl+Z
+    QTest::newRow("satellites, below the rows, Ctrl+V") << true << 1 << false << "Ctrl+V";
+    QTest::newRow("satellites, right of the columns, Ctrl+V") << true << 1 << true << "Ctrl+V";
+    QTest::newRow("satellites, below the rows, Shift+F10") << true << 1 << false << "Shift+F10";
+    QTest::newRow("transponders, below the rows, Ctrl+V") << false << 2 << false << "Ctrl+V";
+    QTest::newRow("empty transponder grid, Shift+F10") << false << 3 << false << "Shift+F10";
+    QTest::newRow("empty transponder grid, Ctrl+V") << false << 3 << false << "Ctrl+V";
+    QTest::newRow("empty transponder grid, Ctrl+Z") << false << 3 << false << "Ctrl+Z";
+}
+
+void TestKeyboard::clickOnAnEmptyPartOfAGridGivesItTheKeys()
+{
+    QFETCH(bool, satellite);
+    QFETCH(int, satRow);
+    QFETCH(bool, rightOf);
+    QFETCH(QString, key);
+    // A step to undo, and a satellite on the clipboard.
+    f->Click(f->Tp(), 0, kTpNo);
+    f->TypeIntoCell(f->Sat(), 0, kSatName, "Astra 1N");
+    f->Click(f->Sat(), 0, kSatNo);
+    QTest::keyClick(&f->Sat(), Qt::Key_C, Qt::ControlModifier);
+    f->Click(f->Sat(), satRow, kSatNo);
+    f->dlg->GetDlgItem(IDC_OPEN)->setFocus(Qt::TabFocusReason);
+
+    CCellEditListCtrl& grid = satellite ? f->Sat() : f->Tp();
+    const int rows = grid.GetItemCount();
+    const int focusedRow = grid.GetFocusedRow();
+    const int satSel = f->dlg->m_nSatSel;
+    const int tpSel = f->dlg->m_nTpSel;
+    const QPoint below(40, grid.viewport()->height() - 4);
+    const QPoint right(grid.viewport()->width() - 2, f->CellCenter(grid, 0, 1).y());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rightOf ? right : below);
+    // The grid has the keys; a click on no row makes no row current and opens nothing.
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    QCOMPARE(f->dlg->m_bSatFocus, satellite);
+    QCOMPARE(grid.GetFocusedRow(), focusedRow);
+    QCOMPARE(f->dlg->m_nSatSel, satSel);
+    QCOMPARE(f->dlg->m_nTpSel, tpSel);
+    QVERIFY(!f->OpenEdit() && !f->OpenDropDown());
+
+    QWidget* focus = QApplication::focusWidget();
+    if (key == "Ctrl+V") {
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid.GetItemCount(), rows + 1);
+        // Before the current row, or after the last row when none is current.
+        const int current = satellite ? satSel : tpSel;
+        const int pastedAt = current >= 0 && current < rows ? current : rows;
+        QCOMPARE(grid.GetItemText(pastedAt, satellite ? int(kSatName) : int(kTpFreq)),
+                 QString(satellite ? "Astra 1N" : "10700"));
+    } else if (key == "Shift+F10") {
+        f->prompts.menuTexts.clear();
+        PressShiftF10();
+        QVERIFY2(f->prompts.menuTexts.contains("&Insert"),
+                 qPrintable(f->prompts.menuTexts.join('|')));
+    } else {
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Astra"));
+    }
 }
 
 void TestKeyboard::leftAndRightMoveTheFocusedCellPastHiddenColumns()

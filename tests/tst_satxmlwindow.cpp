@@ -123,26 +123,26 @@ void TestSatXmlWindow::menuKeepsItsItemsAndAddsTwo()
     const QMap<QString, bool> items = f->prompts.menuItems;
     QCOMPARE(f->prompts.menuTexts,
              (QStringList{"&Insert", "&Delete", "", "Cu&t", "&Copy", "&Paste", "",
-                          "Update Transponders from satellites.xml...",
-                          "Add Satellites from satellites.xml...", "Export to satellites.xml...",
-                          "", "Undo", "Redo"}));
+                          "&Update Transponders from satellites.xml...",
+                          "&Add Satellites from satellites.xml...", "&Export to satellites.xml...",
+                          "", "U&ndo", "&Redo"}));
     QCOMPARE(items.value("&Insert"), satellites < 64);
     QCOMPARE(items.value("&Delete"), row >= 0);
-    QCOMPARE(items.value("Update Transponders from satellites.xml..."), updateEnabled);
-    QCOMPARE(items.value("Add Satellites from satellites.xml..."), addEnabled);
-    QCOMPARE(items.value("Export to satellites.xml..."), true);
+    QCOMPARE(items.value("&Update Transponders from satellites.xml..."), updateEnabled);
+    QCOMPARE(items.value("&Add Satellites from satellites.xml..."), addEnabled);
+    QCOMPARE(items.value("&Export to satellites.xml..."), true);
 
     // The transponder grid's menu has none of them.
     f->RightClick(f->Tp(), 0);
     QCOMPARE(f->prompts.menuTexts,
              (QStringList{"&Insert", "&Delete", "", "Cu&t", "&Copy", "&Paste", "",
-                          "&Sort by Frequency", "Remove D&uplicates", "", "Undo", "Redo"}));
+                          "&Sort by Frequency", "Remove D&uplicates", "", "U&ndo", "&Redo"}));
 }
 
 void TestSatXmlWindow::updateReplacesTheCurrentSatellitesTransponders()
 {
     f->Open(Satellites(2, 130) + Satellites(1, 192));
-    f->RightClick(f->Sat(), 2, "Update Transponders from satellites.xml...");
+    f->RightClick(f->Sat(), 2, "&Update Transponders from satellites.xml...");
     QCOMPARE(f->prompts.reports, QStringList{"Sat 1 (19.2E): 2 transponders came in, 1 skipped: "
                                              "1 outside what the LNB receives."});
     // Sorted by frequency, circular right as V; shown at once.
@@ -174,7 +174,7 @@ void TestSatXmlWindow::updateWithNothingToTakeChangesNothing()
     QFETCH(QString, report);
     const QByteArray original = Satellites(1, longitude);
     f->Open(original);
-    f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Update Transponders from satellites.xml...");
     QCOMPARE(f->prompts.reports, QStringList{report});
     QCOMPARE(f->Save(), original);
 }
@@ -184,8 +184,8 @@ void TestSatXmlWindow::malformedFileChangesNothing()
     QVERIFY(WriteFile(f->prompts.xmlPath, "<satellites>\n<sat name=\"x\" position=\"1\">\n"));
     const QByteArray original = Satellites(1);
     f->Open(original);
-    f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
-    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Update Transponders from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Add Satellites from satellites.xml...");
     QCOMPARE(f->prompts.messages.size(), 2);
     QVERIFY2(f->prompts.messages[0].startsWith("The file '" + f->prompts.xmlPath +
                                                "' could not be read: line 3, column "),
@@ -199,7 +199,7 @@ void TestSatXmlWindow::addPutsPickedSatellitesAfterTheCurrentOne()
     f->Open(Satellites(3));
     f->Click(f->Sat(), 0, kSatNo);
     f->prompts.pickNames = QStringList{"30.0W C-band Hispasat", "19.2E Astra 1N/1P"};
-    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Add Satellites from satellites.xml...");
     QCOMPARE(f->prompts.pickerRoom, 61);
     QCOMPARE(f->Sat().GetItemCount(), 5);
     QCOMPARE(f->RowTexts(f->Sat(), 1).mid(0, 7),
@@ -232,7 +232,7 @@ void TestSatXmlWindow::addNeverMakesMoreThan64()
     f->Open(Satellites(63));
     f->Click(f->Sat(), 62, kSatNo);
     f->prompts.pickNames = QStringList{"19.2E Astra 1N/1P", "13.0E Hot Bird 13F/13G"};
-    f->RightClick(f->Sat(), 62, "Add Satellites from satellites.xml...");
+    f->RightClick(f->Sat(), 62, "&Add Satellites from satellites.xml...");
     QCOMPARE(f->prompts.pickerRoom, 1);
     QCOMPARE(f->Sat().GetItemCount(), 64);
     QCOMPARE(f->Sat().GetItemText(63, kSatName), QString("Astra 1N/1P"));
@@ -389,7 +389,7 @@ void TestSatXmlWindow::pickerCountsTheSatellitesThePicksMake()
     // In the window, the report names both entries of the one satellite.
     f->Open(Satellites(63));
     f->prompts.pickNames = QStringList{"9.0E Ku-band Eutelsat 9B", "9.0E Ka-band Eutelsat 9B"};
-    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Add Satellites from satellites.xml...");
     QCOMPARE(f->Sat().GetItemCount(), 64);
     QCOMPARE(f->prompts.reports,
              QStringList{"Ka-band Eutelsat 9B (9.0E, Universal): added with 3 transponders, none "
@@ -417,7 +417,7 @@ void TestSatXmlWindow::fileWithNoSatellitesIsSaidSo()
 {
     QVERIFY(WriteFile(f->prompts.xmlPath, "<?xml version=\"1.0\"?>\n<satellites/>\n"));
     f->Open(Satellites(1));
-    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Add Satellites from satellites.xml...");
     QCOMPARE(f->prompts.pickerRoom, -1);
     QCOMPARE(f->prompts.reports,
              QStringList{"The file '" + f->prompts.xmlPath + "' holds no satellites."});
@@ -447,8 +447,8 @@ void TestSatXmlWindow::onlyRegularFilesAreRead()
     f->Open(original);
     QElapsedTimer timer;
     timer.start();
-    f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
-    f->RightClick(f->Sat(), 0, "Add Satellites from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Update Transponders from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Add Satellites from satellites.xml...");
     QVERIFY(timer.elapsed() < 5000);
     QCOMPARE(f->prompts.messages.size(), 2);
     QVERIFY2(f->prompts.messages[0].startsWith("The file '" + path + "' could not be read: it is "),
@@ -461,7 +461,7 @@ void TestSatXmlWindow::exportWritesTheListTunedLikeTheLastImport()
 {
     f->Open(Satellites(1, 192) + Satellites(1, 130));
     f->prompts.xmlSavePath = f->FilePath("exported.xml");
-    f->RightClick(f->Sat(), 0, "Export to satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Export to satellites.xml...");
     QCOMPARE(f->prompts.reports, QStringList{"2 satellites with 2 transponders exported."});
     QVERIFY(
         ReadFile(f->prompts.xmlSavePath)
@@ -471,8 +471,8 @@ void TestSatXmlWindow::exportWritesTheListTunedLikeTheLastImport()
 
     // Once a satellites.xml was imported, its tuning goes with the matching transponders.
     f->prompts.reports.clear();
-    f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
-    f->RightClick(f->Sat(), 0, "Export to satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Update Transponders from satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Export to satellites.xml...");
     QCOMPARE(f->prompts.reports.size(), 2);
     QCOMPARE(f->prompts.reports[1].split('\n'),
              (QStringList{"2 transponders tuned as in " + f->prompts.xmlPath +
@@ -487,7 +487,7 @@ void TestSatXmlWindow::exportWritesTheListTunedLikeTheLastImport()
     // Cancelled, nothing is written.
     QVERIFY(QFile::remove(f->prompts.xmlSavePath));
     f->prompts.xmlSavePath.clear();
-    f->RightClick(f->Sat(), 0, "Export to satellites.xml...");
+    f->RightClick(f->Sat(), 0, "&Export to satellites.xml...");
     QVERIFY(!QFile::exists(f->FilePath("exported.xml")));
 }
 

@@ -7,6 +7,7 @@
 
 #include "gridcolumns.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,6 +40,7 @@ private slots:
     void cleanup();
 
     void windowFitsTheAvailableArea();
+    void pageOpensAtItsTopLeftAndStaysOnReactivation();
     void tabScrollsEachControlIntoView();
     void scrollBarsReachOpenAndSave();
     void keysReachCellsOffTheVisiblePart();
@@ -69,6 +71,34 @@ void TestScreenFit::windowFitsTheAvailableArea()
     // Nothing was made smaller: the controls keep their places on the page.
     QCOMPARE(f->Sat().size(), QSize(924, 608));
     QCOMPARE(f->dlg->GetDlgItem(IDC_SAVE)->geometry(), QRect(1060, 626, 94, 38));
+}
+
+void TestScreenFit::pageOpensAtItsTopLeftAndStaysOnReactivation()
+{
+    // A window as the program starts one: the focus on Open, which lies out of sight.
+    DialogFixture fresh;
+    QVERIFY(fresh.Show());
+    QWidget* open = fresh.dlg->GetDlgItem(IDC_OPEN);
+    QCOMPARE(QApplication::focusWidget(), open);
+    QScrollArea* area = fresh.dlg->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(area->horizontalScrollBar()->value(), 0);
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
+    QVERIFY(Shown(fresh.Sat().horizontalHeader()));
+
+    // Another window and back: the focus comes back to Open, but has not moved.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    fresh.dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fresh.dlg.get()));
+    QCOMPARE(QApplication::focusWidget(), open);
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
+
+    // A move of the focus is followed.
+    QTest::keyClick(open, Qt::Key_Tab);
+    QVERIFY(Shown(fresh.dlg->GetDlgItem(IDC_SAVE)));
 }
 
 void TestScreenFit::tabScrollsEachControlIntoView()

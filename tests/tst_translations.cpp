@@ -15,6 +15,7 @@
 #include "unsavedcopiesdlg.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -414,12 +415,26 @@ void TestTranslations::menuKeysAreDistinct()
                             f.dlg->mapToGlobal(QPoint(600, 660)));
     QApplication::sendEvent(f.dlg.get(), &event);
     menus << f.prompts.menuTexts;
-    // One key, one item: a clash makes the key only move between the items.
+    // The buttons of the list of unsaved copies, Qt's own Cancel aside.
+    CUnsavedCopiesDlg copies({QStringLiteral("list.SAT")}, f.dlg.get());
+    const QDialogButtonBox* box = copies.findChild<QDialogButtonBox*>();
+    QVERIFY(box);
+    QStringList buttons;
+    for (const QAbstractButton* button : box->buttons())
+        if (box->buttonRole(const_cast<QAbstractButton*>(button)) != QDialogButtonBox::RejectRole)
+            buttons << button->text();
+    QCOMPARE(buttons.size(), 2);
+    menus << buttons;
+    // Every item has a key, and one key one item: a clash makes the key only
+    // move between the items.
     for (const QStringList& menu : menus) {
         QStringList keys;
         for (const QString& item : menu) {
+            if (item.isEmpty())
+                continue; // a separator
             const QString key = QKeySequence::mnemonic(item).toString();
-            QVERIFY2(key.isEmpty() || !keys.contains(key),
+            QVERIFY2(!key.isEmpty(), qPrintable(QStringLiteral("no key: %1").arg(item)));
+            QVERIFY2(!keys.contains(key),
                      qPrintable(QStringLiteral("%1 clashes in: %2").arg(key, menu.join(u'|'))));
             keys << key;
         }
@@ -468,6 +483,13 @@ void TestTranslations::everyWindowTextIsTranslated()
     QCOMPARE(f.prompts.messages.size(), 1);
     if (!PseudoTranslator::IsMarked(f.prompts.messages.constFirst()))
         unmarked << f.prompts.messages.constFirst();
+
+    // Compare with File's own file dialog.
+    f.dlg->SetUserPrompts(nullptr);
+    const FileDialogSeen compare = SeeFileDialog([&f] { f.dlg->Comparison().CompareWithFile(); });
+    for (const QString& text : {compare.title, compare.accept})
+        if (!PseudoTranslator::IsMarked(text))
+            unmarked << text;
 
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
 }

@@ -130,6 +130,8 @@ private slots:
 
     void eachStepUndoesAndRedoesWhole_data();
     void eachStepUndoesAndRedoesWhole();
+    void sortKeepsTheCurrentTransponderCurrent_data();
+    void sortKeepsTheCurrentTransponderCurrent();
     void editsThatChangeNothingAreNoStep();
     void editBoxKeepsItsOwnUndo();
     void menuOffersUndoAndRedo();
@@ -222,11 +224,11 @@ void TestUndo::eachStepUndoesAndRedoesWhole_data()
         << typedOverride << click(false, 0, kTpNo) << key(false, Qt::Key_F6);
     QTest::newRow("update from satellites.xml")
         << typedOverride << rightClick(true, 0)
-        << rightClick(true, 0, "Update Transponders from satellites.xml...");
+        << rightClick(true, 0, "&Update Transponders from satellites.xml...");
     QTest::newRow("add from satellites.xml")
         << typedOverride << rightClick(true, 1) << Step([](DialogFixture& f) {
                f.prompts.pickNames = QStringList{"13.0E Hot Bird", "19.2E Astra 1N/1P"};
-               f.RightClick(f.Sat(), 1, "Add Satellites from satellites.xml...");
+               f.RightClick(f.Sat(), 1, "&Add Satellites from satellites.xml...");
            });
 }
 
@@ -264,6 +266,52 @@ void TestUndo::eachStepUndoesAndRedoesWhole()
     }
 }
 
+void TestUndo::sortKeepsTheCurrentTransponderCurrent_data()
+{
+    QTest::addColumn<int>("current"); // -1: a right-click below the rows
+    QTest::addColumn<int>("sortedAt");
+    // 12000 V, 11000 H, 11500 H, 11000 H: the repeat of 11000 H stays after the first.
+    QTest::newRow("first goes last") << 0 << 3;
+    QTest::newRow("second goes first") << 1 << 0;
+    QTest::newRow("third goes third") << 2 << 2;
+    QTest::newRow("a repeat stays after its twin") << 3 << 1;
+    QTest::newRow("none stays none") << -1 << -1;
+}
+
+void TestUndo::sortKeepsTheCurrentTransponderCurrent()
+{
+    QFETCH(int, current);
+    QFETCH(int, sortedAt);
+    f->Open(Block(HeaderBuilder().Name("Unsorted"),
+                  {Record(12000, 27500, 'V'), Record(11000, 22000, 'H'), Record(11500, 22000, 'H'),
+                   Record(11000, 22000, 'H')}));
+    f->Click(f->Sat(), 0, kSatNo);
+    f->Click(f->Tp(), 1, kTpNo); // a row lit before; a right-click below the rows leaves it lit
+    const QString entry =
+        current >= 0 ? f->RowTexts(f->Tp(), current).mid(kTpFreq).join(' ') : QString();
+    f->RightClick(f->Tp(), current);
+    const int litBefore = f->Tp().GetFocusedRow();
+    f->RightClick(f->Tp(), current, "&Sort by Frequency");
+    QCOMPARE(f->Tp().GetItemText(0, kTpFreq), QString("11000"));
+    const auto currentAt = [this](int row, int lit) {
+        QCOMPARE(f->dlg->m_nTpSel, row);
+        QCOMPARE(f->Tp().GetFocusedRow(), lit);
+        QCOMPARE(f->Tp().selectionModel()->selectedRows().size(), lit >= 0 ? 1 : 0);
+    };
+    currentAt(sortedAt, sortedAt);
+    // The box that says what changed closes, and the grid gets the focus back.
+    f->dlg->GetDlgItem(IDC_OPEN)->setFocus(Qt::ActiveWindowFocusReason);
+    f->Tp().setFocus(Qt::ActiveWindowFocusReason);
+    currentAt(sortedAt, sortedAt);
+    if (sortedAt >= 0)
+        QCOMPARE(f->RowTexts(f->Tp(), sortedAt).mid(kTpFreq).join(' '), entry);
+    PressOnGrid(*f, Qt::Key_Z, Qt::ControlModifier);
+    currentAt(current, litBefore);
+    QCOMPARE(f->Tp().GetItemText(0, kTpFreq), QString("12000"));
+    PressOnGrid(*f, Qt::Key_Y, Qt::ControlModifier);
+    currentAt(sortedAt, sortedAt);
+}
+
 void TestUndo::editsThatChangeNothingAreNoStep()
 {
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Astra");
@@ -292,15 +340,15 @@ void TestUndo::editBoxKeepsItsOwnUndo()
 void TestUndo::menuOffersUndoAndRedo()
 {
     f->RightClick(f->Sat(), 0);
-    QCOMPARE(f->prompts.menuItems.value("Undo"), false);
-    QCOMPARE(f->prompts.menuItems.value("Redo"), false);
+    QCOMPARE(f->prompts.menuItems.value("U&ndo"), false);
+    QCOMPARE(f->prompts.menuItems.value("&Redo"), false);
     f->TypeIntoCell(f->Sat(), 0, kSatName, "Renamed");
-    f->RightClick(f->Tp(), 0, "Undo");
+    f->RightClick(f->Tp(), 0, "U&ndo");
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Astra"));
     f->RightClick(f->Sat(), 2);
-    QCOMPARE(f->prompts.menuItems.value("Undo"), false);
-    QCOMPARE(f->prompts.menuItems.value("Redo"), true);
-    f->RightClick(f->Sat(), 2, "Redo");
+    QCOMPARE(f->prompts.menuItems.value("U&ndo"), false);
+    QCOMPARE(f->prompts.menuItems.value("&Redo"), true);
+    f->RightClick(f->Sat(), 2, "&Redo");
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Renamed"));
 }
 
@@ -348,11 +396,11 @@ void TestUndo::unsavedWorkIsCopiedAndReopened()
     f->dlg = std::make_unique<CMeterDataDlg>();
     f->dlg->SetUserPrompts(&f->prompts);
     QVERIFY(f->Show());
-    f->prompts.menuPick = "Reopen Unsaved List";
+    f->prompts.menuPick = "&Reopen Unsaved List";
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 660),
                             f->dlg->mapToGlobal(QPoint(600, 660)));
     QApplication::sendEvent(f->dlg.get(), &event);
-    QCOMPARE(f->prompts.menuItems.value("Reopen Unsaved List"), true);
+    QCOMPARE(f->prompts.menuItems.value("&Reopen Unsaved List"), true);
     QVERIFY(f->prompts.copyLists.isEmpty()); // one copy: reopened without asking
     QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("After save"));
     QCOMPARE(f->Sat().GetItemCount(), 2);

@@ -93,6 +93,7 @@ private slots:
     void reportWindowCopiesAndSavesTheWholeReport();
     void reportSaveThatFailsSaysSo_data();
     void reportSaveThatFailsSaysSo();
+    void compareWithFileSaysSoInItsFileDialog();
     void ctrlCEndsTheProgramAsALogoutDoes();
 
 private:
@@ -159,7 +160,7 @@ void TestWindows::newWindowIsEmptyAndBeside()
     m_prompts.menuPick = "&New Window";
     ShowBackgroundMenu(*first);
     QVERIFY(m_prompts.menuTexts.indexOf("&New Window") >
-            m_prompts.menuTexts.indexOf("Reopen Unsaved List"));
+            m_prompts.menuTexts.indexOf("&Reopen Unsaved List"));
 
     const QList<CMeterDataDlg*> windows = OpenWindows();
     QCOMPARE(windows.size(), 2);
@@ -193,6 +194,37 @@ void TestWindows::compareWithFileReportsWhatDiffers()
     QCOMPARE(f.prompts.comparisons.size(), 1);
     QCOMPARE(f.prompts.messages.last(), QStringLiteral("The file '") + f.prompts.openPath +
                                             QStringLiteral("'could not be opened!"));
+
+    // A broken file: where it breaks, as talvex-sat diff says it, with the file's name.
+    f.prompts.openPath = f.FilePath("broken.SAT");
+    const QByteArray whole = PlainBlock("Astra", 2);
+    QVERIFY(WriteFile(f.prompts.openPath, whole + PlainBlock("Thor", 1).left(20)));
+    ShowBackgroundMenu(*f.dlg);
+    QTRY_COMPARE(f.prompts.messages.last(),
+             f.prompts.openPath + QStringLiteral(": broken at block 2: the satellite header at "
+                                                 "byte offset %1 needs 58 bytes, 20 left")
+                                      .arg(whole.size()));
+    QVERIFY(WriteFile(f.prompts.openPath, whole + PlainBlock("Thor", 2).chopped(3)));
+    ShowBackgroundMenu(*f.dlg);
+    QTRY_COMPARE(f.prompts.messages.last(),
+             f.prompts.openPath + QStringLiteral(": broken at block 2: the transponder records at "
+                                                 "byte offset %1 need 24 bytes, 21 left")
+                                      .arg(whole.size() + 58));
+    QCOMPARE(f.prompts.comparisons.size(), 1);
+}
+
+void TestWindows::compareWithFileSaysSoInItsFileDialog()
+{
+    DialogFixture f;
+    QVERIFY(f.Show());
+    f.dlg->SetUserPrompts(nullptr); // the real file dialogs
+    const FileDialogSeen compare = SeeFileDialog([&f] { f.dlg->Comparison().CompareWithFile(); });
+    QCOMPARE(compare.title, QString("Compare with File"));
+    QCOMPARE(compare.accept, QString("Compare"));
+    // Open's own dialog stays as it was.
+    const FileDialogSeen open = SeeFileDialog([&f] { f.dlg->OnOpenFile(); });
+    QCOMPARE(open.title, QString("Open"));
+    QCOMPARE(open.accept, QString("&Open"));
 }
 
 void TestWindows::comparisonShowsProgressAndCancels_data()

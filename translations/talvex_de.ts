@@ -116,26 +116,6 @@
         <translation>&amp;Doppelte entfernen</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Transponder aus satellites.xml aktualisieren...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>Satelliten aus satellites.xml hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>Als satellites.xml exportieren...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>Die zuletzt importierte satellites.xml, &apos;%1&apos;, konnte nicht gelesen werden (%2); daher wird jeder Transponder als DVB-S mit automatischer Modulation und FEC geschrieben.</translation>
     </message>
@@ -230,10 +210,6 @@
         <translation>Ü&amp;ber Talvex...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Ungespeicherte Liste wieder öffnen</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Neues Fenster</translation>
     </message>
@@ -304,6 +280,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Vergleich mit %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: beschädigt bei Block %2: die Transponderdaten ab Byte %3 brauchen %4 Bytes, %5 sind übrig</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1: beschädigt bei Block %2: der Satellitenkopf ab Byte %3 braucht %4 Bytes, %5 sind übrig</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>&amp;Transponder aus satellites.xml aktualisieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>Satelliten aus satellites.xml &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>Als satellites.xml &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>Ungespeicherte Liste &amp;wieder öffnen</translation>
     </message>
 </context>
 <context>
@@ -396,12 +406,12 @@
         <translation>Listen mit ungespeicherten Änderungen, die neueste zuerst:</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Wieder öffnen</translation>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Wieder öffnen</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -421,6 +431,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Mit Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
     </message>
 </context>
 <context>

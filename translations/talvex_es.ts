@@ -116,26 +116,6 @@
         <translation>Eliminar d&amp;uplicados</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Actualizar transpondedores desde satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>Añadir satélites desde satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>Exportar a satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>No se pudo leer el último satellites.xml importado, &apos;%1&apos; (%2), así que todos los transpondedores se escriben como DVB-S con modulación y FEC automáticas.</translation>
     </message>
@@ -230,10 +210,6 @@
         <translation>&amp;Acerca de Talvex...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Reabrir lista no guardada</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Nueva ventana</translation>
     </message>
@@ -304,6 +280,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Comparando con %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: dañado en el bloque %2: los registros de transpondedores en el byte %3 necesitan %4 bytes, quedan %5</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1: dañado en el bloque %2: la cabecera del satélite en el byte %3 necesita %4 bytes, quedan %5</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>&amp;Actualizar transpondedores desde satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>Aña&amp;dir satélites desde satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>E&amp;xportar a satellites.xml...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>Des&amp;hacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>&amp;Reabrir lista no guardada</translation>
     </message>
 </context>
 <context>
@@ -396,12 +406,12 @@
         <translation>Listas con cambios sin guardar, la más reciente primero:</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Reabrir</translation>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>
@@ -421,6 +431,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Comparar con archivo</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
     </message>
 </context>
 <context>

@@ -116,26 +116,6 @@
         <translation>Supprimer les &amp;doublons</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Mettre à jour les transpondeurs depuis satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>Ajouter des satellites depuis satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>Exporter vers satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>Le dernier satellites.xml importé, «&#xa0;%1&#xa0;», n’a pas pu être lu (%2)&#xa0;: tous les transpondeurs sont donc écrits en DVB-S avec modulation et FEC automatiques.</translation>
     </message>
@@ -230,10 +210,6 @@
         <translation>À &amp;propos de Talvex...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Rouvrir une liste non enregistrée</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Nouvelle fenêtre</translation>
     </message>
@@ -304,6 +280,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Comparaison avec %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1&#xa0;: endommagé au bloc %2&#xa0;: les enregistrements de transpondeurs à l’octet %3 demandent %4 octets, il en reste %5</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1&#xa0;: endommagé au bloc %2&#xa0;: l’en-tête du satellite à l’octet %3 demande %4 octets, il en reste %5</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>&amp;Mettre à jour les transpondeurs depuis satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>&amp;Ajouter des satellites depuis satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>E&amp;xporter vers satellites.xml...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>&amp;Rouvrir une liste non enregistrée</translation>
     </message>
 </context>
 <context>
@@ -396,12 +406,12 @@
         <translation>Listes avec des modifications non enregistrées, la plus récente en premier&#xa0;:</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Rouvrir</translation>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Rouvrir</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Abandonner</translation>
+        <source>&amp;Discard</source>
+        <translation>A&amp;bandonner</translation>
     </message>
 </context>
 <context>
@@ -421,6 +431,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Comparer avec un fichier</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
     </message>
 </context>
 <context>

@@ -116,26 +116,6 @@
         <translation>Rimuovi &amp;duplicati</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Aggiorna transponder da satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>Aggiungi satelliti da satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>Esporta in satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>Impossibile leggere l&apos;ultimo satellites.xml importato, &apos;%1&apos; (%2): ogni transponder viene quindi scritto come DVB-S con modulazione e FEC automatici.</translation>
     </message>
@@ -230,10 +210,6 @@
         <translation>&amp;Informazioni su Talvex...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Riapri lista non salvata</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Nuova finestra</translation>
     </message>
@@ -304,6 +280,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Confronto con %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: danneggiato al blocco %2: i record dei transponder al byte %3 richiedono %4 byte, ne restano %5</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1: danneggiato al blocco %2: l’intestazione del satellite al byte %3 richiede %4 byte, ne restano %5</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>&amp;Aggiorna transponder da satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>Aggiungi &amp;satelliti da satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>Es&amp;porta in satellites.xml...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>Ann&amp;ulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>&amp;Riapri lista non salvata</translation>
     </message>
 </context>
 <context>
@@ -396,12 +406,12 @@
         <translation>Liste con modifiche non salvate, la più recente per prima:</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Riapri</translation>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Riapri</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Scarta</translation>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
     </message>
 </context>
 <context>
@@ -421,6 +431,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Confronta con file</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
     </message>
 </context>
 <context>

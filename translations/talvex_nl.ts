@@ -116,26 +116,6 @@
         <translation>&amp;Dubbele verwijderen</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Transponders bijwerken uit satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>Satellieten toevoegen uit satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>Exporteren naar satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Opnieuw uitvoeren</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>Het laatst geïmporteerde satellites.xml, &apos;%1&apos;, kon niet worden gelezen (%2); daarom wordt elke transponder geschreven als DVB-S met automatische modulatie en FEC.</translation>
     </message>
@@ -230,10 +210,6 @@
         <translation>&amp;Over Talvex...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Niet-opgeslagen lijst heropenen</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Nieuw venster</translation>
     </message>
@@ -304,6 +280,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Vergelijken met %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: beschadigd bij blok %2: de transponderrecords op byte %3 hebben %4 bytes nodig, er zijn er nog %5</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1: beschadigd bij blok %2: de satellietkop op byte %3 heeft %4 bytes nodig, er zijn er nog %5</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>Transponders &amp;bijwerken uit satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>Satellieten &amp;toevoegen uit satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>&amp;Exporteren naar satellites.xml...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;uitvoeren</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>Niet-opgeslagen lijst &amp;heropenen</translation>
     </message>
 </context>
 <context>
@@ -396,12 +406,12 @@
         <translation>Lijsten met niet-opgeslagen wijzigingen, de nieuwste eerst:</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Heropenen</translation>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Heropenen</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Verwerpen</translation>
+        <source>&amp;Discard</source>
+        <translation>Ver&amp;werpen</translation>
     </message>
 </context>
 <context>
@@ -421,6 +431,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Vergelijken met bestand</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergelijken</translation>
     </message>
 </context>
 <context>

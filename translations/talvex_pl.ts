@@ -118,26 +118,6 @@
         <translation>Usuń &amp;duplikaty</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Aktualizuj transpondery z satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>Dodaj satelity z satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>Eksportuj do satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ponów</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>Nie można odczytać ostatnio importowanego pliku satellites.xml &apos;%1&apos; (%2), dlatego każdy transponder zostanie zapisany jako DVB-S z automatyczną modulacją i FEC.</translation>
     </message>
@@ -235,10 +215,6 @@
         <translation>&amp;O programie Talvex...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Przywróć niezapisaną listę</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Nowe okno</translation>
     </message>
@@ -311,6 +287,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Porównywanie z %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: uszkodzony w bloku %2: rekordy transponderów od bajtu %3 wymagają bajtów: %4, pozostało: %5</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1: uszkodzony w bloku %2: nagłówek satelity od bajtu %3 wymaga bajtów: %4, pozostało: %5</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>&amp;Aktualizuj transpondery z satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>D&amp;odaj satelity z satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>&amp;Eksportuj do satellites.xml...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>P&amp;rzywróć niezapisaną listę</translation>
     </message>
 </context>
 <context>
@@ -408,12 +418,12 @@
         <translation>Listy z niezapisanymi zmianami, od najnowszej:</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Przywróć</translation>
+        <source>&amp;Reopen</source>
+        <translation>P&amp;rzywróć</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Odrzuć</translation>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
     </message>
 </context>
 <context>
@@ -433,6 +443,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Porównaj z plikiem</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Porównaj</translation>
     </message>
 </context>
 <context>

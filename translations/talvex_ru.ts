@@ -118,26 +118,6 @@
         <translation>Удалить ду&amp;бликаты</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Обновить транспондеры из satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>Добавить спутники из satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>Экспорт в satellites.xml...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>Не удалось прочитать последний импортированный satellites.xml «%1» (%2), поэтому все транспондеры записаны как DVB-S с автоматическим выбором модуляции и FEC.</translation>
     </message>
@@ -235,10 +215,6 @@
         <translation>&amp;О программе Talvex...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Восстановить несохранённый список</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Новое окно</translation>
     </message>
@@ -311,6 +287,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Сравнение с %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: повреждён в блоке %2: записям транспондеров со смещения %3 нужно байт: %4, осталось: %5</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1: повреждён в блоке %2: заголовку спутника со смещения %3 нужно байт: %4, осталось: %5</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>&amp;Обновить транспондеры из satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>Добавить &amp;спутники из satellites.xml...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>&amp;Экспорт в satellites.xml...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>Отме&amp;нить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>&amp;Восстановить несохранённый список</translation>
     </message>
 </context>
 <context>
@@ -408,12 +418,12 @@
         <translation>Списки с несохранёнными изменениями, сначала последние:</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Открыть</translation>
+        <source>&amp;Reopen</source>
+        <translation>О&amp;ткрыть</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Удалить</translation>
+        <source>&amp;Discard</source>
+        <translation>&amp;Удалить</translation>
     </message>
 </context>
 <context>
@@ -433,6 +443,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Сравнить с файлом</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Сравнить</translation>
     </message>
 </context>
 <context>

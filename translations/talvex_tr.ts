@@ -114,26 +114,6 @@
         <translation>Yi&amp;nelenenleri Kaldır</translation>
     </message>
     <message>
-        <source>Update Transponders from satellites.xml...</source>
-        <translation>Transponderleri satellites.xml Dosyasından Güncelle...</translation>
-    </message>
-    <message>
-        <source>Add Satellites from satellites.xml...</source>
-        <translation>satellites.xml Dosyasından Uydu Ekle...</translation>
-    </message>
-    <message>
-        <source>Export to satellites.xml...</source>
-        <translation>satellites.xml Olarak Dışa Aktar...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Geri Al</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Yinele</translation>
-    </message>
-    <message>
         <source>The satellites.xml last imported, &apos;%1&apos;, could not be read (%2), so every transponder is written as DVB-S with automatic modulation and FEC.</source>
         <translation>En son içe aktarılan satellites.xml dosyası (&apos;%1&apos;) okunamadı (%2); bu yüzden tüm transponderler otomatik modülasyon ve FEC ile DVB-S olarak yazılıyor.</translation>
     </message>
@@ -225,10 +205,6 @@
         <translation>Talvex &amp;Hakkında...</translation>
     </message>
     <message>
-        <source>Reopen Unsaved List</source>
-        <translation>Kaydedilmemiş Listeyi Yeniden Aç</translation>
-    </message>
-    <message>
         <source>&amp;New Window</source>
         <translation>&amp;Yeni Pencere</translation>
     </message>
@@ -297,6 +273,40 @@
     <message>
         <source>Comparing with %1...</source>
         <translation>Karşılaştırılıyor: %1...</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: %2. blokta bozuk: %3. bayttaki transponder kayıtları %4 bayt gerektiriyor, %5 bayt kaldı</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
+        <translation>%1: %2. blokta bozuk: %3. bayttaki uydu başlığı %4 bayt gerektiriyor, %5 bayt kaldı</translation>
+    </message>
+    <message>
+        <source>&amp;Update Transponders from satellites.xml...</source>
+        <translation>Transponderleri satellites.xml Dosyasından &amp;Güncelle...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Satellites from satellites.xml...</source>
+        <translation>satellites.xml Dosyasından &amp;Uydu Ekle...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to satellites.xml...</source>
+        <translation>satellites.xml Olarak &amp;Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>Geri &amp;Al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Yine&amp;le</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen Unsaved List</source>
+        <translation>Kaydedilmemiş Listeyi Yeniden &amp;Aç</translation>
     </message>
 </context>
 <context>
@@ -384,12 +394,12 @@
         <translation>Kaydedilmemiş değişiklikleri olan listeler (en yenisi başta):</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>Yeniden Aç</translation>
+        <source>&amp;Reopen</source>
+        <translation>Yeniden &amp;Aç</translation>
     </message>
     <message>
-        <source>Discard</source>
-        <translation>Sil</translation>
+        <source>&amp;Discard</source>
+        <translation>&amp;Sil</translation>
     </message>
 </context>
 <context>
@@ -409,6 +419,14 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Metin dosyaları (*.txt)</translation>
+    </message>
+    <message>
+        <source>Compare with File</source>
+        <translation>Dosyayla Karşılaştır</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Karşılaştır</translation>
     </message>
 </context>
 <context>

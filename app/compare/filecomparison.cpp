@@ -36,7 +36,7 @@ void CFileComparison::CompareWithFile()
         return;
     CUserPrompts& prompts = m_window.Prompts();
     QWidget* owner = &m_window.Window();
-    const QString path = prompts.GetOpenFileName(owner);
+    const QString path = prompts.GetCompareFileName(owner);
     if (path.isEmpty())
         return;
     // The list on screen as it is now; the comparison reads it as Save would write it.
@@ -69,7 +69,20 @@ void CFileComparison::Finished(const QString& path, CComparisonTask::Result resu
         return;
     }
     if (result.error) {
-        m_window.MessageBox(tr("Read file error!"));
+        // Where the file breaks, as talvex-sat diff says it.
+        const MeterReadError& error = *result.error;
+        //: %1 the file, %2 the block's number, %3 where its records start, %4 and %5 bytes
+        const QString inRecords = tr("%1: broken at block %2: the transponder records at byte "
+                                     "offset %3 need %4 bytes, %5 left");
+        //: %1 the file, %2 the block's number, %3 where its header starts, %4 and %5 bytes
+        const QString inHeader = tr("%1: broken at block %2: the satellite header at byte "
+                                    "offset %3 needs %4 bytes, %5 left");
+        QString text = error.inRecords ? inRecords : inHeader;
+        text = text.arg(path, QString::number(error.block + 1), QString::number(error.offset),
+                        QString::number(error.wanted), QString::number(error.available));
+        if (!error.deviceError.isEmpty())
+            text += QStringLiteral(" (%1)").arg(error.deviceError);
+        m_window.MessageBox(text);
         return;
     }
     m_window.Prompts().ShowComparison(&m_window.Window(),

@@ -61,17 +61,17 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     QAction* exportXml = nullptr;
     if (satelliteGrid) {
         menu.addSeparator();
-        update = menu.addAction(tr("Update Transponders from satellites.xml..."));
+        update = menu.addAction(tr("&Update Transponders from satellites.xml..."));
         update->setEnabled(m_nSatSel >= 0 && m_nSatSel < m_satGrid.GetItemCount());
-        add = menu.addAction(tr("Add Satellites from satellites.xml..."));
+        add = menu.addAction(tr("&Add Satellites from satellites.xml..."));
         add->setEnabled(m_satGrid.GetItemCount() < kMaxInsertedSatellites);
-        exportXml = menu.addAction(tr("Export to satellites.xml..."));
+        exportXml = menu.addAction(tr("&Export to satellites.xml..."));
         exportXml->setEnabled(m_satGrid.GetItemCount() > 0);
     }
     menu.addSeparator();
-    QAction* undo = menu.addAction(tr("Undo"));
+    QAction* undo = menu.addAction(tr("U&ndo"));
     undo->setEnabled(m_undo.CanUndo());
-    QAction* redo = menu.addAction(tr("Redo"));
+    QAction* redo = menu.addAction(tr("&Redo"));
     redo->setEnabled(m_undo.CanRedo());
 
     const CCellEditListCtrl& grid = satelliteGrid ? m_satGrid : m_tpGrid;

@@ -9,6 +9,28 @@
 
 #include "transpondertidy.h"
 
+namespace
+{
+
+// Where an entry of the list stands once sorted. The sort keeps equal
+// entries in their order, so it is the same occurrence among its equals.
+int SortedRow(const CTransponderList& unsorted, const CTransponderList& sorted, int row)
+{
+    if (!unsorted.IsValidIndex(row))
+        return -1;
+    const TransponderEntry& entry = unsorted.GetAt(row);
+    int before = 0;
+    for (int i = 0; i < row; ++i)
+        before += unsorted.GetAt(i) == entry;
+    for (int i = 0; i < sorted.GetCount(); ++i) {
+        if (sorted.GetAt(i) == entry && before-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 void CRowCommands::SortByFrequency()
 {
     TidyTransponders(true);
@@ -31,14 +53,15 @@ void CRowCommands::TidyTransponders(bool sort)
     if (changed == 0)
         return;
     const int remaining = tidy.GetCount();
+    CListWindow::Cursor cursor = m_window.CurrentRows();
+    // The current transponder stays current where the sort puts it.
+    cursor.tpSel =
+        sort ? SortedRow(*list, tidy, cursor.tpSel) : std::min(cursor.tpSel, remaining - 1);
     {
         const CStepScope step(m_window.Undo());
         ReplaceDisplayedList(std::move(tidy), -1, 0);
-        CListWindow::Cursor cursor = m_window.CurrentRows();
-        cursor.tpSel = std::min(cursor.tpSel, remaining - 1);
         m_window.SetCurrentRows(cursor);
-        if (cursor.tpSel >= 0)
-            m_window.TransponderGrid().SelectAndFocus(cursor.tpSel);
+        m_window.TransponderGrid().SetFocusedRow(cursor.tpSel);
     }
     // A sort moves at least two of at least two; a removal may take or leave one.
     if (sort) {

@@ -16,8 +16,8 @@ CUnsavedCopiesDlg::CUnsavedCopiesDlg(const QStringList& copies, QWidget* parent)
     m_pList->setCurrentRow(0);
     layout->addWidget(m_pList);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    QPushButton* reopen = buttons->addButton(tr("Reopen"), QDialogButtonBox::AcceptRole);
-    QPushButton* discard = buttons->addButton(tr("Discard"), QDialogButtonBox::DestructiveRole);
+    QPushButton* reopen = buttons->addButton(tr("&Reopen"), QDialogButtonBox::AcceptRole);
+    QPushButton* discard = buttons->addButton(tr("&Discard"), QDialogButtonBox::DestructiveRole);
     reopen->setDefault(true);
     layout->addWidget(buttons);
     connect(reopen, &QPushButton::clicked, this, [this] { Choose(UnsavedCopyChoice::Reopen); });

@@ -92,7 +92,7 @@ class Languages(unittest.TestCase):
         menu = self.open_menu(*self.w.sat.cell(0, 1))
         self.assert_reads(self.read(menu, ocr, 'grid-menu'),
                           [tr['&Insert'], tr['&Delete'], tr['Cu&t'], tr['&Copy'], tr['&Paste'],
-                           tr['Undo'], tr['Redo']], 'the grid menu')
+                           tr['U&ndo'], tr['&Redo']], 'the grid menu')
         self.x.key('Escape')
         wait_until(lambda: not self.x.mapped_popups(), 'the menu to close')
 
@@ -101,7 +101,7 @@ class Languages(unittest.TestCase):
         key = self.key_for(letter)
         menu = self.open_menu(*self.w.to_screen(600, 660))
         self.assert_reads(self.read(menu, ocr, 'window-menu'),
-                          [tr['&About Talvex...'], tr['Reopen Unsaved List'], tr['&New Window'],
+                          [tr['&About Talvex...'], tr['&Reopen Unsaved List'], tr['&New Window'],
                            tr['Co&mpare with File...']], 'the window menu')
         self.x.key(key)
         self.x.wait_active(tr['About Talvex'])

@@ -11,6 +11,7 @@ import time
 import unittest
 
 import meterbytes as mb
+import screentext
 from talvexwindow import (DIR, FREQ, LNB_TYPE, LONG, NAME, NO, OPEN_BUTTON, POL, SAVE_BUTTON,
                           TalvexWindow, WHITE)
 from xsession import XServer, wait_until
@@ -363,7 +364,7 @@ class RealInput(unittest.TestCase):
         self.w = TalvexWindow(self.x, BINARY)
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')
-        self.x.key('Down', 'Down', 'Return')  # About, then Reopen Unsaved List
+        self.x.key('r')  # &Reopen Unsaved List
         if pick is not None:
             self.x.wait_active('Reopen Unsaved List')
             self.x.key(*(['Down'] * pick + ['Return']))
@@ -547,7 +548,7 @@ class RealInput(unittest.TestCase):
         self.w.click_cell(self.w.sat, 0, LNB_TYPE)
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')
-        self.x.key('Down', 'Down', 'Return')  # About, then Reopen Unsaved List
+        self.x.key('r')  # &Reopen Unsaved List
         self.x.wait_active('Talvex')
         self.w.sat.pitch = None
         self.x.key('Tab')  # what would end an edit still open
@@ -694,6 +695,9 @@ class RealInput(unittest.TestCase):
         self.x.wait_active('talvex')
         self.x.key('Return')
         self.x.wait_active('Talvex')
+        # The current transponder, 11000 V, stays lit where the sort put it.
+        wait_until(lambda: self.w.tp.highlighted_rows(3) == [1],
+                   'the current transponder to be lit at its sorted row, 1', 3)
         saved = self.save()
         self.assertEqual([saved[0].transponder(i) for i in range(len(saved[0].records))],
                          [(10700, 27500, 'H')])
@@ -709,7 +713,7 @@ class RealInput(unittest.TestCase):
         self.x.click(*self.w.to_screen(600, 660), button=3)
         wait_until(self.x.mapped_popups, 'the window menu')
         self.x.key('m')  # Co&mpare with File...
-        self.x.wait_active('Open')
+        self.x.wait_active('Compare with File')
         self.x.type(other)
         self.x.key('Return')
         self.x.wait_active('Compare with other.SAT')
@@ -731,6 +735,73 @@ class RealInput(unittest.TestCase):
         with open(saved, encoding='utf-8') as file:
             self.assertEqual(file.read(), '\n'.join(lines) + '\n')
         self.x.key('Escape')
+
+    def background_menu(self, key):
+        """Picks an item of the window's own menu by its key."""
+        self.x.click(*self.w.to_screen(600, 660), button=3)
+        wait_until(self.x.mapped_popups, 'the window menu')
+        self.x.key(key)
+
+    def new_window(self):
+        """New Window from the window's menu; the clicks that follow aim at the new one."""
+        before = self.w.windows()
+        self.background_menu('n')  # &New Window
+        opened = wait_until(lambda: [w for w in self.w.windows() if w not in before],
+                            'the new window')[0]
+        wait_until(lambda: self.x.run('xdotool', 'getactivewindow').strip() == opened,
+                   'the new window to be active')
+        time.sleep(0.2)
+        self.w.use_active_window()
+        return opened
+
+    def test_click_on_an_empty_part_of_a_grid_gives_it_the_keys(self):
+        self.w.click_cell(self.w.sat, 3, NO)
+        self.x.key('ctrl+c')
+        self.new_window()
+        # Its empty satellite grid takes the paste.
+        self.x.click(*self.w.sat.below_rows())
+        self.x.key('ctrl+v')
+        # Below the transponder rows: Shift+F10 opens the grid's menu, not the window's.
+        self.x.click(*self.w.tp.below_rows())
+        self.x.key('shift+F10')
+        wait_until(self.x.mapped_popups, 'the context menu')
+        self.x.key('i')  # &Insert
+        wait_until(lambda: not self.x.mapped_popups(), 'the menu to close')
+        saved = mb.parse(self.w.save_file(self.path('new.SAT')))
+        self.assertEqual([s.name for s in saved], [b'Sat 4'])
+        self.assertEqual(len(saved[0].records), 3)
+        self.assertEqual(saved[0].records[:2], mb.parse(self.original)[3].records)
+
+    def assert_cascade(self, windows):
+        """Each window's frame 32 pixels right of and below the one before."""
+        frames = [self.x.frame(window)[:2] for window in windows]
+        steps = [(b[0] - a[0], b[1] - a[1]) for a, b in zip(frames, frames[1:])]
+        self.assertEqual(steps, [(32, 32)] * (len(windows) - 1), frames)
+
+    def test_new_windows_cascade_evenly(self):
+        self.assert_cascade([self.w.window, self.new_window(), self.new_window()])
+        # Files named on the command line, each window opened before the last is framed.
+        self.w.close()
+        self.w = TalvexWindow(self.x, BINARY, [self.list_path] * 3)
+        wait_until(lambda: len(self.w.windows()) == 3, 'a window for each file')
+        time.sleep(0.3)
+        windows = self.w.windows()
+        self.assert_cascade(sorted(windows, key=lambda window: self.x.frame(window)[0]))
+
+    def test_compare_with_a_broken_file_says_where_it_breaks(self):
+        broken = self.path('broken.SAT')
+        with open(broken, 'wb') as file:
+            file.write(self.original[:100])
+        self.background_menu('m')  # Co&mpare with File...
+        self.x.wait_active('Compare with File')
+        self.x.type(broken)
+        self.x.key('Return')
+        self.x.wait_active('talvex')  # the message, and no report window
+        message = self.x.run('xdotool', 'getactivewindow').strip()
+        lines = screentext.read_window(self.x, message, 'eng')
+        self.assertEqual(screentext.missing(['broken at block 2: the satellite header'], lines),
+                         [], lines)
+        self.x.key('Return')
         self.x.wait_active('Talvex')
 
     def test_about_box_from_the_background_menu(self):
@@ -882,6 +953,8 @@ class SmallScreen(unittest.TestCase):
     # Where the controls sit on the window's page, in pixels.
     SAT_GRID_RIGHT_BORDER = 929
     SAT_GRID_BOTTOM_BORDER = 615
+    # Where the satellite grid's rows start in the window, on the page at its top left.
+    SAT_ROWS_CORNER = (7, 27)
 
     @classmethod
     def setUpClass(cls):
@@ -905,10 +978,7 @@ class SmallScreen(unittest.TestCase):
         self.folder.cleanup()
 
     def frame(self):
-        left, top, width, height = self.x.geometry(self.w.window)
-        extents = self.x.run('xprop', '-id', str(self.w.window), '_NET_FRAME_EXTENTS')
-        fl, fr, ft, fb = [int(v) for v in extents.split('=')[1].split(',')]
-        return left - fl, top - ft, left + width + fr, top + height + fb
+        return self.x.frame(self.w.window)
 
     def scroll_page_to_the_end(self):
         """Scrolls the window's page right and down with the wheel, over the hint lines."""
@@ -933,6 +1003,28 @@ class SmallScreen(unittest.TestCase):
         x, y = self.page_origin()
         self.x.click(x + centre[0], y + centre[1])
 
+    def rows_corner(self):
+        """Where the satellite grid's rows start on the screen: the first white
+        pixel of its inside, left of the rows and below the header."""
+        left, top, width, height = self.x.geometry(self.w.window)
+        row = self.x.pixels(left, top + height // 2, width, 1)[0]
+        x = row.index(WHITE)
+        column = [r[0] for r in self.x.pixels(left + x + 100, top, 1, height)]
+        return x, column.index(WHITE)
+
+    def test_page_opens_at_its_top_left(self):
+        # The focus is on Open, out of sight: the page still opens at its top left,
+        # with the grids' headers and first rows in view.
+        self.assertEqual(self.rows_corner(), self.SAT_ROWS_CORNER)
+        # Away and back: the focus comes back to Open without moving, and the page stays.
+        other = TalvexWindow(self.x, BINARY)
+        try:
+            self.x.run('xdotool', 'windowactivate', '--sync', self.w.window)
+            self.x.wait_active('Talvex')
+            self.assertEqual(self.rows_corner(), self.SAT_ROWS_CORNER)
+        finally:
+            other.close()
+
     def test_window_fits_and_open_and_save_are_reached(self):
         left, top, right, bottom = self.frame()
         self.assertGreaterEqual(left, 0)
@@ -955,6 +1047,12 @@ class SmallScreen(unittest.TestCase):
         time.sleep(0.1)
         with open(saved_path, 'rb') as file:
             self.assertEqual(file.read(), sample_list())
+
+class SmallerScreen(SmallScreen):
+    """A netbook's 1024 x 600 pixels."""
+
+    SIZE = (1024, 600)
+
 
 if __name__ == '__main__':
     result = unittest.main(verbosity=2, exit=False).result

@@ -109,6 +109,14 @@ class XServer:
         return (number('Absolute upper-left X'), number('Absolute upper-left Y'),
                 number('Width'), number('Height'))
 
+    def frame(self, window):
+        """A window's frame on the screen, title bar and borders included:
+        left, top, right, bottom."""
+        left, top, width, height = self.geometry(window)
+        extents = self.run('xprop', '-id', str(window), '_NET_FRAME_EXTENTS')
+        fl, fr, ft, fb = [int(v) for v in extents.split('=')[1].split(',')]
+        return left - fl, top - ft, left + width + fr, top + height + fb
+
     def mapped_popups(self):
         """Override-redirect windows on screen: dropped lists and menus."""
         popups = []
