@@ -201,15 +201,16 @@ void TestWindows::compareWithFileReportsWhatDiffers()
     QVERIFY(WriteFile(f.prompts.openPath, whole + PlainBlock("Thor", 1).left(20)));
     ShowBackgroundMenu(*f.dlg);
     QTRY_COMPARE(f.prompts.messages.last(),
-             f.prompts.openPath + QStringLiteral(": broken at block 2: the satellite header at "
-                                                 "byte offset %1 needs 58 bytes, 20 left")
-                                      .arg(whole.size()));
+                 f.prompts.openPath + QStringLiteral(": broken at block 2: the satellite header at "
+                                                     "byte offset %1 needs 58 bytes, 20 left")
+                                          .arg(whole.size()));
     QVERIFY(WriteFile(f.prompts.openPath, whole + PlainBlock("Thor", 2).chopped(3)));
     ShowBackgroundMenu(*f.dlg);
     QTRY_COMPARE(f.prompts.messages.last(),
-             f.prompts.openPath + QStringLiteral(": broken at block 2: the transponder records at "
-                                                 "byte offset %1 need 24 bytes, 21 left")
-                                      .arg(whole.size() + 58));
+                 f.prompts.openPath +
+                     QStringLiteral(": broken at block 2: the transponder records at "
+                                    "byte offset %1 need 24 bytes, 21 left")
+                         .arg(whole.size() + 58));
     QCOMPARE(f.prompts.comparisons.size(), 1);
 }
 

@@ -282,11 +282,6 @@
         <translation>Vergleich mit %1...</translation>
     </message>
     <message>
-        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
-        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
-        <translation>%1: beschädigt bei Block %2: die Transponderdaten ab Byte %3 brauchen %4 Bytes, %5 sind übrig</translation>
-    </message>
-    <message>
         <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
         <translation>%1: beschädigt bei Block %2: der Satellitenkopf ab Byte %3 braucht %4 Bytes, %5 sind übrig</translation>
@@ -314,6 +309,11 @@
     <message>
         <source>&amp;Reopen Unsaved List</source>
         <translation>Ungespeicherte Liste &amp;wieder öffnen</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 need %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: beschädigt bei Block %2: die Transponderdaten ab Byte %3 brauchen %4 Bytes, %5 sind übrig</translation>
     </message>
 </context>
 <context>

@@ -282,11 +282,6 @@
         <translation>Comparando con %1...</translation>
     </message>
     <message>
-        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
-        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
-        <translation>%1: dañado en el bloque %2: los registros de transpondedores en el byte %3 necesitan %4 bytes, quedan %5</translation>
-    </message>
-    <message>
         <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
         <translation>%1: dañado en el bloque %2: la cabecera del satélite en el byte %3 necesita %4 bytes, quedan %5</translation>
@@ -314,6 +309,11 @@
     <message>
         <source>&amp;Reopen Unsaved List</source>
         <translation>&amp;Reabrir lista no guardada</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 need %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: dañado en el bloque %2: los registros de transpondedores en el byte %3 necesitan %4 bytes, quedan %5</translation>
     </message>
 </context>
 <context>

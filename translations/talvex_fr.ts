@@ -282,11 +282,6 @@
         <translation>Comparaison avec %1...</translation>
     </message>
     <message>
-        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
-        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
-        <translation>%1&#xa0;: endommagé au bloc %2&#xa0;: les enregistrements de transpondeurs à l’octet %3 demandent %4 octets, il en reste %5</translation>
-    </message>
-    <message>
         <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
         <translation>%1&#xa0;: endommagé au bloc %2&#xa0;: l’en-tête du satellite à l’octet %3 demande %4 octets, il en reste %5</translation>
@@ -314,6 +309,11 @@
     <message>
         <source>&amp;Reopen Unsaved List</source>
         <translation>&amp;Rouvrir une liste non enregistrée</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 need %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1&#xa0;: endommagé au bloc %2&#xa0;: les enregistrements de transpondeurs à l’octet %3 demandent %4 octets, il en reste %5</translation>
     </message>
 </context>
 <context>

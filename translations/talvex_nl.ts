@@ -282,11 +282,6 @@
         <translation>Vergelijken met %1...</translation>
     </message>
     <message>
-        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
-        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
-        <translation>%1: beschadigd bij blok %2: de transponderrecords op byte %3 hebben %4 bytes nodig, er zijn er nog %5</translation>
-    </message>
-    <message>
         <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
         <translation>%1: beschadigd bij blok %2: de satellietkop op byte %3 heeft %4 bytes nodig, er zijn er nog %5</translation>
@@ -314,6 +309,11 @@
     <message>
         <source>&amp;Reopen Unsaved List</source>
         <translation>Niet-opgeslagen lijst &amp;heropenen</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 need %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: beschadigd bij blok %2: de transponderrecords op byte %3 hebben %4 bytes nodig, er zijn er nog %5</translation>
     </message>
 </context>
 <context>

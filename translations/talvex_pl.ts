@@ -289,11 +289,6 @@
         <translation>Porównywanie z %1...</translation>
     </message>
     <message>
-        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
-        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
-        <translation>%1: uszkodzony w bloku %2: rekordy transponderów od bajtu %3 wymagają bajtów: %4, pozostało: %5</translation>
-    </message>
-    <message>
         <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
         <translation>%1: uszkodzony w bloku %2: nagłówek satelity od bajtu %3 wymaga bajtów: %4, pozostało: %5</translation>
@@ -321,6 +316,11 @@
     <message>
         <source>&amp;Reopen Unsaved List</source>
         <translation>P&amp;rzywróć niezapisaną listę</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 need %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: uszkodzony w bloku %2: rekordy transponderów od bajtu %3 wymagają bajtów: %4, pozostało: %5</translation>
     </message>
 </context>
 <context>

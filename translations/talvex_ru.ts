@@ -289,11 +289,6 @@
         <translation>Сравнение с %1...</translation>
     </message>
     <message>
-        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
-        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
-        <translation>%1: повреждён в блоке %2: записям транспондеров со смещения %3 нужно байт: %4, осталось: %5</translation>
-    </message>
-    <message>
         <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
         <translation>%1: повреждён в блоке %2: заголовку спутника со смещения %3 нужно байт: %4, осталось: %5</translation>
@@ -321,6 +316,11 @@
     <message>
         <source>&amp;Reopen Unsaved List</source>
         <translation>&amp;Восстановить несохранённый список</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 need %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: повреждён в блоке %2: записям транспондеров со смещения %3 нужно байт: %4, осталось: %5</translation>
     </message>
 </context>
 <context>

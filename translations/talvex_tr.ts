@@ -275,11 +275,6 @@
         <translation>Karşılaştırılıyor: %1...</translation>
     </message>
     <message>
-        <source>%1: broken at block %2: the transponder records at byte offset %3 needs %4 bytes, %5 left</source>
-        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
-        <translation>%1: %2. blokta bozuk: %3. bayttaki transponder kayıtları %4 bayt gerektiriyor, %5 bayt kaldı</translation>
-    </message>
-    <message>
         <source>%1: broken at block %2: the satellite header at byte offset %3 needs %4 bytes, %5 left</source>
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its header starts, %4 and %5 bytes</extracomment>
         <translation>%1: %2. blokta bozuk: %3. bayttaki uydu başlığı %4 bayt gerektiriyor, %5 bayt kaldı</translation>
@@ -307,6 +302,11 @@
     <message>
         <source>&amp;Reopen Unsaved List</source>
         <translation>Kaydedilmemiş Listeyi Yeniden &amp;Aç</translation>
+    </message>
+    <message>
+        <source>%1: broken at block %2: the transponder records at byte offset %3 need %4 bytes, %5 left</source>
+        <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
+        <translation>%1: %2. blokta bozuk: %3. bayttaki transponder kayıtları %4 bayt gerektiriyor, %5 bayt kaldı</translation>
     </message>
 </context>
 <context>
