@@ -11,6 +11,7 @@
 //                            until the report shows
 
 #include "benchfile.h"
+#include "benchwindow.h"
 
 #include "comparisonwindow.h"
 #include "listcomparison.h"
@@ -78,13 +79,15 @@ QByteArray SiteList()
     return encoder.Bytes();
 }
 
-class SitePrompts : public CUserPrompts
+// Picks the site's list for Compare with File, and says any message.
+class SitePrompts : public QuietPrompts
 {
 public:
     explicit SitePrompts(const QString& path) : m_path(path) {}
-    QString GetOpenFileName(QWidget*) override { return m_path; }
+    QString GetCompareFileName(QWidget*) override { return m_path; }
     void MessageBox(QWidget*, const QString& text) override
     {
+        ++messages;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
 
@@ -103,14 +106,11 @@ CComparisonWindow* ShownReport()
 
 int CompareInWindow(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    QApplication app(argc, argv);
+    const BenchWindowApp app(argc, argv);
     KeepFreedMemory();
 
-    const QString huge = dir.filePath("huge.SAT");
-    const QString site = dir.filePath("site.SAT");
+    const QString huge = app.FilePath("huge.SAT");
+    const QString site = app.FilePath("site.SAT");
     {
         const QByteArray largest = MakeLargestFile();
         QFile file(huge);

@@ -494,10 +494,10 @@ void TestSatXmlWindow::exportWritesTheListTunedLikeTheLastImport()
 void TestSatXmlWindow::aFileTooLargeIsRefusedBeforeItIsRead_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("picked to update") << "Update Transponders from satellites.xml...";
-    QTest::newRow("picked to add") << "Add Satellites from satellites.xml...";
+    QTest::newRow("picked to update") << "&Update Transponders from satellites.xml...";
+    QTest::newRow("picked to add") << "&Add Satellites from satellites.xml...";
     QTest::newRow("dropped") << "drop";
-    QTest::newRow("the last import, for an export") << "Export to satellites.xml...";
+    QTest::newRow("the last import, for an export") << "&Export to satellites.xml...";
 }
 
 void TestSatXmlWindow::aFileTooLargeIsRefusedBeforeItIsRead()
@@ -506,8 +506,8 @@ void TestSatXmlWindow::aFileTooLargeIsRefusedBeforeItIsRead()
     const QString path = f->prompts.xmlPath;
     const QByteArray original = Satellites(1);
     f->Open(original);
-    if (how.startsWith("Export")) {
-        f->RightClick(f->Sat(), 0, "Update Transponders from satellites.xml...");
+    if (how.startsWith("&Export")) {
+        f->RightClick(f->Sat(), 0, "&Update Transponders from satellites.xml...");
         f->prompts.reports.clear();
         f->prompts.xmlSavePath = f->FilePath("exported.xml");
     }
@@ -530,7 +530,7 @@ void TestSatXmlWindow::aFileTooLargeIsRefusedBeforeItIsRead()
         }
     }
     const QString why = "it is 1024.0 MB, more than the 16 MB a satellites.xml may hold";
-    if (how.startsWith("Export")) {
+    if (how.startsWith("&Export")) {
         QCOMPARE(f->prompts.messages, QStringList{});
         QVERIFY2(f->prompts.reports.value(0).startsWith("The satellites.xml last imported, '" +
                                                         path + "', could not be read (" + why +

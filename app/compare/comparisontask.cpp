@@ -18,11 +18,11 @@ constexpr std::array<qint64, 3> kPhaseSteps{100, 300, 600};
 std::vector<ComparedSatellite> SavedForm(const ListSnapshot& rows)
 {
     std::vector<ComparedSatellite> satellites;
-    satellites.reserve(rows.cells.size());
-    for (std::size_t row = 0; row < rows.cells.size(); ++row) {
+    satellites.reserve(std::size_t(rows.SatelliteCount()));
+    for (int row = 0; row < rows.SatelliteCount(); ++row) {
         std::array<std::uint8_t, MeterLayout::kSatelliteHeaderSize> header{};
-        PackSatelliteRecord(BuildSatelliteRecord(rows.cells[row]), header.data());
-        satellites.push_back({CellsFromHeader(header.data()), &rows.lists[row]});
+        PackSatelliteRecord(BuildSatelliteRecord(rows.Cells(row)), header.data());
+        satellites.push_back({CellsFromHeader(header.data()), &rows.List(row)});
     }
     return satellites;
 }

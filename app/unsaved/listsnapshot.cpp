@@ -91,15 +91,24 @@ ListSnapshot ListSnapshot::Of(const CCellEditListCtrl& satellites)
     return snapshot;
 }
 
-bool ListSnapshot::WriteTo(MeterWriter& writer) const
+SatelliteCells ListSnapshot::Cells(int row) const
 {
     const int columns = std::min(m_rows.ColumnCount(), int(GridColumns::kSatelliteColumnCount));
     SatelliteCells cells;
+    for (int column = 0; column < columns; ++column)
+        cells[std::size_t(column)] = m_rows.Text(row, column);
+    return cells;
+}
+
+const CTransponderList& ListSnapshot::List(int row) const
+{
+    return (*m_lists[std::size_t(row / kChunkRows)])[std::size_t(row % kChunkRows)];
+}
+
+bool ListSnapshot::WriteTo(MeterWriter& writer) const
+{
     for (int row = 0; row < m_rows.RowCount(); ++row) {
-        for (int column = 0; column < columns; ++column)
-            cells[std::size_t(column)] = m_rows.Text(row, column);
-        const ListChunk& lists = *m_lists[std::size_t(row / kChunkRows)];
-        if (!writer.AddSatellite(cells, lists[std::size_t(row % kChunkRows)]))
+        if (!writer.AddSatellite(Cells(row), List(row)))
             return false;
     }
     return true;

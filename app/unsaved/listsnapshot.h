@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cellgridrows.h"
+#include "satellitecells.h"
 #include "transponderlist.h"
 
 #include <memory>
@@ -21,6 +22,9 @@ class ListSnapshot
 public:
     static ListSnapshot Of(const CCellEditListCtrl& satellites);
     int SatelliteCount() const { return m_rows.RowCount(); }
+    /** A satellite's cell texts and its transponders, as the window held them. */
+    SatelliteCells Cells(int row) const;
+    const CTransponderList& List(int row) const;
     /** Adds every satellite to writer, top to bottom. */
     bool WriteTo(MeterWriter& writer) const;
 
