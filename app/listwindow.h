@@ -41,7 +41,7 @@ public:
     virtual int ShownSatellite() const = 0;
     virtual void ShowTransponders(int satRow) = 0;
     /** Makes a satellite row current, as a click on it does. */
-    virtual void SelectSatellite(int row) = 0;
+    virtual void OnClickSatelliteGrid(int row) = 0;
     virtual CTransponderList* SatelliteList(int row) const = 0;
     virtual CTransponderList* DisplayedList() const = 0;
     /** The displayed list, when transponder commands may change it; null otherwise. */
@@ -55,7 +55,8 @@ public:
     /** Ends an open edit with the checks of committing, before rows change. */
     virtual void FinishOpenEdit() = 0;
     virtual bool OpenFile(const QString& path) = 0;
-    virtual void DeleteCurrentRow() = 0;
+    /** Deletes the current row of the grid commands act on. */
+    virtual void OnDelete() = 0;
 
     virtual CUndoRecorder& Undo() = 0;
     virtual CUnsavedWork& UnsavedWork() = 0;

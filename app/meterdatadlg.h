@@ -45,7 +45,7 @@ public:
     bool OpenFile(const QString& path) override;
     void SaveFile(const QString& path);
     void OnInsert();
-    void OnDelete();
+    void OnDelete() override;
     void OnMoveUp();
     void OnMoveDown();
     void OnSysCommand(int id);
@@ -101,13 +101,11 @@ private:
     CCellEditListCtrl& TransponderGrid() override { return m_tpGrid; }
     Cursor CurrentRows() const override { return {m_nSatSel, m_nTpSel, m_bSatFocus}; }
     void SetCurrentRows(const Cursor& cursor) override;
-    void SelectSatellite(int row) override { OnClickSatelliteGrid(row); }
     QString TransponderText(const CTransponderList& list, int row, int column) const override
     {
         return TransponderCellText(list, row, column);
     }
     void RenumberSatellites(int from) override { RenumberRows(m_satGrid, from); }
-    void DeleteCurrentRow() override { OnDelete(); }
 
     bool IsOwnWindow(const QWidget* window) const;
     bool OnInitDialog();
@@ -117,7 +115,7 @@ private:
     void RefuseOpen(const QString& message);
 
     // Selection and the transponder display.
-    void OnClickSatelliteGrid(int row);
+    void OnClickSatelliteGrid(int row) override;
     void OnClickTransponderGrid(int row);
     void FillTransponderGrid(int satRow);
     static QString TransponderCellText(const CTransponderList& list, int row, int column);

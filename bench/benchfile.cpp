@@ -25,6 +25,19 @@ QByteArray MakeLargestFile()
     return encoder.Bytes();
 }
 
+bool WriteHugeFile(const QString& path)
+{
+    const QByteArray largest = MakeLargestFile();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (file.write(largest) != largest.size())
+            return false;
+    }
+    return file.flush();
+}
+
 namespace
 {
 // A figure of /proc/self/status in kB ("VmHWM:", "VmRSS:"), in bytes.

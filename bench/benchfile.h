@@ -11,6 +11,9 @@
 
 /** The largest file a meter can hold: 64 satellites of 65,535 transponders each. */
 QByteArray MakeLargestFile();
+/** Four of the largest files in one, 256 satellites of 65,535 transponders (200 MB); false on
+ * failure. */
+bool WriteHugeFile(const QString& path);
 
 /** Wall time of one run of work, in milliseconds: for what cannot be run twice alike. */
 inline double ElapsedMs(const std::function<void()>& work)

@@ -111,16 +111,8 @@ int CompareInWindow(int argc, char* argv[])
 
     const QString huge = app.FilePath("huge.SAT");
     const QString site = app.FilePath("site.SAT");
-    {
-        const QByteArray largest = MakeLargestFile();
-        QFile file(huge);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        for (int i = 0; i < 4; ++i)
-            file.write(largest);
-        if (!file.flush() || !WriteWholeFile(site, SiteList()))
-            return 1;
-    }
+    if (!WriteHugeFile(huge) || !WriteWholeFile(site, SiteList()))
+        return 1;
     SitePrompts prompts(site);
     CMeterDataDlg dlg;
     dlg.SetUserPrompts(&prompts);

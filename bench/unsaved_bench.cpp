@@ -85,14 +85,8 @@ int main(int argc, char* argv[])
     KeepFreedMemory();
 
     const QString huge = app.FilePath("huge.SAT");
-    {
-        const QByteArray largest = MakeLargestFile();
-        QFile file(huge);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        for (int i = 0; i < 4; ++i)
-            file.write(largest);
-    }
+    if (!WriteHugeFile(huge))
+        return 1;
     const QString most = app.FilePath("most.SAT");
     {
         QFile file(most);

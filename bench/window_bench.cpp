@@ -19,14 +19,8 @@
 static int OpenPeak(const BenchWindowApp& app)
 {
     const QString path = app.FilePath("huge.SAT");
-    {
-        const QByteArray largest = MakeLargestFile();
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        for (int i = 0; i < 4; ++i)
-            file.write(largest);
-    }
+    if (!WriteHugeFile(path))
+        return 1;
     BenchWindow window;
     CMeterDataDlg& dlg = window.dlg;
     window.Show();

@@ -81,7 +81,7 @@ void CRowCommands::Cut()
     if (!CanCopy() || (!m_window.CurrentRows().satFocus && !m_window.EditableTransponderList()))
         return;
     Copy();
-    m_window.DeleteCurrentRow();
+    m_window.OnDelete();
 }
 
 void CRowCommands::Paste()
@@ -179,7 +179,7 @@ bool CRowCommands::PasteSatellites(std::vector<SatJson::ParsedSatellite>& satell
     m_window.RenumberSatellites(at);
     // The first pasted satellite becomes current, as a click on it would make it.
     m_window.SatelliteGrid().SelectAndFocus(at);
-    m_window.SelectSatellite(at);
+    m_window.OnClickSatelliteGrid(at);
     return true;
 }
 

@@ -118,6 +118,6 @@ void CSatXmlCommands::AddFromFile(const QString& droppedPath)
     m_window.RenumberSatellites(at);
     // The first new satellite becomes current, as a click on it would make it.
     satGrid.SelectAndFocus(at);
-    m_window.SelectSatellite(at);
+    m_window.OnClickSatelliteGrid(at);
     prompts.Report(owner, report.join(QLatin1Char('\n')));
 }

@@ -142,10 +142,14 @@ class TalvexWindow:
         self.x.key('Return')
         self.x.wait_active(answered_by)
 
-    def save_file(self, path):
-        """Save through the real file dialog; returns the bytes written."""
+    def save_file(self, path, start=None):
+        """Save through the real file dialog, opened by start (the Save button
+        when none is given); returns the bytes written."""
         before = os.stat(path).st_mtime_ns if os.path.exists(path) else None
-        self.x.click(*self.to_screen(*SAVE_BUTTON))
+        if start:
+            start()
+        else:
+            self.x.click(*self.to_screen(*SAVE_BUTTON))
         self.answer_save_dialog(path, 'Talvex')
         wait_until(lambda: os.path.exists(path) and os.stat(path).st_mtime_ns != before,
                    'the file to be saved')

@@ -869,16 +869,7 @@ class KeyboardOnly(unittest.TestCase):
         # Undo the frequency and the insert, then redo the insert alone.
         self.x.key('ctrl+z', 'ctrl+z', 'ctrl+y')
         saved_path = os.path.join(self.folder.name, 'saved.SAT')
-        self.x.key('ctrl+s')
-        self.x.wait_active('Save As')
-        self.x.key('ctrl+a')
-        self.x.type(saved_path)
-        self.x.key('Return')
-        self.x.wait_active('Talvex')
-        wait_until(lambda: os.path.exists(saved_path), 'the file to be saved')
-        time.sleep(0.1)
-        with open(saved_path, 'rb') as file:
-            saved = mb.parse(file.read())
+        saved = mb.parse(self.w.save_file(saved_path, start=lambda: self.x.key('ctrl+s')))
         original = mb.parse(self.original)
         self.assertEqual(len(saved), 12)
         self.assertEqual(saved[2].name, b'Keyboard Sat')
@@ -926,15 +917,8 @@ class SaveAfterADialog(unittest.TestCase):
     def test_save_button_saves_the_text_of_an_open_edit(self):
         saved_path = os.path.join(self.folder.name, 'saved.SAT')
         self.w.click_cell(self.w.tp, 7, FREQ)
-        self.x.key('ctrl+s')
-        self.x.wait_active('Save As')
-        self.x.key('ctrl+a')
-        self.x.type(saved_path)
-        self.x.key('Return')
-        self.x.wait_active('Talvex')
-        wait_until(lambda: os.path.exists(saved_path), 'the file to be saved')
-        with open(saved_path, 'rb') as file:
-            self.assertEqual(mb.parse(file.read())[0].transponder(7), (10784, 22000, 'H'))
+        saved = mb.parse(self.w.save_file(saved_path, start=lambda: self.x.key('ctrl+s')))
+        self.assertEqual(saved[0].transponder(7), (10784, 22000, 'H'))
         self.x.key('F2')
         self.x.key('ctrl+a')
         self.x.type('8')
@@ -1037,16 +1021,8 @@ class SmallScreen(unittest.TestCase):
         self.x.key('Return')
         self.x.wait_active('Talvex')
         saved_path = os.path.join(self.folder.name, 'saved.SAT')
-        self.click_button(SAVE_BUTTON)
-        self.x.wait_active('Save As')
-        self.x.key('ctrl+a')
-        self.x.type(saved_path)
-        self.x.key('Return')
-        self.x.wait_active('Talvex')
-        wait_until(lambda: os.path.exists(saved_path), 'the file to be saved')
-        time.sleep(0.1)
-        with open(saved_path, 'rb') as file:
-            self.assertEqual(file.read(), sample_list())
+        saved = self.w.save_file(saved_path, start=lambda: self.click_button(SAVE_BUTTON))
+        self.assertEqual(saved, sample_list())
 
 class SmallerScreen(SmallScreen):
     """A netbook's 1024 x 600 pixels."""
