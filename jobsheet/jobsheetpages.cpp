@@ -16,6 +16,7 @@ namespace
 {
 
 constexpr double kFontPoints = 7.5;
+constexpr double kNoLigatureSpacing = 0.05; // pixels; less rounds to none
 constexpr double kSmallestFontPoints = 5.0;
 constexpr double kTitleScale = 1.4;
 constexpr double kRowSpacing = 1.3;
@@ -46,6 +47,9 @@ Metrics Measure(QPaintDevice& device, const JobSheetData& sheet,
     for (;;) {
         metrics.font = QFont();
         metrics.font.setPointSizeF(points);
+        // Any spacing at all turns ligatures off, so "Office" reads back from
+        // the PDF as typed, for a search or a copy.
+        metrics.font.setLetterSpacing(QFont::AbsoluteSpacing, kNoLigatureSpacing);
         metrics.bold = metrics.font;
         metrics.bold.setBold(true);
         const QFontMetricsF fm(metrics.font, &device);
