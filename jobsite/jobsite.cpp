@@ -42,19 +42,19 @@ QString JobSite::CoordinatesText() const
 AngleRead JobSiteParser::ReadAngle(const QString& text, Axis axis)
 {
     AngleRead read;
-    const QString what = axis == Axis::Latitude    ? tr("The latitude")
-                         : axis == Axis::Longitude ? tr("The longitude")
-                                                   : tr("The declination");
+    const QString what = axis == Axis::Latitude    ? tr("Latitude")
+                         : axis == Axis::Longitude ? tr("Longitude")
+                                                   : tr("Declination");
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        //: %1 is "The latitude", "The longitude" or "The declination".
-        read.error = tr("%1 is missing.").arg(what);
+        //: %1 is "Latitude", "Longitude" or "Declination".
+        read.error = tr("%1: nothing is typed.").arg(what);
         return read;
     }
     const QRegularExpressionMatch match = AnglePattern().match(trimmed);
     if (!match.hasMatch()) {
-        //: %1 is "The latitude", "The longitude" or "The declination"; %2 what was typed.
-        read.error = tr("%1 \"%2\" is not a number of degrees, as 51.5074, 51.5074N or "
+        //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed.
+        read.error = tr("%1 \"%2\": not a number of degrees, as 51.5074, 51.5074N or "
                         "51°30'26.6\"N.")
                          .arg(what, trimmed);
         return read;
@@ -63,21 +63,21 @@ AngleRead JobSiteParser::ReadAngle(const QString& text, Axis axis)
     const QString after = match.captured(6).toUpper();
     const bool signed_ = match.hasCaptured(2) && !match.captured(2).isEmpty();
     if (!before.isEmpty() && !after.isEmpty()) {
-        //: %1 is "The latitude", "The longitude" or "The declination"; %2 what was typed.
-        read.error = tr("%1 \"%2\" has two hemisphere letters.").arg(what, trimmed);
+        //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed.
+        read.error = tr("%1 \"%2\": two hemisphere letters.").arg(what, trimmed);
         return read;
     }
     const QString hemisphere = before.isEmpty() ? after : before;
     const QString allowed = axis == Axis::Latitude ? QStringLiteral("NS") : QStringLiteral("EW");
     if (!hemisphere.isEmpty() && !allowed.contains(hemisphere)) {
-        //: %1 is "The latitude", "The longitude" or "The declination"; %2 what was typed.
-        read.error = axis == Axis::Latitude ? tr("%1 \"%2\" takes N or S.").arg(what, trimmed)
-                                            : tr("%1 \"%2\" takes E or W.").arg(what, trimmed);
+        //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed.
+        read.error = axis == Axis::Latitude ? tr("%1 \"%2\": N or S only.").arg(what, trimmed)
+                                            : tr("%1 \"%2\": E or W only.").arg(what, trimmed);
         return read;
     }
     if (signed_ && !hemisphere.isEmpty()) {
-        //: %1 is "The latitude", "The longitude" or "The declination"; %2 what was typed.
-        read.error = tr("%1 \"%2\" has both a sign and a hemisphere letter.").arg(what, trimmed);
+        //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed.
+        read.error = tr("%1 \"%2\": a sign and a hemisphere letter both.").arg(what, trimmed);
         return read;
     }
     const QString degreesText = match.captured(3);
@@ -86,24 +86,24 @@ AngleRead JobSiteParser::ReadAngle(const QString& text, Axis axis)
     // Only the last of degrees, minutes and seconds may have decimals.
     if ((!minutesText.isEmpty() && degreesText.contains(QLatin1Char('.'))) ||
         (!secondsText.isEmpty() && minutesText.contains(QLatin1Char('.')))) {
-        //: %1 is "The latitude", "The longitude" or "The declination"; %2 what was typed.
-        read.error = tr("%1 \"%2\" has decimals before its last part.").arg(what, trimmed);
+        //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed.
+        read.error = tr("%1 \"%2\": decimals only in its last part.").arg(what, trimmed);
         return read;
     }
     const double minutes = minutesText.toDouble();
     const double seconds = secondsText.toDouble();
     if (minutes >= kMinutesPerDegree || seconds >= kMinutesPerDegree) {
-        //: %1 is "The latitude", "The longitude" or "The declination"; %2 what was typed.
-        read.error = tr("%1 \"%2\" has minutes or seconds of 60 or more.").arg(what, trimmed);
+        //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed.
+        read.error = tr("%1 \"%2\": minutes and seconds go up to 59.").arg(what, trimmed);
         return read;
     }
     double degrees = degreesText.toDouble() + minutes / kMinutesPerDegree +
                      seconds / (kMinutesPerDegree * kMinutesPerDegree);
     const double limit = axis == Axis::Latitude ? kMaxLatitude : kMaxLongitude;
     if (degrees > limit) {
-        //: %1 is "The latitude", "The longitude" or "The declination"; %2 what was typed; %3
+        //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed; %3
         //: the largest number of degrees it may have.
-        read.error = tr("%1 \"%2\" is past %3°.").arg(what, trimmed).arg(limit);
+        read.error = tr("%1 \"%2\": past %3°.").arg(what, trimmed).arg(limit);
         return read;
     }
     if ((signed_ && match.captured(2) != QLatin1String("+")) || hemisphere == QLatin1String("S") ||

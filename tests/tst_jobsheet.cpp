@@ -321,7 +321,7 @@ void TestJobSheet::badInputWritesNothing_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("latitude 91") << QStringList{"--site", "91,0"} << 2
-                                 << "--site: The latitude \"91\" is past 90°.";
+                                 << "--site: Latitude \"91\": past 90°.";
     QTest::newRow("letters") << QStringList{"--site", "London"} << 2
                              << "--site: \"London\" is not a latitude and a longitude";
     QTest::newRow("empty site") << QStringList{"--site", ""} << 2

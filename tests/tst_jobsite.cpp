@@ -237,38 +237,35 @@ void TestJobSite::badCoordinates_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("latitude 91") << "91, 0"
-                                 << "The latitude \"91\" is past 90°.";
+                                 << "Latitude \"91\": past 90°.";
     QTest::newRow("longitude 181") << "51.5, 181"
-                                   << "The longitude \"181\" is past 180°.";
+                                   << "Longitude \"181\": past 180°.";
     QTest::newRow("letters") << "London"
                              << "\"London\" is not a latitude and a longitude, as 51.5074, "
                                 "-0.1278 or 51.5074N 0.1278W.";
     QTest::newRow("a word for a number")
         << "51.5, west"
-        << "The longitude \"west\" is not a number of degrees, as 51.5074, "
-           "51.5074N or 51°30'26.6\"N.";
+        << "Longitude \"west\": not a number of degrees, as 51.5074, 51.5074N or "
+           "51°30'26.6\"N.";
     QTest::newRow("empty") << "  "
                            << "The latitude and longitude are missing.";
     QTest::newRow("empty longitude") << "51.5,"
-                                     << "The longitude is missing.";
+                                     << "Longitude: nothing is typed.";
     QTest::newRow("decimal commas")
         << "51,5, 0,1"
         << "\"51,5, 0,1\" has more than one comma: write the latitude, a comma, "
            "and the longitude, with points for decimals.";
     QTest::newRow("latitude with E") << "51.5E 0.1N"
-                                     << "The latitude \"51.5E\" takes N or S.";
-    QTest::newRow("sign and letter")
-        << "-51.5N, 0.1W"
-        << "The latitude \"-51.5N\" has both a sign and a hemisphere letter.";
+                                     << "Latitude \"51.5E\": N or S only.";
+    QTest::newRow("sign and letter") << "-51.5N, 0.1W"
+                                     << "Latitude \"-51.5N\": a sign and a hemisphere letter both.";
     QTest::newRow("two letters") << "N51.5S, 0"
-                                 << "The latitude \"N51.5S\" has two hemisphere "
-                                    "letters.";
+                                 << "Latitude \"N51.5S\": two hemisphere letters.";
     QTest::newRow("75 minutes") << "51°75'N 0°W"
-                                << "The latitude \"51°75'N\" has minutes or seconds of 60 or "
-                                   "more.";
+                                << "Latitude \"51°75'N\": minutes and seconds go up to 59.";
     QTest::newRow("decimal degrees with minutes")
         << "51.5°30'N 0W"
-        << "The latitude \"51.5°30'N\" has decimals before its last part.";
+        << "Latitude \"51.5°30'N\": decimals only in its last part.";
 }
 
 void TestJobSite::badCoordinates()
@@ -302,7 +299,7 @@ void TestJobSite::declinations()
     if (ok)
         QCOMPARE(read.degrees, degrees);
     else
-        QVERIFY(read.error.startsWith(QLatin1String("The declination \"")));
+        QVERIFY(read.error.startsWith(QLatin1String("Declination \"")));
 }
 
 void TestJobSite::arcOrder_data()

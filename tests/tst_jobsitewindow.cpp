@@ -211,7 +211,7 @@ void TestJobSiteWindow::jobSiteDialogRefusesBadInputAndKeepsIt_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("latitude 91") << "91, 0"
                                  << ""
-                                 << "The latitude \"91\" is past 90°.";
+                                 << "Latitude \"91\": past 90°.";
     QTest::newRow("letters") << "London"
                              << ""
                              << "\"London\" is not a latitude and a longitude, as 51.5074, "
@@ -221,7 +221,7 @@ void TestJobSiteWindow::jobSiteDialogRefusesBadInputAndKeepsIt_data()
                            << "The latitude and longitude are missing.";
     QTest::newRow("declination north") << "51.5, 0"
                                        << "2N"
-                                       << "The declination \"2N\" takes E or W.";
+                                       << "Declination \"2N\": E or W only.";
     QTest::newRow("good") << "51.5, -0.12"
                           << "1.5W"
                           << "";

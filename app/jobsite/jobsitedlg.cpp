@@ -26,7 +26,7 @@ CJobSiteDlg::CJobSiteDlg(QWidget* parent, const JobSiteSettings& settings) : QDi
     m_pName = new QLineEdit(settings.name, this);
     m_pCoordinates = new QLineEdit(settings.coordinates, this);
     m_pDeclination = new QLineEdit(settings.declination, this);
-    m_pTransponders = new QCheckBox(tr("&List every transponder on the job sheet"), this);
+    m_pTransponders = new QCheckBox(tr("List every &transponder on the job sheet"), this);
     m_pTransponders->setChecked(settings.sheetTransponders);
     m_pMessage = new QLabel(this);
     m_pMessage->setWordWrap(true);
