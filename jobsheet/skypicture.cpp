@@ -215,7 +215,9 @@ void SkyPicture::Paint(QPainter& painter, const QRectF& area, double latitude,
         }
         // A label takes the first corner of its dot where it covers no other
         // label and stays in the picture; the current one goes on top anyway.
-        const double width = metrics.horizontalAdvance(dot->label);
+        QFont font = painter.font();
+        font.setBold(dot->current);
+        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(dot->label);
         const double gap = radius * 1.6;
         const QRectF corners[] = {
             {centre.x() + gap, centre.y() - gap - metrics.height(), width, metrics.height()},
@@ -238,8 +240,6 @@ void SkyPicture::Paint(QPainter& painter, const QRectF& area, double latitude,
             }
         }
         placed.push_back(label);
-        QFont font = painter.font();
-        font.setBold(dot->current);
         painter.setFont(font);
         painter.setPen(dot->current            ? kCurrentColour
                        : dot->angles.Visible() ? Qt::black
