@@ -95,6 +95,14 @@ double ArcHalfSpan(double latitude)
     return std::clamp(ticks, kNarrowestHalfSpan, kHalfCircle);
 }
 
+/** Where the plot goes in the area, room left for the degrees and captions. */
+QRectF PlotArea(const QRectF& area, const QFontMetricsF& metrics)
+{
+    const double margin = metrics.height() * 0.5;
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("-30°")) + margin;
+    return area.adjusted(labelWidth + metrics.height(), margin, -margin, -(metrics.height() * 2.5));
+}
+
 QString DegreesLabel(double degrees)
 {
     return QString::number(degrees, 'f', 0) + QChar(0x00B0);
@@ -105,13 +113,17 @@ QString DegreesLabel(double degrees)
 void SkyPicture::Paint(QPainter& painter, const QRectF& area, double latitude,
                        const std::vector<SkyDot>& dots)
 {
+    PaintBackground(painter, area, latitude);
+    PaintDots(painter, area, latitude, dots);
+}
+
+void SkyPicture::PaintBackground(QPainter& painter, const QRectF& area, double latitude)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF metrics(painter.font());
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const double margin = metrics.height() * 0.5;
-    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("-30°")) + margin;
-    const QRectF plot =
-        area.adjusted(labelWidth + metrics.height(), margin, -margin, -(metrics.height() * 2.5));
+    const QRectF plot = PlotArea(area, metrics);
     const SkyFrame frame(plot, latitude < 0, ArcHalfSpan(latitude));
 
     painter.fillRect(QRectF(plot.topLeft(), QPointF(plot.right(), frame.Y(0))), kSkyColour);
@@ -173,8 +185,10 @@ void SkyPicture::Paint(QPainter& painter, const QRectF& area, double latitude,
         const QPointF point = frame.At(angles);
         const bool up = angles.elevation > 0;
         if (!first && std::abs(point.x() - last.x()) < plot.width() / 2) {
+            // One line while it runs on: a dash pattern goes on across the pieces.
             QPainterPath& path = up && lastUp ? above : below;
-            path.moveTo(last);
+            if (path.elementCount() == 0 || path.currentPosition() != last)
+                path.moveTo(last);
             path.lineTo(point);
         }
         first = false;
@@ -186,6 +200,18 @@ void SkyPicture::Paint(QPainter& painter, const QRectF& area, double latitude,
     painter.drawPath(above);
     painter.setPen(QPen(kHiddenColour, metrics.height() * 0.08, Qt::DashLine));
     painter.drawPath(below);
+    painter.restore();
+}
+
+void SkyPicture::PaintDots(QPainter& painter, const QRectF& area, double latitude,
+                           const std::vector<SkyDot>& dots)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QRectF plot = PlotArea(area, metrics);
+    const SkyFrame frame(plot, latitude < 0, ArcHalfSpan(latitude));
+    painter.setClipRect(plot);
 
     // The dots: hidden ones first, the current one last, on top.
     const double radius = metrics.height() * 0.25;

@@ -31,4 +31,9 @@ public:
     /** Dots carry angles from the site; the arc needs only its latitude. */
     static void Paint(QPainter& painter, const QRectF& area, double latitude,
                       const std::vector<SkyDot>& dots);
+    /** The sky, the grid and the arc: what stays while the list changes. */
+    static void PaintBackground(QPainter& painter, const QRectF& area, double latitude);
+    /** The dots and their labels over the background of the same area. */
+    static void PaintDots(QPainter& painter, const QRectF& area, double latitude,
+                          const std::vector<SkyDot>& dots);
 };

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -36,7 +37,8 @@ CLookAnglesWindow::CLookAnglesWindow(CListWindow& window, std::optional<JobSite>
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths come from the texts in Refresh: the header's own fitting to
+    // contents asks every cell again on each change.
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pSky = new CSkyView(this);
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -125,6 +127,7 @@ void CLookAnglesWindow::Refresh()
             set(row, column, texts[column], colour,
                 column == kNo || (column >= kElevation && column <= kSkew));
     }
+    FitColumns();
     if (current >= 0 && current < rows) {
         //: %1 is the current satellite's name, %2 its position, as "19.2E".
         setWindowTitle(tr("Look Angles: %1, %2")
@@ -138,4 +141,19 @@ void CLookAnglesWindow::Refresh()
     }
     m_pSky->SetSky(m_site ? std::optional<double>(m_site->latitude) : std::nullopt,
                    std::move(dots));
+}
+
+void CLookAnglesWindow::FitColumns()
+{
+    const QFontMetrics cells(m_pTable->font());
+    const QFontMetrics titles(m_pTable->horizontalHeader()->font());
+    const int padding = 2 * cells.averageCharWidth() +
+                        2 * m_pTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    for (int column = 0; column < kColumnCount - 1; ++column) {
+        int width = titles.horizontalAdvance(m_pTable->horizontalHeaderItem(column)->text());
+        for (int row = 0; row < m_pTable->rowCount(); ++row)
+            width = std::max(width, cells.horizontalAdvance(m_pTable->item(row, column)->text()));
+        if (m_pTable->columnWidth(column) != width + padding)
+            m_pTable->setColumnWidth(column, width + padding);
+    }
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     void ScheduleRefresh() { m_refresh.start(); }
+    /** Each column as wide as its title and texts, the note's taking the rest. */
+    void FitColumns();
 
     CListWindow& m_window;
     std::optional<JobSite> m_site;

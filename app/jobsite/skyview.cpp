@@ -36,5 +36,17 @@ void CSkyView::paintEvent(QPaintEvent*)
                             "choose Job Site... to see the sky from it."));
         return;
     }
-    SkyPicture::Paint(painter, QRectF(rect()), *m_latitude, m_dots);
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() || m_background.deviceIndependentSize() != QSizeF(size()) ||
+        m_backgroundLatitude != m_latitude) {
+        m_background = QPixmap(size() * ratio);
+        m_background.setDevicePixelRatio(ratio);
+        m_background.fill(palette().color(QPalette::Base));
+        QPainter background(&m_background);
+        background.setFont(font());
+        SkyPicture::PaintBackground(background, QRectF(rect()), *m_latitude);
+        m_backgroundLatitude = m_latitude;
+    }
+    painter.drawPixmap(0, 0, m_background);
+    SkyPicture::PaintDots(painter, QRectF(rect()), *m_latitude, m_dots);
 }

@@ -2,6 +2,7 @@
 
 #include "skypicture.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -25,5 +26,8 @@ protected:
 
 private:
     std::optional<double> m_latitude;
+    // The sky, its grid and the arc change only with the site and the size.
+    QPixmap m_background;
+    std::optional<double> m_backgroundLatitude;
     std::vector<SkyDot> m_dots;
 };
