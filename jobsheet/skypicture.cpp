@@ -1,5 +1,6 @@
 #include "skypicture.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,6 +30,9 @@ const QColor kArcColour(40, 90, 170);
 const QColor kDotColour(30, 110, 200);
 const QColor kHiddenColour(150, 150, 150);
 const QColor kCurrentColour(200, 30, 30);
+const QColor kLeaderColour(160, 160, 160);
+// How many rows above or below its dot a label may go to find room.
+constexpr int kLabelRowsOut = 8;
 
 /**
  * Maps angles into the plot area: the arc's side of the sky in the middle
@@ -225,7 +229,6 @@ void SkyPicture::PaintDots(QPainter& painter, const QRectF& area, double latitud
     for (const SkyDot& dot : dots)
         if (dot.current)
             order.push_back(&dot);
-    std::vector<QRectF> placed;
     for (const SkyDot* dot : order) {
         const QPointF centre = frame.DotAt(dot->angles);
         const QColor colour = dot->current            ? kCurrentColour
@@ -239,40 +242,62 @@ void SkyPicture::PaintDots(QPainter& painter, const QRectF& area, double latitud
             painter.setPen(QPen(kCurrentColour, radius * 0.4));
             painter.drawEllipse(centre, radius * 2.2, radius * 2.2);
         }
-        // A label takes the first corner of its dot where it covers no other
-        // label and stays in the picture; the current one goes on top anyway.
+    }
+
+    // Labels go on after every dot, the current one's first: each takes the
+    // nearest place beside its dot, going out row by row, where it covers no
+    // other label; one label serves the dots of one position.
+    std::vector<QRectF> placed;
+    std::vector<std::pair<QPointF, QString>> labelled;
+    const double rowHeight = metrics.height();
+    const double gap = radius * 1.6;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const SkyDot* dot = *it;
+        const QPointF centre = frame.DotAt(dot->angles);
+        const bool repeated = std::any_of(labelled.begin(), labelled.end(), [&](const auto& seen) {
+            return seen.second == dot->label && QLineF(seen.first, centre).length() < radius;
+        });
+        if (repeated)
+            continue;
+        labelled.emplace_back(centre, dot->label);
         QFont font = painter.font();
         font.setBold(dot->current);
         const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(dot->label);
-        const double gap = radius * 1.6;
-        const QRectF corners[] = {
-            {centre.x() + gap, centre.y() - gap - metrics.height(), width, metrics.height()},
-            {centre.x() + gap, centre.y() + gap, width, metrics.height()},
-            {centre.x() - gap - width, centre.y() - gap - metrics.height(), width,
-             metrics.height()},
-            {centre.x() - gap - width, centre.y() + gap, width, metrics.height()}};
-        QRectF label = corners[0];
+        QRectF label;
         bool found = false;
-        for (const QRectF& corner : corners) {
-            if (!plot.contains(corner))
-                continue;
-            if (!found)
-                label = corner;
-            found = true;
-            if (std::none_of(placed.begin(), placed.end(),
-                             [&corner](const QRectF& other) { return other.intersects(corner); })) {
-                label = corner;
+        for (int step = 0; step <= kLabelRowsOut && !found; ++step) {
+            const double up = centre.y() - gap - rowHeight - step * rowHeight;
+            const double down = centre.y() + gap + step * rowHeight;
+            const double right = centre.x() + gap;
+            const double left = centre.x() - gap - width;
+            for (const QRectF& place :
+                 {QRectF(right, up, width, rowHeight), QRectF(right, down, width, rowHeight),
+                  QRectF(left, up, width, rowHeight), QRectF(left, down, width, rowHeight)}) {
+                if (!plot.contains(place) ||
+                    std::any_of(placed.begin(), placed.end(),
+                                [&place](const QRectF& other) { return other.intersects(place); }))
+                    continue;
+                label = place;
+                found = true;
                 break;
             }
         }
+        if (!found)
+            label = QRectF(centre.x() + gap, centre.y() - gap - rowHeight, width, rowHeight);
         placed.push_back(label);
+        const QColor ink = dot->current            ? kCurrentColour
+                           : dot->angles.Visible() ? QColor(Qt::black)
+                                                   : kHiddenColour;
+        // A label moved away from its dot points back to it.
+        if (!label.adjusted(-gap * 1.5, -gap * 1.5, gap * 1.5, gap * 1.5).contains(centre)) {
+            painter.setPen(QPen(kLeaderColour, 0));
+            const QPointF end(label.left() > centre.x() ? label.left() : label.right(),
+                              label.center().y());
+            painter.drawLine(centre, end);
+        }
         painter.setFont(font);
-        painter.setPen(dot->current            ? kCurrentColour
-                       : dot->angles.Visible() ? Qt::black
-                                               : kHiddenColour);
+        painter.setPen(ink);
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, dot->label);
-        font.setBold(false);
-        painter.setFont(font);
     }
     painter.restore();
 }

@@ -96,23 +96,36 @@ QList<QStringList> ReadCsv(const QString& text)
 
 constexpr int kMeterSatellites = 64;
 
-// The most a meter holds, names of up to 32 bytes, with a comma, quotes and
-// the letters a PDF likes to join ("ffi"), spread all round the circle.
+// Names of up to 32 bytes, with a comma, quotes and the letters a PDF likes
+// to join ("ffi").
+QByteArray SatelliteName(int i)
+{
+    QByteArray name = "Sat " + QByteArray::number(i + 1);
+    if (i % 4 == 0)
+        name += " Office, \"Ka\" band ffi";
+    else if (i % 4 == 1)
+        name += " Hot Bird 13F/13G long name x";
+    return name.left(32);
+}
+
+// All round the circle, in tenths of a degree, West negative.
+int SatellitePosition(int i)
+{
+    return CanonicalPosition(i * 53);
+}
+
+// The most a meter holds.
 QByteArray SixtyFourSatellites()
 {
     QByteArray bytes;
     for (int i = 0; i < kMeterSatellites; ++i) {
-        QByteArray name = "Sat " + QByteArray::number(i + 1);
-        if (i % 4 == 0)
-            name += " Office, \"Ka\" band ffi";
-        else if (i % 4 == 1)
-            name += " Hot Bird 13F/13G long name x";
-        const int position = (i * 53) % 3600; // tenths, west above 1800
         QList<QByteArray> records;
         for (int k = 0; k <= i % 3; ++k)
             records.append(Record(10700u + std::uint32_t(i * 3 + k), 27500, k % 2 ? 'V' : 'H'));
         HeaderBuilder header;
-        header.Name(name.left(32)).Longitude(position);
+        const int position = SatellitePosition(i);
+        // The file counts West down from 3600.
+        header.Name(SatelliteName(i)).Longitude(position < 0 ? position + 3600 : position);
         if (i % 5 == 0)
             header.Byte(38, 1).Byte(39, 2); // DiSEqC1.0, a port
         bytes += Block(header, records);
@@ -169,17 +182,11 @@ void TestJobSheet::pdfHasEveryNameAndAngleOnTwoPages()
     // Each row as one line of the layout: its name, then its three angles in order.
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < kMeterSatellites; ++i) {
-        QByteArray name = "Sat " + QByteArray::number(i + 1);
-        if (i % 4 == 0)
-            name += " Office, \"Ka\" band ffi";
-        else if (i % 4 == 1)
-            name += " Hot Bird 13F/13G long name x";
-        const int position =
-            CanonicalPosition((i * 53) % 3600 > 1800 ? (i * 53) % 3600 - 3600 : (i * 53) % 3600);
+        const int position = SatellitePosition(i);
         const LookAngles angles = ComputeLookAngles(51.5074, -0.1278, position);
         const QString expected =
             QStringLiteral("%1 .* %2 .* %3 +%4 +%5")
-                .arg(QRegularExpression::escape(QString::fromLatin1(name.left(32))),
+                .arg(QRegularExpression::escape(QString::fromLatin1(SatelliteName(i))),
                      PositionText(position), AngleText(angles.elevation), AngleText(angles.azimuth),
                      AngleText(angles.skew));
         const QRegularExpression row(expected);
@@ -204,12 +211,16 @@ void TestJobSheet::pageSizeFollowsTheLocale()
     QFETCH(QString, locale);
     QFETCH(QString, size);
     const QString pdf = Path(QStringLiteral("paper.pdf"));
-    QCOMPARE(Sat({QStringLiteral("sheet"), m_list, QStringLiteral("-o"), pdf},
+    QCOMPARE(Sat({QStringLiteral("sheet"), m_list, QStringLiteral("-o"), pdf,
+                  QStringLiteral("--site"), QStringLiteral("51.5074,-0.1278")},
                  {QStringLiteral("LC_ALL=") + locale})
                  .exitCode,
              0);
     const Run info = Execute(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.out.contains("(" + size.toLatin1() + ")"), info.out.constData());
+    // The 64 satellites and the sky on two pages of either paper.
+    const int pages = PdfPages(PdfText(pdf));
+    QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
 }
 
 void TestJobSheet::csvReadsBackAsTheDump()

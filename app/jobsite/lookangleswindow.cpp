@@ -44,6 +44,8 @@ CLookAnglesWindow::CLookAnglesWindow(CListWindow& window, std::optional<JobSite>
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_pTable);
     splitter->addWidget(m_pSky);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pSite);
     layout->addWidget(splitter, 1);

@@ -12,11 +12,8 @@ import unittest
 
 import meterbytes as mb
 from talvexwindow import NAME, TalvexWindow
+from test_realinput import ARTIFACTS, BINARY
 from xsession import XServer, wait_until
-
-BINARY = os.environ.get('TALVEX_BIN', os.path.join(os.path.dirname(__file__),
-                                                   '../../build/app/talvex'))
-ARTIFACTS = os.environ.get('REALINPUT_ARTIFACTS')
 
 x_server = None
 
