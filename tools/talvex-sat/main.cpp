@@ -37,7 +37,7 @@ const char* const kSummary =
     "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
     "  export FILE -o XML [--like REF] writes the list as a satellites.xml\n"
     "  diff A B                        what differs between two lists\n"
-    "  sheet FILE -o OUT [--site POS]  writes the job sheet, a PDF or a CSV\n\n"
+    "  sheet FILE -o OUT [--site SITE] writes the job sheet, a PDF or a CSV\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
 
 int Dump(const QStringList& arguments)
