@@ -12,6 +12,7 @@ import unittest
 
 import meterbytes as mb
 from talvexwindow import NAME, TalvexWindow
+import test_realinput
 from test_realinput import ARTIFACTS, BINARY
 from xsession import XServer, wait_until
 
@@ -57,16 +58,11 @@ class JobSite(unittest.TestCase):
         self.w.open_file(self.list_path)
 
     def tearDown(self):
-        if ARTIFACTS and self._outcome_failed():
+        if ARTIFACTS and test_realinput.RealInput._outcome_failed(self):
             self.x.screenshot(os.path.join(ARTIFACTS, self.id().split('.')[-1] + '.png'))
         if self.w:
             self.w.close()
         self.folder.cleanup()
-
-    def _outcome_failed(self):
-        result = getattr(self, '_outcome', None)
-        errors = getattr(result, 'errors', []) if result else []
-        return any(error for _, error in errors)
 
     def path(self, name):
         return os.path.join(self.folder.name, name)
