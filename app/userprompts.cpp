@@ -171,6 +171,9 @@ void CUserPrompts::PrintJobSheet(QWidget* owner,
     printer.setPageSize(QPageSize(JobSheetPages::PageSizeFor(QLocale())));
     QPrintPreviewDialog preview(&printer, owner);
     preview.setWindowTitle(QCoreApplication::translate("CUserPrompts", "Print Job Sheet"));
+    // As large as the list's window, so a page reads without zooming in.
+    if (owner)
+        preview.resize(owner->window()->size());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* target) { paint(*target); });
     preview.exec();
