@@ -49,6 +49,11 @@ public:
     virtual QString TransponderText(const CTransponderList& list, int row, int column) const = 0;
     virtual SatelliteCells RowCells(int row) const = 0;
     virtual SatelliteRecord BuildSatelliteRecord(int row) const = 0;
+    /**
+     * Exchanges two satellite rows, numbers aside, as a move does: the list on
+     * display follows its row, and b becomes current.
+     */
+    virtual void SwapSatellites(int a, int b) = 0;
     /** Writes the satellite numbers from row from on. */
     virtual void RenumberSatellites(int from) = 0;
 

@@ -237,6 +237,11 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* newWindow = menu.addAction(tr("&New Window"));
     QAction* compare = menu.addAction(tr("Co&mpare with File..."));
     compare->setEnabled(!m_comparison.Running());
+    menu.addSeparator();
+    QAction* site = menu.addAction(tr("Job &Site..."));
+    QAction* angles = menu.addAction(tr("Look An&gles..."));
+    QAction* print = menu.addAction(tr("&Print Job Sheet..."));
+    QAction* exportSheet = menu.addAction(tr("E&xport Job Sheet..."));
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
@@ -246,6 +251,14 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
         emit NewWindowRequested();
     else if (chosen == compare && compare->isEnabled())
         m_comparison.CompareWithFile();
+    else if (chosen == site)
+        m_jobSite.EditSite();
+    else if (chosen == angles)
+        m_jobSite.ShowLookAngles();
+    else if (chosen == print)
+        m_jobSite.PrintSheet();
+    else if (chosen == exportSheet)
+        m_jobSite.ExportSheet();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,7 @@
 #include "celleditlistctrl.h"
 #include "filecomparison.h"
 #include "headercells.h"
+#include "jobsitecommands.h"
 #include "listwindow.h"
 #include "resource.h"
 #include "rowcommands.h"
@@ -58,6 +59,7 @@ public:
     CRowCommands& RowCommands() { return m_rowCommands; }
     CSatXmlCommands& SatXml() { return m_satXml; }
     CFileComparison& Comparison() { return m_comparison; }
+    CJobSiteCommands& JobSiteCommands() { return m_jobSite; }
 
     SatelliteRecord BuildSatelliteRecord(int row) const override;
     int LnbTypeCodeFromName(int row) const;
@@ -157,7 +159,7 @@ private:
     void MoveSatelliteDown();
     void MoveTransponderUp();
     void MoveTransponderDown();
-    void SwapSatellites(int a, int b);
+    void SwapSatellites(int a, int b) override;
     void SwapTransponders(int a, int b);
 
     // Colouring.
@@ -178,6 +180,7 @@ private:
     CRowCommands m_rowCommands{*this};
     CSatXmlCommands m_satXml{*this};
     CFileComparison m_comparison{*this};
+    CJobSiteCommands m_jobSite{*this};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

@@ -3,13 +3,18 @@
 #include "aboutdlg.h"
 #include "comparisonwindow.h"
 #include "delayedprogress.h"
+#include "jobsheetpages.h"
+#include "jobsitedlg.h"
 #include "satellitepickerdlg.h"
 #include "unsavedcopiesdlg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace
 {
@@ -131,4 +136,45 @@ UnsavedCopyChoice CUserPrompts::ChooseUnsavedCopy(QWidget* owner, const QStringL
     CUnsavedCopiesDlg dialog(copies, owner);
     dialog.exec();
     return dialog.Choice();
+}
+
+std::optional<JobSiteSettings> CUserPrompts::EditJobSite(QWidget* owner,
+                                                         const JobSiteSettings& settings)
+{
+    CJobSiteDlg dialog(owner, settings);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Settings();
+}
+
+QString CUserPrompts::GetJobSheetSaveFileName(QWidget* owner, const QString& suggested)
+{
+    const QString pdf = QCoreApplication::translate("CUserPrompts", "PDF (*.pdf)");
+    const QString csv = QCoreApplication::translate("CUserPrompts", "CSV (*.csv)");
+    QFileDialog dialog(owner, QCoreApplication::translate("CUserPrompts", "Export Job Sheet"),
+                       QString(), pdf + QStringLiteral(";;") + csv);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // A name typed without a suffix takes the chosen type's.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, csv](const QString& filter) {
+            dialog.setDefaultSuffix(filter == csv ? QStringLiteral("csv") : QStringLiteral("pdf"));
+        });
+    dialog.selectFile(suggested);
+    return ChosenFile(dialog);
+}
+
+void CUserPrompts::PrintJobSheet(QWidget* owner,
+                                 const std::function<void(QPagedPaintDevice&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(JobSheetPages::PageSizeFor(QLocale())));
+    QPrintPreviewDialog preview(&printer, owner);
+    preview.setWindowTitle(QCoreApplication::translate("CUserPrompts", "Print Job Sheet"));
+    // As large as the list's window, so a page reads without zooming in.
+    if (owner)
+        preview.resize(owner->window()->size());
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    preview.exec();
 }

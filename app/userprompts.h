@@ -1,12 +1,15 @@
 #pragma once
 
+#include "jobsitesettings.h"
 #include "progressreport.h"
 #include "satellitesxml.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /** What a person did with the list of copies of unsaved work. */
@@ -19,6 +22,7 @@ struct UnsavedCopyChoice {
 class CReportLines;
 class QAction;
 class QMenu;
+class QPagedPaintDevice;
 class QPoint;
 class QWidget;
 
@@ -58,6 +62,14 @@ public:
     virtual QString GetReportSaveFileName(QWidget* owner, const QString& suggested);
     /** Offers copies of unsaved work, one line each, to reopen one or discard one. */
     virtual UnsavedCopyChoice ChooseUnsavedCopy(QWidget* owner, const QStringList& copies);
+    /** The job site's dialog, starting from settings; none when cancelled. */
+    virtual std::optional<JobSiteSettings> EditJobSite(QWidget* owner,
+                                                       const JobSiteSettings& settings);
+    /** The file to export the job sheet to, a .pdf or a .csv; an empty text when cancelled. */
+    virtual QString GetJobSheetSaveFileName(QWidget* owner, const QString& suggested);
+    /** A print preview of what paint draws, with Qt's print dialog to print it. */
+    virtual void PrintJobSheet(QWidget* owner,
+                               const std::function<void(QPagedPaintDevice&)>& paint);
     /** Progress of a task that may take long, with a way to cancel it. */
     virtual std::unique_ptr<CProgressReport> BeginProgress(QWidget* owner, const QString& label);
 };

@@ -11,6 +11,7 @@ BenchWindowApp::Environment::Environment(const QTemporaryDir& dir, Screen screen
                                    ? "offscreen:configfile=" DESKTOP_SCREEN_CONFIG
                                    : "offscreen");
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
 }
 
 BenchWindowApp::BenchWindowApp(int& argc, char** argv, Screen screen)

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 /**
- * What a benchmark of the window runs in: the offscreen platform, a data
- * folder of its own for the copies of unsaved work (so no run leaves one in
- * the user's), and the application. Made first thing in main.
+ * What a benchmark of the window runs in: the offscreen platform, data and
+ * settings folders of its own for the copies of unsaved work and the job
+ * site (so no run leaves one in the user's), and the application. Made first thing in main.
  */
 class BenchWindowApp
 {

@@ -2,9 +2,12 @@
 
 #include "testfiles.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,18 @@ QAction* FakePrompts::TrackPopupMenu(QMenu& menu, const QPoint&)
             chosen = action;
     }
     return chosen;
+}
+
+void FakePrompts::PrintJobSheet(QWidget*, const std::function<void(QPagedPaintDevice&)>& paint)
+{
+    // A printer with the printer's own paper and margins, writing a PDF to read back.
+    printed.clear();
+    QBuffer buffer(&printed);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter printer(&buffer);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    paint(printer);
 }
 
 namespace

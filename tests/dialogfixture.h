@@ -53,6 +53,18 @@ public:
         return copyChoices.isEmpty() ? UnsavedCopyChoice{} : copyChoices.takeFirst();
     }
 
+    std::optional<JobSiteSettings> EditJobSite(QWidget*, const JobSiteSettings& settings) override
+    {
+        jobSiteShown = settings;
+        return jobSiteAnswer;
+    }
+    QString GetJobSheetSaveFileName(QWidget*, const QString& suggested) override
+    {
+        sheetSaveSuggested = suggested;
+        return sheetSavePath;
+    }
+    void PrintJobSheet(QWidget*, const std::function<void(QPagedPaintDevice&)>& paint) override;
+
     QString openPath;
     QString savePath;
     QString suggestedSaveName;
@@ -76,6 +88,11 @@ public:
     QList<UnsavedCopyChoice> copyChoices;  // answers to the list of copies, in turn; then cancel
     QList<QStringList> copyLists;          // each list of copies offered
     std::function<void()> whileCopiesShow; // what other windows do before the person chooses
+    std::optional<JobSiteSettings> jobSiteAnswer; // what the Job Site dialog gives; none cancels
+    std::optional<JobSiteSettings> jobSiteShown;  // what the last Job Site dialog started from
+    QString sheetSavePath;                        // the job sheet export's file; empty cancels
+    QString sheetSaveSuggested;
+    QByteArray printed; // the last printout, as a PDF
 };
 
 /** What a real file dialog showed: its caption and its accept button's text. */

@@ -121,11 +121,12 @@ void TestSatXmlWindow::menuKeepsItsItemsAndAddsTwo()
     f->Open(Satellites(satellites));
     f->RightClick(f->Sat(), row);
     const QMap<QString, bool> items = f->prompts.menuItems;
-    QCOMPARE(f->prompts.menuTexts,
-             (QStringList{"&Insert", "&Delete", "", "Cu&t", "&Copy", "&Paste", "",
-                          "&Update Transponders from satellites.xml...",
-                          "&Add Satellites from satellites.xml...", "&Export to satellites.xml...",
-                          "", "U&ndo", "&Redo"}));
+    QCOMPARE(
+        f->prompts.menuTexts,
+        (QStringList{"&Insert", "&Delete", "", "Cu&t", "&Copy", "&Paste", "",
+                     "&Sort Satellites by Arc", "", "&Update Transponders from satellites.xml...",
+                     "&Add Satellites from satellites.xml...", "&Export to satellites.xml...", "",
+                     "U&ndo", "&Redo"}));
     QCOMPARE(items.value("&Insert"), satellites < 64);
     QCOMPARE(items.value("&Delete"), row >= 0);
     QCOMPARE(items.value("&Update Transponders from satellites.xml..."), updateEnabled);

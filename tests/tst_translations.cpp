@@ -6,6 +6,8 @@
 #include "comparisonwindow.h"
 #include "dialogfixture.h"
 #include "gridcolumns.h"
+#include "jobsitedlg.h"
+#include "lookangleswindow.h"
 #include "pseudotranslator.h"
 #include "satellitepickerdlg.h"
 #include "satellitesxml.h"
@@ -15,6 +17,7 @@
 #include "unsavedcopiesdlg.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -117,10 +121,13 @@ QStringList CutTexts(QWidget& window, bool headersMayBeCut)
             CheckCut(*button, button->text(), TextFit::ButtonWidthFor(*button) <= button->width(),
                      problems);
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            // A label that names its field's key draws its text without the "&".
+            const int mnemonic =
+                label->buddy() ? label->fontMetrics().horizontalAdvance(QLatin1Char('&')) : 0;
             const bool fits =
                 label->wordWrap()
                     ? label->heightForWidth(label->contentsRect().width()) <= label->height()
-                    : TextFit::LabelWidthFor(*label) <= label->width();
+                    : TextFit::LabelWidthFor(*label) - mnemonic <= label->width();
             CheckCut(*label, label->text(), fits, problems);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget);
                    edit && edit->text().isEmpty() && !edit->placeholderText().isEmpty()) {
@@ -391,6 +398,18 @@ void TestTranslations::noTextIsCutOff()
     comparison.show();
     problems << CutTexts(comparison, false);
 
+    CJobSiteDlg site(f.dlg.get(), {});
+    site.show();
+    problems << CutTexts(site, false);
+    for (const std::optional<JobSite>& where :
+         {std::optional<JobSite>(),
+          std::optional<JobSite>(JobSite{QStringLiteral("Roof"), 51.5, -0.12, 1.5})}) {
+        auto* angles = new CLookAnglesWindow(*f.dlg, where);
+        angles->show();
+        problems << CutTexts(*angles, false);
+        angles->close();
+    }
+
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -425,6 +444,16 @@ void TestTranslations::menuKeysAreDistinct()
             buttons << button->text();
     QCOMPARE(buttons.size(), 2);
     menus << buttons;
+    // The Job Site dialog's fields and its box, Qt's OK and Cancel aside.
+    CJobSiteDlg site(f.dlg.get(), {});
+    QStringList fields;
+    for (const QLabel* label : site.findChildren<QLabel*>())
+        if (label->buddy())
+            fields << label->text();
+    for (const QCheckBox* box : site.findChildren<QCheckBox*>())
+        fields << box->text();
+    QCOMPARE(fields.size(), 4);
+    menus << fields;
     // Every item has a key, and one key one item: a clash makes the key only
     // move between the items.
     for (const QStringList& menu : menus) {
@@ -477,6 +506,22 @@ void TestTranslations::everyWindowTextIsTranslated()
         unmarked << picker.windowTitle();
     CUnsavedCopiesDlg copies({QStringLiteral("[a list~]")}, f.dlg.get());
     unmarked << UnmarkedTexts(copies);
+    CJobSiteDlg site(f.dlg.get(), {});
+    unmarked << UnmarkedTexts(site);
+    for (const QCheckBox* box : site.findChildren<QCheckBox*>())
+        unmarked << (PseudoTranslator::IsMarked(box->text()) ? QString() : box->text());
+    unmarked.removeAll(QString());
+    auto* angles = new CLookAnglesWindow(*f.dlg, std::nullopt);
+    unmarked << UnmarkedTexts(*angles);
+    for (const QString& text : {site.windowTitle(), angles->windowTitle()})
+        if (!PseudoTranslator::IsMarked(text))
+            unmarked << text;
+    for (int column = 0; column < angles->Table().columnCount(); ++column) {
+        const QString header = angles->Table().horizontalHeaderItem(column)->text();
+        if (!PseudoTranslator::IsMarked(header))
+            unmarked << header;
+    }
+    angles->close();
 
     // A message: the empty name is refused.
     f.TypeIntoCell(f.Sat(), 0, kSatName, QString());

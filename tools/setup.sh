@@ -16,6 +16,8 @@ install_missing xvfb openbox xdotool x11-utils imagemagick python3 xclip
 # Reading the window's texts back from screenshots, in German and Russian too,
 # and keys for letters outside the US layout (xmodmap).
 install_missing tesseract-ocr tesseract-ocr-deu tesseract-ocr-rus x11-xserver-utils
+# Reading the job sheet's PDF back (pdftotext, pdfinfo).
+install_missing poppler-utils
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -46,6 +46,81 @@
     </message>
 </context>
 <context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Site d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Latitude, longitude :</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Comme 51.5074, -0.1278, comme 51.5074N 0.1278W ou en degrés, minutes et secondes, comme les copient les applis de cartes.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>&amp;Déclinaison magnétique :</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Degrés est, comme 1.5 ou 1.5E (ouest : -1.5 ou 1.5W) ; laissez vide pour les seuls azimuts vrais.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Lister chaque &amp;transpondeur sur la fiche d&apos;intervention</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Élévation</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Azimut magnétique</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Inclinaison LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Angles de pointage : %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Angles de pointage</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -315,6 +390,41 @@
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
         <translation>%1&#xa0;: endommagé au bloc %2&#xa0;: les enregistrements de transpondeurs à l’octet %3 demandent %4 octets, il en reste %5</translation>
     </message>
+    <message>
+        <source>&amp;Sort Satellites by Arc</source>
+        <translation>&amp;Trier les satellites par arc</translation>
+    </message>
+    <message>
+        <source>job sheet</source>
+        <extracomment>The name the export offers when the list has no file yet.</extracomment>
+        <translation>fiche d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>A job sheet is written as a PDF (.pdf) or a CSV (.csv) file, not as &quot;%1&quot;.</source>
+        <extracomment>%1 is the file name the person gave.</extracomment>
+        <translation>Une fiche d&apos;intervention s&apos;écrit en fichier PDF (.pdf) ou CSV (.csv), pas en « %1 ».</translation>
+    </message>
+    <message>
+        <source>The job sheet could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>La fiche d&apos;intervention n&apos;a pas pu être écrite dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Job &amp;Site...</source>
+        <translation>&amp;Site d&apos;intervention...</translation>
+    </message>
+    <message>
+        <source>Look An&amp;gles...</source>
+        <translation>An&amp;gles de pointage...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Job Sheet...</source>
+        <translation>&amp;Imprimer la fiche d&apos;intervention...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Job Sheet...</source>
+        <translation>E&amp;xporter la fiche d&apos;intervention...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -396,6 +506,13 @@
     </message>
 </context>
 <context>
+    <name>CSkyView</name>
+    <message>
+        <source>No job site yet: right-click the list window&apos;s background and choose Job Site... to see the sky from it.</source>
+        <translation>Pas encore de site d&apos;intervention : faites un clic droit sur le fond de la fenêtre de la liste et choisissez Site d&apos;intervention... pour voir le ciel depuis ce site.</translation>
+    </message>
+</context>
+<context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
@@ -439,6 +556,22 @@
     <message>
         <source>Compare</source>
         <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Job Sheet</source>
+        <translation>Exporter la fiche d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>Print Job Sheet</source>
+        <translation>Imprimer la fiche d&apos;intervention</translation>
     </message>
 </context>
 <context>
@@ -523,6 +656,184 @@
     <message>
         <source>SR</source>
         <translation>SR</translation>
+    </message>
+</context>
+<context>
+    <name>JobSheet</name>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LNB</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Alim.</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Commut.</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <translation>TPs</translation>
+    </message>
+    <message>
+        <source>Elev.</source>
+        <translation>Élév.</translation>
+    </message>
+    <message>
+        <source>Azim.</source>
+        <translation>Azim.</translation>
+    </message>
+    <message>
+        <source>Magn. az.</source>
+        <translation>Az. magn.</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Inclin.</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>sous l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>No job site: no look angles.</source>
+        <translation>Pas de site d&apos;intervention : pas d&apos;angles de pointage.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the site&apos;s name, %2 its latitude and longitude.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, déclinaison magnétique %1°</translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation>(pas de fichier)</translation>
+    </message>
+    <message>
+        <source>Job sheet: %1</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>Fiche d&apos;intervention : %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>%1 is this page&apos;s number, %2 how many pages the sheet has.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Élévation</translation>
+    </message>
+</context>
+<context>
+    <name>JobSite</name>
+    <message>
+        <source>The latitude and longitude are missing.</source>
+        <translation>La latitude et la longitude manquent.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than one comma: write the latitude, a comma, and the longitude, with points for decimals.</source>
+        <translation>« %1 » a plus d&apos;une virgule : écrivez la latitude, une virgule et la longitude, avec des points pour les décimales.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude and a longitude, as 51.5074, -0.1278 or 51.5074N 0.1278W.</source>
+        <translation>« %1 » n&apos;est pas une latitude et une longitude, comme 51.5074, -0.1278 ou 51.5074N 0.1278W.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Declination</source>
+        <translation>Déclinaison</translation>
+    </message>
+    <message>
+        <source>%1: nothing is typed.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;.</extracomment>
+        <translation>%1 : rien n&apos;est saisi.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a number of degrees, as 51.5074, 51.5074N or 51°30&apos;26.6&quot;N.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 « %2 » : pas un nombre de degrés, comme 51.5074, 51.5074N ou 51°30&apos;26.6&quot;N.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: two hemisphere letters.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 « %2 » : deux lettres d&apos;hémisphère.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: N or S only.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 « %2 » : N ou S seulement.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: E or W only.</source>
+        <translation>%1 « %2 » : E ou W seulement.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: a sign and a hemisphere letter both.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 « %2 » : un signe et une lettre d&apos;hémisphère à la fois.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: decimals only in its last part.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 « %2 » : décimales dans la dernière partie seulement.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: minutes and seconds go up to 59.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 « %2 » : minutes et secondes vont jusqu&apos;à 59.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: past %3°.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
+        <translation>%1 « %2 » : au-delà de %3°.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,81 @@
     </message>
 </context>
 <context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Sito di lavoro</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Latitudine, longitudine:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Come 51.5074, -0.1278, come 51.5074N 0.1278W o in gradi, minuti e secondi, come li copiano le app di mappe.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>&amp;Declinazione magnetica:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Gradi est, come 1.5 o 1.5E (ovest: -1.5 o 1.5W); lasciare vuoto per i soli azimut veri.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Elenca ogni &amp;transponder nella scheda di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Azimut magnetico</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Rotazione LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Angoli di puntamento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Angoli di puntamento</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -315,6 +390,41 @@
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
         <translation>%1: danneggiato al blocco %2: i record dei transponder al byte %3 richiedono %4 byte, ne restano %5</translation>
     </message>
+    <message>
+        <source>&amp;Sort Satellites by Arc</source>
+        <translation>&amp;Ordina satelliti per arco</translation>
+    </message>
+    <message>
+        <source>job sheet</source>
+        <extracomment>The name the export offers when the list has no file yet.</extracomment>
+        <translation>scheda di lavoro</translation>
+    </message>
+    <message>
+        <source>A job sheet is written as a PDF (.pdf) or a CSV (.csv) file, not as &quot;%1&quot;.</source>
+        <extracomment>%1 is the file name the person gave.</extracomment>
+        <translation>Una scheda di lavoro si scrive come file PDF (.pdf) o CSV (.csv), non come &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The job sheet could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossibile scrivere la scheda di lavoro in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Job &amp;Site...</source>
+        <translation>&amp;Sito di lavoro...</translation>
+    </message>
+    <message>
+        <source>Look An&amp;gles...</source>
+        <translation>An&amp;goli di puntamento...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Job Sheet...</source>
+        <translation>Stam&amp;pa scheda di lavoro...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Job Sheet...</source>
+        <translation>Esporta scheda di la&amp;voro...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -396,6 +506,13 @@
     </message>
 </context>
 <context>
+    <name>CSkyView</name>
+    <message>
+        <source>No job site yet: right-click the list window&apos;s background and choose Job Site... to see the sky from it.</source>
+        <translation>Ancora nessun sito di lavoro: fare clic destro sullo sfondo della finestra della lista e scegliere Sito di lavoro... per vedere il cielo da lì.</translation>
+    </message>
+</context>
+<context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
@@ -439,6 +556,22 @@
     <message>
         <source>Compare</source>
         <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Job Sheet</source>
+        <translation>Esporta scheda di lavoro</translation>
+    </message>
+    <message>
+        <source>Print Job Sheet</source>
+        <translation>Stampa scheda di lavoro</translation>
     </message>
 </context>
 <context>
@@ -523,6 +656,184 @@
     <message>
         <source>SR</source>
         <translation>SR</translation>
+    </message>
+</context>
+<context>
+    <name>JobSheet</name>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>LNB</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Alim.</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <translation>TPs</translation>
+    </message>
+    <message>
+        <source>Elev.</source>
+        <translation>Elev.</translation>
+    </message>
+    <message>
+        <source>Azim.</source>
+        <translation>Azim.</translation>
+    </message>
+    <message>
+        <source>Magn. az.</source>
+        <translation>Az. magn.</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Rotaz.</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibilità</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>sotto l&apos;orizzonte</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>No job site: no look angles.</source>
+        <translation>Nessun sito di lavoro: nessun angolo di puntamento.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the site&apos;s name, %2 its latitude and longitude.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, declinazione magnetica %1°</translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation>(nessun file)</translation>
+    </message>
+    <message>
+        <source>Job sheet: %1</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>Scheda di lavoro: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>%1 is this page&apos;s number, %2 how many pages the sheet has.</extracomment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+</context>
+<context>
+    <name>JobSite</name>
+    <message>
+        <source>The latitude and longitude are missing.</source>
+        <translation>Mancano latitudine e longitudine.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than one comma: write the latitude, a comma, and the longitude, with points for decimals.</source>
+        <translation>&quot;%1&quot; ha più di una virgola: scrivere la latitudine, una virgola e la longitudine, con i punti per i decimali.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude and a longitude, as 51.5074, -0.1278 or 51.5074N 0.1278W.</source>
+        <translation>&quot;%1&quot; non è una latitudine e una longitudine, come 51.5074, -0.1278 o 51.5074N 0.1278W.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message>
+        <source>Declination</source>
+        <translation>Declinazione</translation>
+    </message>
+    <message>
+        <source>%1: nothing is typed.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;.</extracomment>
+        <translation>%1: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a number of degrees, as 51.5074, 51.5074N or 51°30&apos;26.6&quot;N.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: non è un numero di gradi, come 51.5074, 51.5074N o 51°30&apos;26.6&quot;N.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: two hemisphere letters.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: due lettere di emisfero.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: N or S only.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: solo N o S.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: E or W only.</source>
+        <translation>%1 &quot;%2&quot;: solo E o W.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: a sign and a hemisphere letter both.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: segno e lettera di emisfero insieme.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: decimals only in its last part.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: decimali solo nell&apos;ultima parte.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: minutes and seconds go up to 59.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: minuti e secondi arrivano a 59.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: past %3°.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
+        <translation>%1 &quot;%2&quot;: oltre %3°.</translation>
     </message>
 </context>
 <context>

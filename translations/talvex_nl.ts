@@ -46,6 +46,81 @@
     </message>
 </context>
 <context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Werklocatie</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Breedte, lengte:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Als 51.5074, -0.1278, als 51.5074N 0.1278W of in graden, minuten en seconden, zoals kaart-apps ze kopiëren.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>Magnetische &amp;declinatie:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Graden oost, als 1.5 of 1.5E (west: -1.5 of 1.5W); laat leeg voor alleen ware azimuts.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Elke &amp;transponder op het werkblad vermelden</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevatie</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Magnetisch azimut</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>LNB-rotatie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Richthoeken: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Richthoeken</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -315,6 +390,41 @@
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
         <translation>%1: beschadigd bij blok %2: de transponderrecords op byte %3 hebben %4 bytes nodig, er zijn er nog %5</translation>
     </message>
+    <message>
+        <source>&amp;Sort Satellites by Arc</source>
+        <translation>Satellieten &amp;sorteren op boog</translation>
+    </message>
+    <message>
+        <source>job sheet</source>
+        <extracomment>The name the export offers when the list has no file yet.</extracomment>
+        <translation>werkblad</translation>
+    </message>
+    <message>
+        <source>A job sheet is written as a PDF (.pdf) or a CSV (.csv) file, not as &quot;%1&quot;.</source>
+        <extracomment>%1 is the file name the person gave.</extracomment>
+        <translation>Een werkblad wordt geschreven als PDF- (.pdf) of CSV-bestand (.csv), niet als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The job sheet could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Het werkblad kon niet naar &quot;%1&quot; worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Job &amp;Site...</source>
+        <translation>&amp;Werklocatie...</translation>
+    </message>
+    <message>
+        <source>Look An&amp;gles...</source>
+        <translation>&amp;Richthoeken...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Job Sheet...</source>
+        <translation>Werkblad af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Job Sheet...</source>
+        <translation>Werkblad e&amp;xporteren...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -396,6 +506,13 @@
     </message>
 </context>
 <context>
+    <name>CSkyView</name>
+    <message>
+        <source>No job site yet: right-click the list window&apos;s background and choose Job Site... to see the sky from it.</source>
+        <translation>Nog geen werklocatie: klik met de rechtermuisknop op de achtergrond van het lijstvenster en kies Werklocatie... om de hemel vanaf daar te zien.</translation>
+    </message>
+</context>
+<context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
@@ -439,6 +556,22 @@
     <message>
         <source>Compare</source>
         <translation>Vergelijken</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Job Sheet</source>
+        <translation>Werkblad exporteren</translation>
+    </message>
+    <message>
+        <source>Print Job Sheet</source>
+        <translation>Werkblad afdrukken</translation>
     </message>
 </context>
 <context>
@@ -523,6 +656,184 @@
     <message>
         <source>SR</source>
         <translation>SR</translation>
+    </message>
+</context>
+<context>
+    <name>JobSheet</name>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>LNB</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Voeding</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <translation>TPs</translation>
+    </message>
+    <message>
+        <source>Elev.</source>
+        <translation>Elev.</translation>
+    </message>
+    <message>
+        <source>Azim.</source>
+        <translation>Azim.</translation>
+    </message>
+    <message>
+        <source>Magn. az.</source>
+        <translation>Magn. az.</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Rotatie</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Zichtbaarheid</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>onder de horizon</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>laag</translation>
+    </message>
+    <message>
+        <source>No job site: no look angles.</source>
+        <translation>Geen werklocatie: geen richthoeken.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the site&apos;s name, %2 its latitude and longitude.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, magnetische declinatie %1°</translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation>(geen bestand)</translation>
+    </message>
+    <message>
+        <source>Job sheet: %1</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>Werkblad: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>%1 is this page&apos;s number, %2 how many pages the sheet has.</extracomment>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevatie</translation>
+    </message>
+</context>
+<context>
+    <name>JobSite</name>
+    <message>
+        <source>The latitude and longitude are missing.</source>
+        <translation>Breedte en lengte ontbreken.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than one comma: write the latitude, a comma, and the longitude, with points for decimals.</source>
+        <translation>&quot;%1&quot; heeft meer dan één komma: schrijf de breedte, een komma en de lengte, met punten voor decimalen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude and a longitude, as 51.5074, -0.1278 or 51.5074N 0.1278W.</source>
+        <translation>&quot;%1&quot; is geen breedte en lengte, zoals 51.5074, -0.1278 of 51.5074N 0.1278W.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Declination</source>
+        <translation>Declinatie</translation>
+    </message>
+    <message>
+        <source>%1: nothing is typed.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;.</extracomment>
+        <translation>%1: niets ingevuld.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a number of degrees, as 51.5074, 51.5074N or 51°30&apos;26.6&quot;N.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: geen aantal graden, zoals 51.5074, 51.5074N of 51°30&apos;26.6&quot;N.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: two hemisphere letters.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: twee halfrondletters.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: N or S only.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: alleen N of S.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: E or W only.</source>
+        <translation>%1 &quot;%2&quot;: alleen E of W.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: a sign and a hemisphere letter both.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: teken en halfrondletter tegelijk.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: decimals only in its last part.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: decimalen alleen in het laatste deel.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: minutes and seconds go up to 59.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: minuten en seconden gaan tot 59.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: past %3°.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
+        <translation>%1 &quot;%2&quot;: voorbij %3°.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,81 @@
     </message>
 </context>
 <context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Miejsce pracy</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Szerokość, długość:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Jako 51.5074, -0.1278, jako 51.5074N 0.1278W lub w stopniach, minutach i sekundach, jak kopiują je aplikacje map.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>&amp;Deklinacja magnetyczna:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Stopnie na wschód, jako 1.5 lub 1.5E (zachód: -1.5 lub 1.5W); pozostaw puste tylko dla azymutów geograficznych.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Wypisz każdy &amp;transponder na karcie zlecenia</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elewacja</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azymut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Azymut magnetyczny</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Skręt LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Kąty ustawienia: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Kąty ustawienia</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -322,6 +397,41 @@
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
         <translation>%1: uszkodzony w bloku %2: rekordy transponderów od bajtu %3 wymagają bajtów: %4, pozostało: %5</translation>
     </message>
+    <message>
+        <source>&amp;Sort Satellites by Arc</source>
+        <translation>Sortuj &amp;satelity według łuku</translation>
+    </message>
+    <message>
+        <source>job sheet</source>
+        <extracomment>The name the export offers when the list has no file yet.</extracomment>
+        <translation>karta zlecenia</translation>
+    </message>
+    <message>
+        <source>A job sheet is written as a PDF (.pdf) or a CSV (.csv) file, not as &quot;%1&quot;.</source>
+        <extracomment>%1 is the file name the person gave.</extracomment>
+        <translation>Karta zlecenia jest zapisywana jako plik PDF (.pdf) lub CSV (.csv), nie jako „%1”.</translation>
+    </message>
+    <message>
+        <source>The job sheet could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Nie można zapisać karty zlecenia do „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Job &amp;Site...</source>
+        <translation>&amp;Miejsce pracy...</translation>
+    </message>
+    <message>
+        <source>Look An&amp;gles...</source>
+        <translation>&amp;Kąty ustawienia...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Job Sheet...</source>
+        <translation>&amp;Drukuj kartę zlecenia...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Job Sheet...</source>
+        <translation>&amp;Eksportuj kartę zlecenia...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -408,6 +518,13 @@
     </message>
 </context>
 <context>
+    <name>CSkyView</name>
+    <message>
+        <source>No job site yet: right-click the list window&apos;s background and choose Job Site... to see the sky from it.</source>
+        <translation>Brak miejsca pracy: kliknij prawym przyciskiem tło okna listy i wybierz Miejsce pracy..., aby zobaczyć niebo z tego miejsca.</translation>
+    </message>
+</context>
+<context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
@@ -451,6 +568,22 @@
     <message>
         <source>Compare</source>
         <translation>Porównaj</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Job Sheet</source>
+        <translation>Eksportuj kartę zlecenia</translation>
+    </message>
+    <message>
+        <source>Print Job Sheet</source>
+        <translation>Drukuj kartę zlecenia</translation>
     </message>
 </context>
 <context>
@@ -537,6 +670,184 @@
     <message>
         <source>SR</source>
         <translation>SR</translation>
+    </message>
+</context>
+<context>
+    <name>JobSheet</name>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>LNB</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Zasilanie</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Przełącznik</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Elev.</source>
+        <translation>Elew.</translation>
+    </message>
+    <message>
+        <source>Azim.</source>
+        <translation>Azym.</translation>
+    </message>
+    <message>
+        <source>Magn. az.</source>
+        <translation>Azym. magn.</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Skręt</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Widoczność</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>poniżej horyzontu</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>nisko</translation>
+    </message>
+    <message>
+        <source>No job site: no look angles.</source>
+        <translation>Brak miejsca pracy: brak kątów ustawienia.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the site&apos;s name, %2 its latitude and longitude.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, deklinacja magnetyczna %1°</translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation>(brak pliku)</translation>
+    </message>
+    <message>
+        <source>Job sheet: %1</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>Karta zlecenia: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>%1 is this page&apos;s number, %2 how many pages the sheet has.</extracomment>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azymut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elewacja</translation>
+    </message>
+</context>
+<context>
+    <name>JobSite</name>
+    <message>
+        <source>The latitude and longitude are missing.</source>
+        <translation>Brak szerokości i długości.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than one comma: write the latitude, a comma, and the longitude, with points for decimals.</source>
+        <translation>„%1” ma więcej niż jeden przecinek: wpisz szerokość, przecinek i długość, z kropkami dla części dziesiętnych.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude and a longitude, as 51.5074, -0.1278 or 51.5074N 0.1278W.</source>
+        <translation>„%1” to nie szerokość i długość, jak 51.5074, -0.1278 lub 51.5074N 0.1278W.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Declination</source>
+        <translation>Deklinacja</translation>
+    </message>
+    <message>
+        <source>%1: nothing is typed.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;.</extracomment>
+        <translation>%1: nic nie wpisano.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a number of degrees, as 51.5074, 51.5074N or 51°30&apos;26.6&quot;N.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 „%2”: to nie liczba stopni, jak 51.5074, 51.5074N lub 51°30&apos;26.6&quot;N.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: two hemisphere letters.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 „%2”: dwie litery półkuli.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: N or S only.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 „%2”: tylko N lub S.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: E or W only.</source>
+        <translation>%1 „%2”: tylko E lub W.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: a sign and a hemisphere letter both.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 „%2”: jednocześnie znak i litera półkuli.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: decimals only in its last part.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 „%2”: części dziesiętne tylko w ostatniej części.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: minutes and seconds go up to 59.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 „%2”: minuty i sekundy sięgają do 59.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: past %3°.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
+        <translation>%1 „%2”: ponad %3°.</translation>
     </message>
 </context>
 <context>

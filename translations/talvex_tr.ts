@@ -46,6 +46,81 @@
     </message>
 </context>
 <context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Montaj Yeri</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ad:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Enlem, boylam:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>51.5074, -0.1278 veya 51.5074N 0.1278W biçiminde ya da harita uygulamalarının kopyaladığı gibi derece, dakika ve saniye olarak.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>Manyetik &amp;sapma:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Doğu derece, 1.5 veya 1.5E gibi (batı: -1.5 veya 1.5W); yalnızca gerçek azimut için boş bırakın.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>İş föyünde her &amp;transponderi listele</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Yükseklik</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Manyetik azimut</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>LNB açısı</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Bakış Açıları: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Bakış Açıları</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -308,6 +383,41 @@
         <extracomment>%1 the file, %2 the block&apos;s number, %3 where its records start, %4 and %5 bytes</extracomment>
         <translation>%1: %2. blokta bozuk: %3. bayttaki transponder kayıtları %4 bayt gerektiriyor, %5 bayt kaldı</translation>
     </message>
+    <message>
+        <source>&amp;Sort Satellites by Arc</source>
+        <translation>Uyduları Yaya Göre Sı&amp;rala</translation>
+    </message>
+    <message>
+        <source>job sheet</source>
+        <extracomment>The name the export offers when the list has no file yet.</extracomment>
+        <translation>iş föyü</translation>
+    </message>
+    <message>
+        <source>A job sheet is written as a PDF (.pdf) or a CSV (.csv) file, not as &quot;%1&quot;.</source>
+        <extracomment>%1 is the file name the person gave.</extracomment>
+        <translation>İş föyü PDF (.pdf) veya CSV (.csv) dosyası olarak yazılır, &quot;%1&quot; olarak değil.</translation>
+    </message>
+    <message>
+        <source>The job sheet could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>İş föyü &quot;%1&quot; dosyasına yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>Job &amp;Site...</source>
+        <translation>&amp;Montaj Yeri...</translation>
+    </message>
+    <message>
+        <source>Look An&amp;gles...</source>
+        <translation>&amp;Bakış Açıları...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Job Sheet...</source>
+        <translation>İş Föyünü Ya&amp;zdır...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Job Sheet...</source>
+        <translation>İş Föyünü &amp;Dışa Aktar...</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -384,6 +494,13 @@
     </message>
 </context>
 <context>
+    <name>CSkyView</name>
+    <message>
+        <source>No job site yet: right-click the list window&apos;s background and choose Job Site... to see the sky from it.</source>
+        <translation>Henüz montaj yeri yok: oradan gökyüzünü görmek için liste penceresinin arka planına sağ tıklayıp Montaj Yeri... seçeneğini seçin.</translation>
+    </message>
+</context>
+<context>
     <name>CUnsavedCopiesDlg</name>
     <message>
         <source>Reopen Unsaved List</source>
@@ -427,6 +544,22 @@
     <message>
         <source>Compare</source>
         <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Job Sheet</source>
+        <translation>İş Föyünü Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Print Job Sheet</source>
+        <translation>İş Föyünü Yazdır</translation>
     </message>
 </context>
 <context>
@@ -509,6 +642,184 @@
     <message>
         <source>SR</source>
         <translation>SR</translation>
+    </message>
+</context>
+<context>
+    <name>JobSheet</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>LNB</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>22K</source>
+        <translation>22K</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Güç</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>TPs</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Elev.</source>
+        <translation>Yük.</translation>
+    </message>
+    <message>
+        <source>Azim.</source>
+        <translation>Azim.</translation>
+    </message>
+    <message>
+        <source>Magn. az.</source>
+        <translation>Man. az.</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Açı</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Görünürlük</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Denetim</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>ufkun altında</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>alçak</translation>
+    </message>
+    <message>
+        <source>No job site: no look angles.</source>
+        <translation>Montaj yeri yok: bakış açısı yok.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Yer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the site&apos;s name, %2 its latitude and longitude.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, manyetik sapma %1°</translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation>(dosya yok)</translation>
+    </message>
+    <message>
+        <source>Job sheet: %1</source>
+        <extracomment>%1 is the list&apos;s file name.</extracomment>
+        <translation>İş föyü: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>%1 is this page&apos;s number, %2 how many pages the sheet has.</extracomment>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Yükseklik</translation>
+    </message>
+</context>
+<context>
+    <name>JobSite</name>
+    <message>
+        <source>The latitude and longitude are missing.</source>
+        <translation>Enlem ve boylam eksik.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more than one comma: write the latitude, a comma, and the longitude, with points for decimals.</source>
+        <translation>&quot;%1&quot; birden fazla virgül içeriyor: enlemi, bir virgülü ve boylamı yazın; ondalıklar için nokta kullanın.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude and a longitude, as 51.5074, -0.1278 or 51.5074N 0.1278W.</source>
+        <translation>&quot;%1&quot;, 51.5074, -0.1278 veya 51.5074N 0.1278W gibi bir enlem ve boylam değil.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>Declination</source>
+        <translation>Sapma</translation>
+    </message>
+    <message>
+        <source>%1: nothing is typed.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;.</extracomment>
+        <translation>%1: hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a number of degrees, as 51.5074, 51.5074N or 51°30&apos;26.6&quot;N.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: 51.5074, 51.5074N veya 51°30&apos;26.6&quot;N gibi bir derece değeri değil.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: two hemisphere letters.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: iki yarıküre harfi.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: N or S only.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: yalnızca N veya S.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: E or W only.</source>
+        <translation>%1 &quot;%2&quot;: yalnızca E veya W.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: a sign and a hemisphere letter both.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: hem işaret hem yarıküre harfi.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: decimals only in its last part.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: ondalık yalnızca son bölümde.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: minutes and seconds go up to 59.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed.</extracomment>
+        <translation>%1 &quot;%2&quot;: dakika ve saniye en fazla 59.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: past %3°.</source>
+        <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
+        <translation>%1 &quot;%2&quot;: %3° üzerinde.</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,11 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
     QAction* update = nullptr;
     QAction* add = nullptr;
     QAction* exportXml = nullptr;
+    QAction* arc = nullptr;
     if (satelliteGrid) {
+        menu.addSeparator();
+        arc = menu.addAction(tr("&Sort Satellites by Arc"));
+        arc->setEnabled(m_satGrid.GetItemCount() > 1);
         menu.addSeparator();
         update = menu.addAction(tr("&Update Transponders from satellites.xml..."));
         update->setEnabled(m_nSatSel >= 0 && m_nSatSel < m_satGrid.GetItemCount());
@@ -98,6 +102,8 @@ void CMeterDataDlg::TrackContextMenu(bool insertEnabled, bool deleteEnabled, boo
         m_satXml.AddFromFile();
     else if (chosen == exportXml)
         m_satXml.ExportToFile();
+    else if (chosen == arc)
+        m_jobSite.SortByArc();
     else if (chosen == undo)
         m_undo.Undo();
     else if (chosen == redo)

@@ -92,7 +92,8 @@ class Languages(unittest.TestCase):
         menu = self.open_menu(*self.w.sat.cell(0, 1))
         self.assert_reads(self.read(menu, ocr, 'grid-menu'),
                           [tr['&Insert'], tr['&Delete'], tr['Cu&t'], tr['&Copy'], tr['&Paste'],
-                           tr['U&ndo'], tr['&Redo']], 'the grid menu')
+                           tr['&Sort Satellites by Arc'], tr['U&ndo'], tr['&Redo']],
+                          'the grid menu')
         self.x.key('Escape')
         wait_until(lambda: not self.x.mapped_popups(), 'the menu to close')
 
@@ -102,7 +103,9 @@ class Languages(unittest.TestCase):
         menu = self.open_menu(*self.w.to_screen(600, 660))
         self.assert_reads(self.read(menu, ocr, 'window-menu'),
                           [tr['&About Talvex...'], tr['&Reopen Unsaved List'], tr['&New Window'],
-                           tr['Co&mpare with File...']], 'the window menu')
+                           tr['Co&mpare with File...'], tr['Job &Site...'], tr['Look An&gles...'],
+                           tr['&Print Job Sheet...'], tr['E&xport Job Sheet...']],
+                          'the window menu')
         self.x.key(key)
         self.x.wait_active(tr['About Talvex'])
         about = self.x.run('xdotool', 'getactivewindow').strip()

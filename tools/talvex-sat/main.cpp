@@ -7,6 +7,7 @@
 //   talvex-sat import FILE --from satellites.xml -o FILE [--add POS]...
 //   talvex-sat export FILE -o satellites.xml [--like satellites.xml]
 //   talvex-sat diff A B
+//   talvex-sat sheet FILE -o OUT.pdf|OUT.csv [--site LAT,LON] [--transponders]
 
 #include "bigendian.h"
 #include "cliio.h"
@@ -15,10 +16,12 @@
 #include "meterwriter.h"
 #include "satjson.h"
 #include "satxmlcommands.h"
+#include "sheetcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -33,7 +36,8 @@ const char* const kSummary =
     "  check FILE                      says whether FILE is whole, or where it breaks\n"
     "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
     "  export FILE -o XML [--like REF] writes the list as a satellites.xml\n"
-    "  diff A B                        what differs between two lists\n\n"
+    "  diff A B                        what differs between two lists\n"
+    "  sheet FILE -o OUT [--site SITE] writes the job sheet, a PDF or a CSV\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
 
 int Dump(const QStringList& arguments)
@@ -166,11 +170,8 @@ int Build(const QStringList& arguments)
     return SavedOrSay(outputPath, status) ? kOk : kBroken;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run()
 {
-    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("talvex-sat"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVEX_VERSION));
     const QStringList arguments = QCoreApplication::arguments();
@@ -188,13 +189,16 @@ int main(int argc, char* argv[])
         return Export(arguments);
     if (command == QLatin1StringView("diff"))
         return Diff(arguments);
+    if (command == QLatin1StringView("sheet"))
+        return Sheet(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kSummary));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("dump, build, check, import, export or diff"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("dump, build, check, import, export, diff or sheet"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("version"))) {
@@ -207,4 +211,19 @@ int main(int argc, char* argv[])
     }
     return UsageError(command.isEmpty() ? QStringLiteral("no command given")
                                         : QStringLiteral("unknown command '%1'").arg(command));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The sheet is drawn with fonts and a painter, which need a platform;
+    // the offscreen one needs no display.
+    if (argc > 1 && qstrcmp(argv[1], "sheet") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return Run();
+    }
+    QCoreApplication app(argc, argv);
+    return Run();
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "jobsheet.h"
+#include "jobsitesettings.h"
+#include "lookangleswindow.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+class CListWindow;
+
+/**
+ * The job site and what the window does with it: the site's dialog, the
+ * Look Angles window, the printed and exported job sheet, and sorting the
+ * satellites in the order a dish sweeps the arc from the site.
+ */
+class CJobSiteCommands
+{
+    // The texts belong with the window's own.
+    Q_DECLARE_TR_FUNCTIONS(CMeterDataDlg)
+
+public:
+    explicit CJobSiteCommands(CListWindow& window);
+    ~CJobSiteCommands();
+
+    void EditSite();
+    void ShowLookAngles();
+    void PrintSheet();
+    void ExportSheet();
+    /** One step for Undo; a list already in arc order is left as it is. */
+    void SortByArc();
+
+    const std::optional<JobSite>& Site() const { return m_site; }
+    /** The Look Angles window while it is open; null otherwise. */
+    CLookAnglesWindow* LookAngles() const { return m_lookAngles; }
+    /** The sheet of the list on screen, as Print and Export make it. */
+    JobSheetData SheetData() const;
+
+    /** Writes the sheet to path, a PDF or a CSV by its suffix; a message says why it could not. */
+    bool WriteSheet(const QString& path);
+
+private:
+    CListWindow& m_window;
+    JobSiteSettings m_settings;
+    std::optional<JobSite> m_site;
+    QPointer<CLookAnglesWindow> m_lookAngles;
+};

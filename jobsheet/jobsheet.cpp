@@ -1,0 +1,113 @@
+#include "jobsheet.h"
+
+#include "gridcolumns.h"
+#include "optiontables.h"
+#include "orbitalposition.h"
+
+using namespace GridColumns;
+
+QStringList JobSheet::ColumnTitles()
+{
+    return {tr("No"),        tr("Name"),   tr("Position"),   tr("LNB"),   tr("22K"),
+            tr("Power"),     tr("Switch"), tr("TPs"),        tr("Elev."), tr("Azim."),
+            tr("Magn. az."), tr("Skew"),   tr("Visibility"), tr("Check")};
+}
+
+bool JobSheet::ShowsColumn(const JobSheetData& sheet, int column)
+{
+    if (column == kMagneticAzimuth)
+        return sheet.site && sheet.site->declination.has_value();
+    return true;
+}
+
+QString JobSheet::PositionOf(const SatelliteCells& cells)
+{
+    return PositionText(MeterPosition(cells));
+}
+
+std::optional<LookAngles> JobSheet::Angles(const JobSheetData& sheet, int index)
+{
+    if (!sheet.site)
+        return std::nullopt;
+    return ComputeLookAngles(sheet.site->latitude, sheet.site->longitude,
+                             MeterPosition(sheet.satellites[std::size_t(index)].cells));
+}
+
+QString JobSheet::VisibilityNote(const LookAngles& angles)
+{
+    if (!angles.Visible())
+        return tr("below the horizon");
+    if (angles.Low())
+        return tr("low");
+    return {};
+}
+
+QString JobSheet::FindingsText(const std::vector<SheetFinding>& findings)
+{
+    QStringList parts;
+    for (const SheetFinding& finding : findings)
+        parts.append(finding.count == 1
+                         ? finding.rule
+                         : QStringLiteral("%1 ×%2").arg(finding.rule).arg(finding.count));
+    return parts.join(QStringLiteral(", "));
+}
+
+QStringList JobSheet::TransponderTexts(const CTransponderList& transponders)
+{
+    QStringList texts;
+    texts.reserve(transponders.GetCount());
+    for (int i = 0; i < transponders.GetCount(); ++i) {
+        const TransponderEntry& entry = transponders.GetAt(i);
+        texts.append(QStringLiteral("%1 %2 %3")
+                         .arg(entry.frequency)
+                         .arg(QLatin1Char(entry.polarity == 'H' ? 'H' : 'V'))
+                         .arg(entry.symbolRate));
+    }
+    return texts;
+}
+
+QStringList JobSheet::RowTexts(const JobSheetData& sheet, int index)
+{
+    const SheetSatellite& satellite = sheet.satellites[std::size_t(index)];
+    const SatelliteCells& cells = satellite.cells;
+    QStringList texts(kColumnCount);
+    texts[kNo] = QString::number(index + 1);
+    texts[kName] = cells[kSatName];
+    texts[kPosition] = PositionOf(cells);
+    texts[kLnb] =
+        QStringLiteral("%1 %2/%3").arg(cells[kSatLnbType], cells[kSatLoLow], cells[kSatLoHigh]);
+    texts[kTone] = cells[kSatTone];
+    texts[kPower] = cells[kSatPower];
+    texts[kSwitch] =
+        cells[kSatSwitchType] ==
+                QLatin1String(OptionTables::kSwitchTypeOptions[OptionTables::kSwitchNone])
+            ? cells[kSatSwitchType]
+            : QStringLiteral("%1 %2").arg(cells[kSatSwitchType], cells[kSatSwitchInput]);
+    texts[kTransponders] = QString::number(satellite.transponders.GetCount());
+    if (const std::optional<LookAngles> angles = Angles(sheet, index)) {
+        texts[kElevation] = AngleText(angles->elevation);
+        if (angles->azimuthDefined) {
+            texts[kAzimuth] = AngleText(angles->azimuth);
+            if (sheet.site->declination)
+                texts[kMagneticAzimuth] =
+                    AngleText(MagneticAzimuth(angles->azimuth, *sheet.site->declination));
+        }
+        texts[kSkew] = AngleText(angles->skew);
+        texts[kNote] = VisibilityNote(*angles);
+    }
+    texts[kFindings] = FindingsText(satellite.findings);
+    return texts;
+}
+
+QString JobSheet::SiteLine(const std::optional<JobSite>& site)
+{
+    if (!site)
+        return tr("No job site: no look angles.");
+    const QString name = site->name.isEmpty() ? tr("Site") : site->name;
+    //: %1 is the site's name, %2 its latitude and longitude.
+    QString line = tr("%1: %2").arg(name, site->CoordinatesText());
+    if (site->declination)
+        //: Follows the site's name and coordinates; %1 is degrees, east positive.
+        line += tr(", magnetic declination %1°").arg(AngleText(*site->declination));
+    return line;
+}

@@ -1,0 +1,87 @@
+#include "sheetcommand.h"
+
+#include "cliio.h"
+#include "headercells.h"
+#include "jobsheetcsv.h"
+#include "jobsheetpages.h"
+#include "meterreader.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+int Sheet(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The sheet to write: a .pdf or a .csv."),
+                                    QStringLiteral("OUT"));
+    const QCommandLineOption site(
+        QStringLiteral("site"),
+        QStringLiteral("The job site, as 51.5074,-0.1278, 51.5074N 0.1278W or "
+                       "51°30'26.6\"N 0°07'40.1\"W; adds each satellite's look angles."),
+        QStringLiteral("LAT,LON"));
+    const QCommandLineOption transponders(QStringLiteral("transponders"),
+                                          QStringLiteral("Lists every transponder too."));
+    parser.addOption(output);
+    parser.addOption(site);
+    parser.addOption(transponders);
+    const int parsed = ParseCommand(
+        parser, arguments,
+        QStringLiteral("Writes the job sheet of FILE: each satellite's settings and, with a "
+                       "site, its elevation, azimuth and LNB skew, and the sky from the site. "
+                       "A PDF or a CSV, by OUT's suffix."),
+        QStringLiteral("FILE"));
+    if (parsed >= 0)
+        return parsed;
+    if (!parser.isSet(output))
+        return UsageError(QStringLiteral("sheet needs -o OUT.pdf or -o OUT.csv"));
+    const QString outputPath = parser.value(output);
+    const QString suffix = QFileInfo(outputPath).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("csv"))
+        return UsageError(
+            QStringLiteral("the sheet is a .pdf or a .csv, not '%1'").arg(outputPath));
+
+    JobSheetData sheet;
+    if (parser.isSet(site)) {
+        const CoordinatesRead read = JobSiteParser::ReadCoordinates(parser.value(site));
+        if (!read.ok)
+            return UsageError(QStringLiteral("--site: ") + read.error);
+        sheet.site = JobSite{QString(), read.latitude, read.longitude, std::nullopt};
+    }
+    sheet.withTransponders = parser.isSet(transponders);
+
+    const QString path = parser.positionalArguments().at(1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
+        return kBroken;
+    }
+    MeterData data = ReadMeterData(file);
+    if (data.error) {
+        Print(stderr, QStringLiteral("talvex-sat: ") + BrokenMessage(path, *data.error));
+        return kBroken;
+    }
+    sheet.fileName = QFileInfo(path).fileName();
+    sheet.date = QDate::currentDate();
+    for (SatelliteBlock& block : data.satellites)
+        sheet.satellites.push_back(
+            {CellsFromHeader(block.header.data()), std::move(block.transponders), {}});
+
+    if (suffix == QLatin1String("pdf")) {
+        QString error;
+        if (!JobSheetPages::WritePdf(outputPath, sheet, error)) {
+            Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(outputPath, error));
+            return kBroken;
+        }
+        return kOk;
+    }
+    const QByteArray csv = JobSheetCsv(sheet);
+    QSaveFile out(outputPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit()) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(outputPath, out.errorString()));
+        return kBroken;
+    }
+    return kOk;
+}
