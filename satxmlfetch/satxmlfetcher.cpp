@@ -2,6 +2,7 @@
 
 #include "fetchsource.h"
 #include "plaintext.h"
+#include "receivable.h"
 #include "satellitesxml.h"
 
 #include <QBuffer>
@@ -28,6 +29,12 @@ constexpr int kBytesPerMegabyte = 1024 * 1024;
 QString Tr(const char* text, int n = -1)
 {
     return QCoreApplication::translate("SatXmlFetch", text, nullptr, n);
+}
+
+// The singular has a message of its own, so English reads right with no translator loaded.
+QString Seconds(int seconds)
+{
+    return seconds == 1 ? Tr("1 second") : Tr("%n seconds", seconds);
 }
 
 /** Qt's system proxy: the environment's https_proxy and no_proxy, and the desktop's settings. */
@@ -110,13 +117,12 @@ FetchResult JudgeBody(const Received& in)
     result.transponders = TransponderCount(file, anyWithTransponders);
     if (result.satellites > kMaxFetchedSatellites ||
         result.transponders > kMaxFetchedTransponders) {
-        //: %1 and %2 are counts of satellites and transponders in a downloaded file.
-        result.reason = Tr("it holds %1 satellites and %2 transponders, more than the %3 and %4 "
-                           "a satellites.xml may hold")
-                            .arg(result.satellites)
-                            .arg(result.transponders)
-                            .arg(kMaxFetchedSatellites)
-                            .arg(kMaxFetchedTransponders);
+        //: %1 to %4 are counts, as "2,100 satellites": of the file, then the most it may hold.
+        result.reason = Tr("it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold")
+                            .arg(SatelliteCountText(result.satellites),
+                                 TransponderCountText(result.transponders),
+                                 SatelliteCountText(kMaxFetchedSatellites),
+                                 TransponderCountText(kMaxFetchedTransponders));
         return result;
     }
     if (!anyWithTransponders) {
@@ -139,13 +145,13 @@ FetchResult JudgeBody(const Received& in)
                       qint64(result.transponders) * 100 < qint64(old.transponders) * kShrinkPercent;
     if (in.before.present && lost && !in.force) {
         result.outcome = FetchOutcome::Shrunk;
-        //: %1 to %4 are counts: of the downloaded file, then of the copy it would replace.
-        result.reason = Tr("it holds %1 satellites and %2 transponders, fewer than 90 % of the "
-                           "%3 satellites and %4 transponders of the copy")
-                            .arg(result.satellites)
-                            .arg(result.transponders)
-                            .arg(old.satellites)
-                            .arg(old.transponders);
+        //: %1 to %4 are counts, as "104 satellites": of the downloaded file, then of the copy
+        //: it would replace.
+        result.reason =
+            Tr("it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy")
+                .arg(SatelliteCountText(result.satellites),
+                     TransponderCountText(result.transponders), SatelliteCountText(old.satellites),
+                     TransponderCountText(old.transponders));
         result.body = in.body;
         result.bodyRecord = record;
         return result;
@@ -173,14 +179,14 @@ SatXmlFetcher::SatXmlFetcher(QObject* parent) : QObject(parent)
     m_stall.setSingleShot(true);
     m_total.setSingleShot(true);
     connect(&m_stall, &QTimer::timeout, this, [this] {
-        //: A download given up; %n is a number of seconds.
+        //: A download given up; %1 is a time, as "30 seconds".
         Abort(FetchOutcome::Unreachable,
-              Tr("nothing came for %n second(s)", m_options.stallSeconds));
+              Tr("nothing came for %1").arg(Seconds(m_options.stallSeconds)));
     });
     connect(&m_total, &QTimer::timeout, this, [this] {
-        //: A download given up; %n is a number of seconds.
+        //: A download given up; %1 is a time, as "300 seconds".
         Abort(FetchOutcome::Unreachable,
-              Tr("it had not ended after %n second(s)", m_options.totalSeconds));
+              Tr("it had not ended after %1").arg(Seconds(m_options.totalSeconds)));
     });
 }
 
@@ -321,8 +327,9 @@ void SatXmlFetcher::OnRedirected(const QUrl& url)
         return;
     }
     if (++m_redirects > kMaxRedirects) {
+        //: %1 is the most redirects followed, 5.
         Abort(FetchOutcome::Refused,
-              Tr("the server sends it on more than %n time(s)", kMaxRedirects));
+              Tr("the server sends it on more than %1 times").arg(kMaxRedirects));
         return;
     }
     emit m_reply->redirectAllowed();

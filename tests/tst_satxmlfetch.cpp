@@ -7,6 +7,7 @@
 #include "satxmlcopy.h"
 #include "satxmlfetcher.h"
 
+#include "testfiles.h"
 #include "testhttps.h"
 
 #include <QFile>
@@ -97,8 +98,21 @@ private slots:
     void dataDateComesFromTheFile_data();
     void dataDateComesFromTheFile();
     void sourcesAreNamedAndRemembered();
+    void fetchCommand_data();
+    void fetchCommand();
+    void importTakesTheDownloadedCopy();
 
 private:
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    /**
+     * talvex-sat, seeing only the test's CA in the system's store: a mount
+     * namespace of its own gets the store bound over /etc/ssl/certs.
+     */
+    Run Sat(const QStringList& arguments);
     FetchResult Fetch(const QUrl& url, const FetchOptions& options = {});
     void Seed(const QUrl& url, bool withEtag);
     void Answer(Serve serve, QSslSocket& socket, const TestRequest& request);
@@ -107,6 +121,7 @@ private:
     TestCertificates m_trusted;
     TestCertificates m_untrusted;
     QTemporaryDir m_data;
+    QString m_store;
     QByteArray m_full = SatellitesXml(kSatellites, kTransponders, "2026-12-15T06:00:00");
     QByteArray m_seed = SatellitesXml(kSatellites, kTransponders, "2026-12-14T06:00:00");
 };
@@ -122,6 +137,12 @@ void TestSatXmlFetch::initTestCase()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.addCaCertificate(m_trusted.ca);
     QSslConfiguration::setDefaultConfiguration(configuration);
+    // The store talvex-sat sees: the test's CA alone, hashed as OpenSSL looks certificates up.
+    QVERIFY(QDir(m_certificateDir.path()).mkdir(QStringLiteral("store")));
+    m_store = m_certificateDir.filePath(QStringLiteral("store"));
+    QVERIFY(QFile::copy(m_certificateDir.filePath(QStringLiteral("trusted-ca.pem")),
+                        m_store + QLatin1StringView("/talvex-test-ca.pem")));
+    QCOMPARE(QProcess::execute(QStringLiteral("openssl"), {QStringLiteral("rehash"), m_store}), 0);
     qunsetenv("https_proxy");
     qunsetenv("HTTPS_PROXY");
     qunsetenv("http_proxy");
@@ -494,6 +515,129 @@ void TestSatXmlFetch::sourcesAreNamedAndRemembered()
     // The copy is named after the address's hash, never its path.
     QVERIFY(!SatXmlCopy::CopyPath(url).contains(QLatin1StringView("s.xml")));
     QVERIFY(SatXmlCopy::CopyPath(url).startsWith(m_data.path()));
+}
+
+TestSatXmlFetch::Run TestSatXmlFetch::Sat(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("unshare"),
+                  QStringList{QStringLiteral("--mount"), QStringLiteral("--map-root-user"),
+                              QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""),
+                              m_store, QStringLiteral(TALVEX_SAT_PATH)} +
+                      arguments);
+    // The server answers from this thread's event loop.
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000))
+        process.kill();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TestSatXmlFetch::fetchCommand_data()
+{
+    QTest::addColumn<Serve>("serve");
+    QTest::addColumn<bool>("seeded");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed"); // after "SOURCE: "
+
+    QTest::newRow("downloaded") << Serve::OkThenNotModified << false << QStringList() << 0
+                                << "downloaded, 10 satellites, data of 2026-12-15";
+    QTest::newRow("unchanged") << Serve::NotModifiedNoEtag << true << QStringList() << 0
+                               << "unchanged since 2026-12-14";
+    QTest::newRow("unreachable, a copy stays")
+        << Serve::Closed << true << QStringList() << 1
+        << "could not reach the source: Connection refused, the copy of 2026-12-14 stays";
+    QTest::newRow("unreachable, no copy") << Serve::Closed << false << QStringList() << 2
+                                          << "could not reach the source: Connection refused, "
+                                             "there is no copy";
+    QTest::newRow("asked to wait") << Serve::TooManyRequests << true << QStringList() << 1
+                                   << "the source asked to wait until ";
+    QTest::newRow("refused") << Serve::Html << true << QStringList() << 2
+                             << "refused: it is not a satellites.xml: line ";
+    QTest::newRow("untrusted") << Serve::Untrusted << false << QStringList() << 2
+                               << "refused: the server's certificate is not trusted: ";
+    QTest::newRow("shrunk") << Serve::HalfTheSatellites << true << QStringList() << 2
+                            << "refused: it holds 5 satellites and 20 transponders, fewer than "
+                               "90 % of the 10 satellites and 40 transponders of the copy "
+                               "(--force keeps it), the copy of 2026-12-14 stays";
+    QTest::newRow("shrunk, forced")
+        << Serve::HalfTheSatellites << true << QStringList{QStringLiteral("--force")} << 0
+        << "downloaded, 5 satellites, data of 2026-12-15";
+    QTest::newRow("stalled") << Serve::Stall << true
+                             << QStringList{QStringLiteral("--timeout"), QStringLiteral("1")} << 1
+                             << "could not reach the source: nothing came for 1 second, the copy "
+                                "of 2026-12-14 stays";
+}
+
+void TestSatXmlFetch::fetchCommand()
+{
+    QFETCH(Serve, serve);
+    QFETCH(bool, seeded);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+
+    HttpsTestServer server(
+        serve == Serve::Untrusted ? m_untrusted : m_trusted,
+        [&](QSslSocket& socket, const TestRequest& request) { Answer(serve, socket, request); });
+    const quint16 port = server.Port();
+    if (serve == Serve::Closed)
+        server.close();
+    const QString address = QStringLiteral("https://127.0.0.1:%1/satellites.xml").arg(port);
+    const QUrl url(address);
+    if (seeded)
+        Seed(url, true);
+    const QByteArray copyBefore = FileBytes(SatXmlCopy::CopyPath(url));
+    const QString written = m_data.filePath(QStringLiteral("written.xml"));
+    QFile::remove(written);
+
+    const Run run = Sat(QStringList{QStringLiteral("fetch"), QStringLiteral("--source"), address,
+                                    QStringLiteral("-o"), written} +
+                        options);
+    QVERIFY2(run.out.startsWith(address + QLatin1StringView(": ") + printed),
+             qPrintable(run.out + run.err));
+    QCOMPARE(run.exitCode, exitCode);
+    // -o writes the copy there is, and nothing without one.
+    const QByteArray copyAfter = FileBytes(SatXmlCopy::CopyPath(url));
+    QCOMPARE(FileBytes(written), exitCode == 2 ? QByteArray() : copyAfter);
+    if (exitCode != 0)
+        QCOMPARE(copyAfter, copyBefore);
+    // The source given is remembered.
+    QCOMPARE(FetchSource::Chosen(), url);
+}
+
+void TestSatXmlFetch::importTakesTheDownloadedCopy()
+{
+    const QString list = m_data.filePath(QStringLiteral("list.SAT"));
+    const QString updated = m_data.filePath(QStringLiteral("updated.SAT"));
+    QVERIFY(WriteFile(list, PlainBlock("Test", 1)));
+    Run run = Sat({QStringLiteral("import"), list, QStringLiteral("-o"), updated});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("talvex-sat: there is no downloaded satellites.xml of "
+                                     "OpenPLi; run 'talvex-sat fetch' or give --from\n"));
+
+    const QUrl url(QStringLiteral("https://127.0.0.1:1/satellites.xml"));
+    QString error;
+    QVERIFY(FetchSource::Choose(url, error));
+    Seed(url, true);
+    run = Sat({QStringLiteral("import"), list, QStringLiteral("-o"), updated});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("From the https://127.0.0.1:1/satellites.xml copy, "
+                                               "data of 2026-12-14.\n")),
+             qPrintable(run.out));
+    QVERIFY2(run.out.contains(QLatin1StringView("1 of 1 satellite updated")), qPrintable(run.out));
+
+    // A copy that no longer matches its record is no copy.
+    QFile copy(SatXmlCopy::CopyPath(url));
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    QVERIFY(copy.seek(copy.size() - 2));
+    QCOMPARE(copy.write("x"), 1);
+    copy.close();
+    run = Sat({QStringLiteral("import"), list, QStringLiteral("-o"), updated});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains(QLatin1StringView("there is no downloaded satellites.xml")));
 }
 
 QTEST_GUILESS_MAIN(TestSatXmlFetch)
