@@ -237,6 +237,7 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* newWindow = menu.addAction(tr("&New Window"));
     QAction* compare = menu.addAction(tr("Co&mpare with File..."));
     compare->setEnabled(!m_comparison.Running());
+    QAction* download = menu.addAction(tr("&Download Current Transponder Data..."));
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
@@ -246,6 +247,8 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
         emit NewWindowRequested();
     else if (chosen == compare && compare->isEnabled())
         m_comparison.CompareWithFile();
+    else if (chosen == download)
+        m_download.Open();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)

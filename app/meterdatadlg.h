@@ -8,6 +8,7 @@
 #include "rowcommands.h"
 #include "satellitecells.h"
 #include "satxmlcommands.h"
+#include "satxmldownload.h"
 #include "transponderlist.h"
 #include "undorecorder.h"
 #include "unsavedwork.h"
@@ -58,6 +59,7 @@ public:
     CRowCommands& RowCommands() { return m_rowCommands; }
     CSatXmlCommands& SatXml() { return m_satXml; }
     CFileComparison& Comparison() { return m_comparison; }
+    CSatXmlDownload& Download() { return m_download; }
 
     SatelliteRecord BuildSatelliteRecord(int row) const override;
     int LnbTypeCodeFromName(int row) const;
@@ -178,6 +180,7 @@ private:
     CRowCommands m_rowCommands{*this};
     CSatXmlCommands m_satXml{*this};
     CFileComparison m_comparison{*this};
+    CSatXmlDownload m_download{*this};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

@@ -86,6 +86,22 @@ bool TestCertificates::Make(const QString& folder, const QString& name, QString&
     return true;
 }
 
+QByteArray GeneratedSatellitesXml(int satellites, int transponders, const QByteArray& createdOn)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\n\tFile created on " +
+                     createdOn + "\n-->\n<satellites>\n";
+    for (int s = 0; s < satellites; ++s) {
+        xml += "\t<sat name=\"" + QByteArray::number(s) + ".0E Test " + QByteArray::number(s) +
+               "\" flags=\"1\" position=\"" + QByteArray::number(s * 10) + "\">\n";
+        for (int t = 0; t < transponders; ++t)
+            xml += "\t\t<transponder frequency=\"" + QByteArray::number(10700000 + t * 20000) +
+                   "\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\" system=\"0\" "
+                   "modulation=\"1\" />\n";
+        xml += "\t</sat>\n";
+    }
+    return xml + "</satellites>\n";
+}
+
 QByteArray TestRequest::Header(const QByteArray& name) const
 {
     for (const auto& [key, value] : headers) {

@@ -28,6 +28,12 @@ struct TestCertificates {
     bool Make(const QString& folder, const QString& name, QString& error);
 };
 
+/**
+ * A satellites.xml of satellites at 0.0E, 1.0E, ..., each with transponders
+ * from 10700 MHz H up, and the "created on" line the published files have.
+ */
+QByteArray GeneratedSatellitesXml(int satellites, int transponders, const QByteArray& createdOn);
+
 /** One request as the server read it. */
 struct TestRequest {
     QByteArray method;

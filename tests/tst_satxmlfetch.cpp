@@ -45,22 +45,6 @@ const QByteArray kNewEtag = "\"new\"";
 const QByteArray kSeedLastModified = "Mon, 14 Dec 2026 06:00:00 GMT";
 constexpr qint64 kHugeBytes = 17 * 1024 * 1024;
 
-QByteArray SatellitesXml(int satellites, int transponders, const QByteArray& createdOn)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\n\tFile created on " +
-                     createdOn + "\n-->\n<satellites>\n";
-    for (int s = 0; s < satellites; ++s) {
-        xml += "\t<sat name=\"" + QByteArray::number(s) + ".0E Test " + QByteArray::number(s) +
-               "\" flags=\"1\" position=\"" + QByteArray::number(s * 10) + "\">\n";
-        for (int t = 0; t < transponders; ++t)
-            xml += "\t\t<transponder frequency=\"" + QByteArray::number(10700000 + t * 20000) +
-                   "\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\" system=\"0\" "
-                   "modulation=\"1\" />\n";
-        xml += "\t</sat>\n";
-    }
-    return xml + "</satellites>\n";
-}
-
 QByteArray Gzip(const QByteArray& bytes)
 {
     QProcess gzip;
@@ -122,8 +106,8 @@ private:
     TestCertificates m_untrusted;
     QTemporaryDir m_data;
     QString m_store;
-    QByteArray m_full = SatellitesXml(kSatellites, kTransponders, "2026-12-15T06:00:00");
-    QByteArray m_seed = SatellitesXml(kSatellites, kTransponders, "2026-12-14T06:00:00");
+    QByteArray m_full = GeneratedSatellitesXml(kSatellites, kTransponders, "2026-12-15T06:00:00");
+    QByteArray m_seed = GeneratedSatellitesXml(kSatellites, kTransponders, "2026-12-14T06:00:00");
 };
 
 void TestSatXmlFetch::initTestCase()
@@ -257,7 +241,7 @@ void TestSatXmlFetch::Answer(Serve serve, QSslSocket& socket, const TestRequest&
         break;
     case Serve::HalfTheSatellites:
         socket.write(HttpsTestServer::Reply(
-            200, "OK", xml, SatellitesXml(kSatellites / 2, kTransponders, "2026-12-15")));
+            200, "OK", xml, GeneratedSatellitesXml(kSatellites / 2, kTransponders, "2026-12-15")));
         break;
     }
 }
@@ -431,7 +415,7 @@ void TestSatXmlFetch::aShrunkFileIsKeptWhenConfirmed()
     QString error;
     QVERIFY2(SatXmlFetcher::KeepShrunk(url, result, error), qPrintable(error));
     QCOMPARE(result.outcome, FetchOutcome::Downloaded);
-    const QByteArray half = SatellitesXml(kSatellites / 2, kTransponders, "2026-12-15");
+    const QByteArray half = GeneratedSatellitesXml(kSatellites / 2, kTransponders, "2026-12-15");
     QCOMPARE(FileBytes(SatXmlCopy::CopyPath(url)), half);
     QCOMPARE(SatXmlCopy::Read(url).record.satellites, kSatellites / 2);
 
