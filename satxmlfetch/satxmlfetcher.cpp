@@ -26,15 +26,12 @@ constexpr int kHttpTooManyRequests = 429;
 constexpr int kHttpServiceUnavailable = 503;
 constexpr int kBytesPerMegabyte = 1024 * 1024;
 
-QString Tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("SatXmlFetch", text, nullptr, n);
-}
-
 // The singular has a message of its own, so English reads right with no translator loaded.
 QString Seconds(int seconds)
 {
-    return seconds == 1 ? Tr("1 second") : Tr("%n seconds", seconds);
+    return seconds == 1
+               ? QCoreApplication::translate("SatXmlFetch", "1 second")
+               : QCoreApplication::translate("SatXmlFetch", "%n seconds", nullptr, seconds);
 }
 
 /** Qt's system proxy: the environment's https_proxy and no_proxy, and the desktop's settings. */
@@ -109,7 +106,8 @@ FetchResult JudgeBody(const Received& in)
     QString error;
     if (!ReadSatellitesXml(buffer, file, error)) {
         //: %1 is the reader's line, column and reason.
-        result.reason = Tr("it is not a satellites.xml: %1").arg(PlainText(error));
+        result.reason = QCoreApplication::translate("SatXmlFetch", "it is not a satellites.xml: %1")
+                            .arg(PlainText(error));
         return result;
     }
     bool anyWithTransponders = false;
@@ -118,7 +116,9 @@ FetchResult JudgeBody(const Received& in)
     if (result.satellites > kMaxFetchedSatellites ||
         result.transponders > kMaxFetchedTransponders) {
         //: %1 to %4 are counts, as "2,100 satellites": of the file, then the most it may hold.
-        result.reason = Tr("it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold")
+        result.reason = QCoreApplication::translate(
+                            "SatXmlFetch",
+                            "it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold")
                             .arg(SatelliteCountText(result.satellites),
                                  TransponderCountText(result.transponders),
                                  SatelliteCountText(kMaxFetchedSatellites),
@@ -126,7 +126,8 @@ FetchResult JudgeBody(const Received& in)
         return result;
     }
     if (!anyWithTransponders) {
-        result.reason = Tr("it holds no satellite with transponders");
+        result.reason =
+            QCoreApplication::translate("SatXmlFetch", "it holds no satellite with transponders");
         return result;
     }
 
@@ -148,7 +149,8 @@ FetchResult JudgeBody(const Received& in)
         //: %1 to %4 are counts, as "104 satellites": of the downloaded file, then of the copy
         //: it would replace.
         result.reason =
-            Tr("it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy")
+            QCoreApplication::translate(
+                "SatXmlFetch", "it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy")
                 .arg(SatelliteCountText(result.satellites),
                      TransponderCountText(result.transponders), SatelliteCountText(old.satellites),
                      TransponderCountText(old.transponders));
@@ -162,7 +164,9 @@ FetchResult JudgeBody(const Received& in)
     }
     if (!SatXmlCopy::Store(in.url, in.body, record, error)) {
         //: %1 is the reason the system gives.
-        result.reason = Tr("the copy could not be written: %1").arg(error);
+        result.reason =
+            QCoreApplication::translate("SatXmlFetch", "the copy could not be written: %1")
+                .arg(error);
         return result;
     }
     result.outcome = FetchOutcome::Downloaded;
@@ -181,12 +185,14 @@ SatXmlFetcher::SatXmlFetcher(QObject* parent) : QObject(parent)
     connect(&m_stall, &QTimer::timeout, this, [this] {
         //: A download given up; %1 is a time, as "30 seconds".
         Abort(FetchOutcome::Unreachable,
-              Tr("nothing came for %1").arg(Seconds(m_options.stallSeconds)));
+              QCoreApplication::translate("SatXmlFetch", "nothing came for %1")
+                  .arg(Seconds(m_options.stallSeconds)));
     });
     connect(&m_total, &QTimer::timeout, this, [this] {
         //: A download given up; %1 is a time, as "300 seconds".
         Abort(FetchOutcome::Unreachable,
-              Tr("it had not ended after %1").arg(Seconds(m_options.totalSeconds)));
+              QCoreApplication::translate("SatXmlFetch", "it had not ended after %1")
+                  .arg(Seconds(m_options.totalSeconds)));
     });
 }
 
@@ -234,7 +240,8 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
     const QDateTime now = QDateTime::currentDateTimeUtc();
     if (url.scheme() != QLatin1StringView("https") || url.host().isEmpty()) {
         early.outcome = FetchOutcome::Refused;
-        early.reason = Tr("only https:// addresses are asked");
+        early.reason =
+            QCoreApplication::translate("SatXmlFetch", "only https:// addresses are asked");
     } else if (!options.ignoreWait && m_before.record.retryAfter.isValid() &&
                now < m_before.record.retryAfter) {
         early.outcome = FetchOutcome::Waiting;
@@ -301,7 +308,9 @@ void SatXmlFetcher::OnMetaData()
     if (status == kHttpOk && known && length > kMaxSatellitesXmlBytes)
         //: %1 is a size in bytes, %2 the most a satellites.xml may hold in megabytes.
         Abort(FetchOutcome::Refused,
-              Tr("the server announces %1 bytes, more than the %2 MB a satellites.xml may hold")
+              QCoreApplication::translate(
+                  "SatXmlFetch",
+                  "the server announces %1 bytes, more than the %2 MB a satellites.xml may hold")
                   .arg(length)
                   .arg(kMaxSatellitesXmlBytes / kBytesPerMegabyte));
 }
@@ -312,8 +321,10 @@ void SatXmlFetcher::OnReadyRead()
     m_body += m_reply->read(kMaxSatellitesXmlBytes + 1 - m_body.size());
     if (m_body.size() > kMaxSatellitesXmlBytes)
         //: %1 is the most a satellites.xml may hold, in megabytes.
-        Abort(FetchOutcome::Refused, Tr("it goes on past %1 MB, the most a satellites.xml may hold")
-                                         .arg(kMaxSatellitesXmlBytes / kBytesPerMegabyte));
+        Abort(FetchOutcome::Refused,
+              QCoreApplication::translate(
+                  "SatXmlFetch", "it goes on past %1 MB, the most a satellites.xml may hold")
+                  .arg(kMaxSatellitesXmlBytes / kBytesPerMegabyte));
 }
 
 void SatXmlFetcher::OnRedirected(const QUrl& url)
@@ -322,14 +333,17 @@ void SatXmlFetcher::OnRedirected(const QUrl& url)
     m_body.clear();
     if (url.scheme() != QLatin1StringView("https")) {
         //: %1 is an address the server sent the download on to.
-        Abort(FetchOutcome::Refused, Tr("the server sends it on to %1, which is not https://")
-                                         .arg(FetchSource::ShownAddress(url)));
+        Abort(FetchOutcome::Refused,
+              QCoreApplication::translate("SatXmlFetch",
+                                          "the server sends it on to %1, which is not https://")
+                  .arg(FetchSource::ShownAddress(url)));
         return;
     }
     if (++m_redirects > kMaxRedirects) {
         //: %1 is the most redirects followed, 5.
-        Abort(FetchOutcome::Refused,
-              Tr("the server sends it on more than %1 times").arg(kMaxRedirects));
+        Abort(FetchOutcome::Refused, QCoreApplication::translate(
+                                         "SatXmlFetch", "the server sends it on more than %1 times")
+                                         .arg(kMaxRedirects));
         return;
     }
     emit m_reply->redirectAllowed();
@@ -372,13 +386,16 @@ void SatXmlFetcher::OnReplyFinished()
         if (!m_sslReason.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
             result.outcome = FetchOutcome::Refused;
             //: %1 is Qt's reason, as "The certificate is self-signed, and untrusted".
-            result.reason = Tr("the server's certificate is not trusted: %1")
+            result.reason = QCoreApplication::translate(
+                                "SatXmlFetch", "the server's certificate is not trusted: %1")
                                 .arg(m_sslReason.isEmpty() ? why : PlainText(m_sslReason));
         } else if (error >= QNetworkReply::ProxyConnectionRefusedError &&
                    error <= QNetworkReply::UnknownProxyError) {
             result.outcome = FetchOutcome::Unreachable;
             //: %1 is Qt's reason.
-            result.reason = Tr("the proxy could not be used: %1").arg(why);
+            result.reason =
+                QCoreApplication::translate("SatXmlFetch", "the proxy could not be used: %1")
+                    .arg(why);
         } else if (error == QNetworkReply::TooManyRedirectsError ||
                    error == QNetworkReply::InsecureRedirectError) {
             result.outcome = FetchOutcome::Refused;
@@ -391,13 +408,16 @@ void SatXmlFetcher::OnReplyFinished()
         return;
     }
     //: %1 is an HTTP status code, %2 the server's words for it.
-    const QString answered = Tr("the server answered %1 %2").arg(status).arg(phrase);
+    const QString answered = QCoreApplication::translate("SatXmlFetch", "the server answered %1 %2")
+                                 .arg(status)
+                                 .arg(phrase);
     QString writeError;
     if (status == kHttpNotModified) {
         // Only a copy the request named, and that is still whole, can be unchanged.
         if (!m_conditional) {
             result.outcome = FetchOutcome::Refused;
-            result.reason = Tr("the server answered 304 Not Modified to a request for the "
+            result.reason = QCoreApplication::translate(
+                "SatXmlFetch", "the server answered 304 Not Modified to a request for the "
                                "whole file");
         } else {
             result.outcome = FetchOutcome::Unchanged;

@@ -40,7 +40,5 @@ QString CDownloadTexts::Fetched(const CopyRecord& record)
 
 QString CDownloadTexts::Offer(const QUrl& url, const CopyRecord& record)
 {
-    //: %1 is a source, as "OpenPLi"; %2 the date of its data, as "data of 15 December 2026,
-    //: 1 day old".
-    return tr("%1, %2").arg(FetchSource::Name(url), DataOf(record));
+    return FetchSource::Name(url) + QLatin1StringView(", ") + DataOf(record);
 }

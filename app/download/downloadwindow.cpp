@@ -2,6 +2,7 @@
 
 #include "downloadtexts.h"
 #include "fetchsource.h"
+#include "receivable.h"
 #include "userprompts.h"
 
 #include <QComboBox>
@@ -229,11 +230,7 @@ void CDownloadWindow::OnFinished(const FetchResult& finished)
     }
     case FetchOutcome::Downloaded:
         //: %1 is a count, as "208 satellites"; %2 the date and age of the data.
-        SetOutcome(tr("Downloaded: %1, %2.")
-                       .arg(result.satellites == 1
-                                ? tr("1 satellite")
-                                : tr("%n satellites", nullptr, result.satellites),
-                            copyDate));
+        SetOutcome(tr("Downloaded: %1, %2.").arg(SatelliteCountText(result.satellites), copyDate));
         break;
     case FetchOutcome::Unchanged:
         //: %1 is the copy's date and age, as "data of 15 December 2026, 1 day old".
