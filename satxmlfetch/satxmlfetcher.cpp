@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QNetworkCookieJar>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -42,6 +43,14 @@ public:
     {
         return systemProxyForQuery(query);
     }
+};
+
+/** A file download needs no cookies, and none is kept from one download to the next. */
+class NoCookies : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
 QByteArray Validator(const QNetworkReply& reply, const QByteArray& header)
@@ -179,6 +188,7 @@ FetchResult JudgeBody(const Received& in)
 SatXmlFetcher::SatXmlFetcher(QObject* parent) : QObject(parent)
 {
     m_manager.setProxyFactory(new SystemProxies);
+    m_manager.setCookieJar(new NoCookies);
     m_manager.setAutoDeleteReplies(false);
     m_stall.setSingleShot(true);
     m_total.setSingleShot(true);
