@@ -242,6 +242,7 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
     m_sslReason.clear();
     m_aborted = false;
     m_redirects = 0;
+    m_length = -1;
     m_conditional = false;
     m_before = SatXmlCopy::Read(url);
 
@@ -287,10 +288,7 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
         if (!errors.isEmpty())
             m_sslReason = errors.first().errorString();
     });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        m_stall.start();
-        emit Progress(received, total);
-    });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_stall.start(); });
     m_stall.start(options.stallSeconds * kMsPerSecond);
     m_total.start(options.totalSeconds * kMsPerSecond);
 }
@@ -315,6 +313,10 @@ void SatXmlFetcher::OnMetaData()
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool known = false;
     const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    // The length counts what is sent; packed, it says nothing of what the file unpacks to.
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    m_length =
+        status == kHttpOk && known && (encoding.isEmpty() || encoding == "identity") ? length : -1;
     if (status == kHttpOk && known && length > kMaxSatellitesXmlBytes)
         //: %1 is a size in bytes, %2 the most a satellites.xml may hold in megabytes.
         Abort(FetchOutcome::Refused,
@@ -329,6 +331,7 @@ void SatXmlFetcher::OnReadyRead()
 {
     m_stall.start();
     m_body += m_reply->read(kMaxSatellitesXmlBytes + 1 - m_body.size());
+    emit Progress(m_body.size(), m_length);
     if (m_body.size() > kMaxSatellitesXmlBytes)
         //: %1 is the most a satellites.xml may hold, in megabytes.
         Abort(FetchOutcome::Refused,

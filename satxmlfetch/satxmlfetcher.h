@@ -78,7 +78,7 @@ public:
     static QByteArray UserAgent();
 
 signals:
-    /** Bytes received so far, and in all (-1 when the server did not say). */
+    /** Bytes of the file received so far, and in all (-1 when that is not known). */
     void Progress(qint64 received, qint64 total);
     void Finished(const FetchResult& result);
 
@@ -105,6 +105,7 @@ private:
     int m_redirects = 0;
     int m_generation = 0; // of the checks started, so a late one is told apart
     QByteArray m_body;
+    qint64 m_length = -1; // of the file, when the server says it and sends it unpacked
     QString m_sslReason;
     // Set when the transfer was ended on purpose, with why.
     bool m_aborted = false;

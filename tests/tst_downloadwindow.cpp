@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -173,6 +174,10 @@ void TestDownloadWindow::cancelEndsADownloadAtOnce()
     CDownloadWindow& window = OpenWindow();
     QTest::mouseClick(window.findChild<QPushButton*>("download"), Qt::LeftButton);
     QTRY_COMPARE(m_server->Requests().size(), 1);
+    // The bar shows how much of the announced length came.
+    auto* progress = window.findChild<QProgressBar*>("progress");
+    QTRY_VERIFY2(progress->maximum() > 1, qPrintable(QString::number(progress->maximum())));
+    QVERIFY(progress->value() < progress->maximum());
     QVERIFY(window.Running());
     QTest::mouseClick(window.findChild<QPushButton*>("cancel"), Qt::LeftButton);
     QVERIFY(!window.Running());

@@ -191,6 +191,8 @@ class Download(unittest.TestCase):
         wait_until(lambda: self.server.parts_sent >= 4, 'the first part of the file')
         filled = wait_until(lambda: self.bar_fill(window) > empty + 20 and self.bar_fill(window),
                             'the progress bar to fill')
+        if ARTIFACTS:
+            self.x.screenshot(os.path.join(ARTIFACTS, 'download-progress.png'))
         # The window answers while the download waits: Cancel, which has the focus, ends it.
         self.x.key('space')
         wait_until(lambda: self.bar_fill(window) < filled, 'the bar to empty after Cancel')
@@ -204,6 +206,10 @@ class Download(unittest.TestCase):
         with open(self.copies()[0], 'rb') as copy:
             self.assertEqual(copy.read(), self.server.body)
         self.assertEqual(self.server.requests, 2)
+        # Done, the bar is full; the part it showed while the server held was a part.
+        full = wait_until(lambda: self.bar_fill(window) > filled and self.bar_fill(window),
+                          'the bar to fill')
+        self.assertLess(filled, full * 0.6)
         self.x.key('Escape')
         self.x.wait_active('Talvex')
 
