@@ -213,11 +213,9 @@ SatXmlFetcher::~SatXmlFetcher()
         m_reply->abort();
         delete m_reply;
     }
-    if (m_worker) {
+    if (m_cancelled)
         m_cancelled->store(true);
-        m_worker->wait();
-        delete m_worker;
-    }
+    WaitForWorker();
 }
 
 QByteArray SatXmlFetcher::UserAgent()
@@ -229,11 +227,7 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
 {
     if (m_running)
         return;
-    if (m_worker) { // a cancelled check, which keeps nothing: it ends in a moment
-        m_worker->wait();
-        delete m_worker;
-        m_worker = nullptr;
-    }
+    WaitForWorker();
     m_running = true;
     m_url = url;
     m_options = options;
@@ -244,8 +238,45 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
     m_redirects = 0;
     m_length = -1;
     m_conditional = false;
-    m_before = SatXmlCopy::Read(url);
+    m_before = CopyState();
+    // Checking the copy's SHA-256 takes milliseconds: not on the asker's thread.
+    auto before = std::make_shared<CopyState>();
+    RunOffThread([url, before] { *before = SatXmlCopy::Read(url); },
+                 [this, before] {
+                     m_before = *before;
+                     Ask();
+                 });
+}
 
+void SatXmlFetcher::RunOffThread(std::function<void()> work, std::function<void()> then)
+{
+    m_worker = QThread::create(std::move(work));
+    const int generation = ++m_generation;
+    connect(m_worker, &QThread::finished, this, [this, then, generation] {
+        if (generation != m_generation) // waited for and deleted already
+            return;
+        m_worker->deleteLater();
+        m_worker = nullptr;
+        if (m_running)
+            then();
+    });
+    m_worker->start();
+}
+
+void SatXmlFetcher::WaitForWorker()
+{
+    if (!m_worker)
+        return;
+    // A cancelled step, which keeps nothing: it ends in a moment.
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    ++m_generation;
+}
+
+void SatXmlFetcher::Ask()
+{
+    const QUrl& url = m_url;
     FetchResult early;
     early.copy = m_before;
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -253,15 +284,13 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
         early.outcome = FetchOutcome::Refused;
         early.reason =
             QCoreApplication::translate("SatXmlFetch", "only https:// addresses are asked");
-    } else if (!options.ignoreWait && m_before.record.retryAfter.isValid() &&
+    } else if (!m_options.ignoreWait && m_before.record.retryAfter.isValid() &&
                now < m_before.record.retryAfter) {
         early.outcome = FetchOutcome::Waiting;
         early.waitUntil = m_before.record.retryAfter;
     }
     if (early.outcome != FetchOutcome::Cancelled) {
-        // Finished always follows Start, never inside it.
-        QMetaObject::invokeMethod(
-            this, [this, early] { End(early); }, Qt::QueuedConnection);
+        End(early);
         return;
     }
 
@@ -289,8 +318,8 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
             m_sslReason = errors.first().errorString();
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_stall.start(); });
-    m_stall.start(options.stallSeconds * kMsPerSecond);
-    m_total.start(options.totalSeconds * kMsPerSecond);
+    m_stall.start(m_options.stallSeconds * kMsPerSecond);
+    m_total.start(m_options.totalSeconds * kMsPerSecond);
 }
 
 void SatXmlFetcher::Cancel()
@@ -468,17 +497,8 @@ void SatXmlFetcher::OnReplyFinished()
     received->force = m_options.force;
     received->cancelled = m_cancelled;
     auto judged = std::make_shared<FetchResult>();
-    m_worker = QThread::create([received, judged] { *judged = JudgeBody(*received); });
-    const int generation = ++m_generation;
-    connect(m_worker, &QThread::finished, this, [this, judged, generation] {
-        if (generation != m_generation || !m_worker)
-            return;
-        m_worker->deleteLater();
-        m_worker = nullptr;
-        if (m_running)
-            End(*judged);
-    });
-    m_worker->start();
+    RunOffThread([received, judged] { *judged = JudgeBody(*received); },
+                 [this, judged] { End(*judged); });
 }
 
 void SatXmlFetcher::End(FetchResult result)

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QNetworkReply;
@@ -83,6 +84,11 @@ signals:
     void Finished(const FetchResult& result);
 
 private:
+    /** The copy checked, the request sent: the rest of Start. */
+    void Ask();
+    /** work on a thread of its own, then then on this one unless cancelled meanwhile. */
+    void RunOffThread(std::function<void()> work, std::function<void()> then);
+    void WaitForWorker();
     void OnMetaData();
     void OnReadyRead();
     void OnRedirected(const QUrl& url);

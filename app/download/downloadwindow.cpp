@@ -142,7 +142,11 @@ void CDownloadWindow::ShowCopy()
     } else {
         SelectedSource(url);
     }
-    const CopyState copy = SatXmlCopy::Read(url);
+    ShowCopyState(SatXmlCopy::Read(url));
+}
+
+void CDownloadWindow::ShowCopyState(const CopyState& copy)
+{
     m_pCopy->setText(copy.present ? CDownloadTexts::DataOf(copy.record) : tr("none yet"));
     m_pFetched->setText(copy.present ? CDownloadTexts::Fetched(copy.record) : QString());
 }
@@ -183,6 +187,9 @@ void CDownloadWindow::OnProgress(qint64 received, qint64 total)
 void CDownloadWindow::OnFinished(const FetchResult& finished)
 {
     FetchResult result = finished;
+    // Cancelled early, the download may not have looked at the copy yet.
+    if (result.outcome == FetchOutcome::Cancelled)
+        result.copy = SatXmlCopy::Read(m_url);
     SetRunning(false);
     const bool current =
         result.outcome == FetchOutcome::Downloaded || result.outcome == FetchOutcome::Unchanged;
@@ -249,7 +256,7 @@ void CDownloadWindow::OnFinished(const FetchResult& finished)
         SetOutcome(tr("Cancelled. %1").arg(stays));
         break;
     }
-    ShowCopy();
+    ShowCopyState(result.copy);
 }
 
 void CDownloadWindow::SetOutcome(const QString& text)

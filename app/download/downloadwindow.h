@@ -39,7 +39,9 @@ private:
     /** The source the window names; false with the outcome saying why not. */
     bool SelectedSource(QUrl& url);
     void ShowSource(const QUrl& url);
+    /** Reads the copy of the source the window names, and shows it. */
     void ShowCopy();
+    void ShowCopyState(const CopyState& copy);
     void StartFetch(const FetchOptions& options);
     void OnProgress(qint64 received, qint64 total);
     void OnFinished(const FetchResult& result);
