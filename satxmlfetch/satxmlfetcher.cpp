@@ -308,6 +308,9 @@ void SatXmlFetcher::Ask()
             request.setRawHeader("If-Modified-Since", m_before.record.lastModified);
         m_conditional = !m_before.record.etag.isEmpty() || !m_before.record.lastModified.isEmpty();
     }
+    const QList<QNetworkProxy> proxies =
+        m_manager.proxyFactory()->queryProxy(QNetworkProxyQuery(url));
+    m_viaProxy = !proxies.isEmpty() && proxies.first().type() != QNetworkProxy::NoProxy;
     m_reply = m_manager.get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &SatXmlFetcher::OnMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &SatXmlFetcher::OnReadyRead);
@@ -431,8 +434,12 @@ void SatXmlFetcher::OnReplyFinished()
             result.reason = QCoreApplication::translate(
                                 "SatXmlFetch", "the server's certificate is not trusted: %1")
                                 .arg(m_sslReason.isEmpty() ? why : PlainText(m_sslReason));
-        } else if (error >= QNetworkReply::ProxyConnectionRefusedError &&
-                   error <= QNetworkReply::UnknownProxyError) {
+        } else if ((error >= QNetworkReply::ProxyConnectionRefusedError &&
+                    error <= QNetworkReply::UnknownProxyError) ||
+                   (m_viaProxy && (error == QNetworkReply::UnknownNetworkError ||
+                                   error == QNetworkReply::ConnectionRefusedError ||
+                                   error == QNetworkReply::HostNotFoundError))) {
+            // Qt names a proxy that refuses the connection an unknown network error.
             result.outcome = FetchOutcome::Unreachable;
             //: %1 is Qt's reason.
             result.reason =

@@ -107,6 +107,7 @@ private:
     FetchOptions m_options;
     CopyState m_before;
     bool m_conditional = false;
+    bool m_viaProxy = false; // Qt's system proxy names one for the address
     bool m_running = false;
     int m_redirects = 0;
     int m_generation = 0; // of the checks started, so a late one is told apart

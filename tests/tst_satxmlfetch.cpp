@@ -34,6 +34,8 @@ enum class Serve {
     RedirectToHttp,     // 302 to http://
     Untrusted,          // a certificate from a CA no one trusts
     Proxied,            // through the test's proxy
+    ProxiedUpperCase,   // the same, named by HTTPS_PROXY
+    ProxyDown,          // a proxy where nothing listens
     Closed,             // nothing listens
     HalfTheSatellites,  // a file that lost half its satellites
 };
@@ -236,6 +238,8 @@ void TestSatXmlFetch::Answer(Serve serve, QSslSocket& socket, const TestRequest&
         break;
     case Serve::Untrusted:
     case Serve::Proxied:
+    case Serve::ProxiedUpperCase:
+    case Serve::ProxyDown:
     case Serve::Closed:
         socket.write(HttpsTestServer::Reply(200, "OK", xml, m_full));
         break;
@@ -285,6 +289,10 @@ void TestSatXmlFetch::servers_data()
         << Serve::Untrusted << true << true << O::Refused << "certificate is not trusted";
     QTest::newRow("through a proxy")
         << Serve::Proxied << false << false << O::Downloaded << QString();
+    QTest::newRow("through a proxy named in capitals")
+        << Serve::ProxiedUpperCase << false << false << O::Downloaded << QString();
+    QTest::newRow("a proxy that is down")
+        << Serve::ProxyDown << true << true << O::Unreachable << "the proxy could not be used: ";
     QTest::newRow("connection refused, a copy kept")
         << Serve::Closed << true << true << O::Unreachable << "refused";
     QTest::newRow("connection refused, no copy")
@@ -310,10 +318,14 @@ void TestSatXmlFetch::servers()
     if (serve == Serve::Closed)
         server.close();
     QString host = QStringLiteral("127.0.0.1");
-    if (serve == Serve::Proxied) {
+    const char* proxyVariable = serve == Serve::ProxiedUpperCase ? "HTTPS_PROXY" : "https_proxy";
+    if (serve == Serve::Proxied || serve == Serve::ProxiedUpperCase || serve == Serve::ProxyDown) {
         // Loopback names never go through a proxy; the proxy resolves this one.
         host = QLatin1StringView(kProxiedHost);
-        qputenv("https_proxy", "http://127.0.0.1:" + QByteArray::number(proxy.Port()));
+        const quint16 proxyPort = proxy.Port();
+        if (serve == Serve::ProxyDown)
+            proxy.close();
+        qputenv(proxyVariable, "http://127.0.0.1:" + QByteArray::number(proxyPort));
     }
     const QUrl url(QStringLiteral("https://%1:%2/xml/satellites.xml").arg(host).arg(port));
     if (seeded)
@@ -324,7 +336,7 @@ void TestSatXmlFetch::servers()
     FetchOptions options;
     options.stallSeconds = 1;
     const FetchResult result = Fetch(url, options);
-    qunsetenv("https_proxy");
+    qunsetenv(proxyVariable);
 
     QCOMPARE(result.outcome, outcome);
     QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
@@ -332,7 +344,8 @@ void TestSatXmlFetch::servers()
     if (outcome == FetchOutcome::Downloaded) {
         QCOMPARE(copyAfter, m_full);
         QVERIFY(result.copy.present);
-        QCOMPARE(result.copy.record.etag, serve == Serve::Proxied ? QByteArray() : kNewEtag);
+        QCOMPARE(result.copy.record.etag,
+                 serve == Serve::OkThenNotModified ? kNewEtag : QByteArray());
         QCOMPARE(result.copy.record.satellites, kSatellites);
         QCOMPARE(result.copy.record.createdOn,
                  QStringLiteral("File created on 2026-12-15T06:00:00"));
@@ -374,6 +387,7 @@ void TestSatXmlFetch::servers()
         break;
     }
     case Serve::Proxied:
+    case Serve::ProxiedUpperCase:
         QCOMPARE(proxy.Connects().size(), 1);
         QCOMPARE(proxy.Connects().first(), QByteArray("CONNECT ") + kProxiedHost + ':' +
                                                QByteArray::number(port) + " HTTP/1.1");
