@@ -5,6 +5,7 @@
 #include "aboutdlg.h"
 #include "comparisonwindow.h"
 #include "dialogfixture.h"
+#include "downloadwindow.h"
 #include "gridcolumns.h"
 #include "pseudotranslator.h"
 #include "satellitepickerdlg.h"
@@ -391,6 +392,10 @@ void TestTranslations::noTextIsCutOff()
     comparison.show();
     problems << CutTexts(comparison, false);
 
+    CDownloadWindow download(f.dlg.get(), f.prompts);
+    download.show();
+    problems << CutTexts(download, false);
+
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -425,6 +430,18 @@ void TestTranslations::menuKeysAreDistinct()
             buttons << button->text();
     QCOMPARE(buttons.size(), 2);
     menus << buttons;
+    // The download window's labels and buttons, Qt's own among them.
+    CDownloadWindow download(f.dlg.get(), f.prompts);
+    QStringList keyed;
+    for (const QLabel* label : download.findChildren<QLabel*>())
+        if (label->buddy() && label->text().contains(QLatin1Char('&')))
+            keyed << label->text();
+    for (const QPushButton* button : download.findChildren<QPushButton*>())
+        if (!QKeySequence::mnemonic(button->text()).isEmpty())
+            keyed << button->text();
+    // Source, Address and Download; Qt's Close has no key here.
+    QVERIFY2(keyed.size() == 3, qPrintable(keyed.join(u'|')));
+    menus << keyed;
     // Every item has a key, and one key one item: a clash makes the key only
     // move between the items.
     for (const QStringList& menu : menus) {
@@ -477,6 +494,10 @@ void TestTranslations::everyWindowTextIsTranslated()
         unmarked << picker.windowTitle();
     CUnsavedCopiesDlg copies({QStringLiteral("[a list~]")}, f.dlg.get());
     unmarked << UnmarkedTexts(copies);
+    CDownloadWindow download(f.dlg.get(), f.prompts);
+    unmarked << UnmarkedTexts(download);
+    if (!PseudoTranslator::IsMarked(download.windowTitle()))
+        unmarked << download.windowTitle();
 
     // A message: the empty name is refused.
     f.TypeIntoCell(f.Sat(), 0, kSatName, QString());
