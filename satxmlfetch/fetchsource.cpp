@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 namespace
 {
@@ -100,13 +99,7 @@ bool Choose(const QUrl& url, QString& error)
     SatXmlCopy::FolderLock lock;
     if (!lock.Take(error))
         return false;
-    QSaveFile file(ChoiceFile());
-    const QByteArray text = url.toEncoded() + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return SatXmlCopy::WriteAtomically(ChoiceFile(), url.toEncoded() + '\n', error);
 }
 
 } // namespace FetchSource

@@ -82,20 +82,11 @@ CopyRecord ReadRecord(const QUrl& url)
     return FromJson(QJsonDocument::fromJson(file.readAll()).object());
 }
 
-bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 bool WriteRecord(const QUrl& url, const CopyRecord& record, QString& error)
 {
-    return WriteAtomically(SatXmlCopy::RecordPath(url),
-                           QJsonDocument(ToJson(record)).toJson(QJsonDocument::Indented), error);
+    return SatXmlCopy::WriteAtomically(
+        SatXmlCopy::RecordPath(url), QJsonDocument(ToJson(record)).toJson(QJsonDocument::Indented),
+        error);
 }
 
 QDate DateInLine(const QString& line)
@@ -181,7 +172,7 @@ CopyState Read(const QUrl& url, QByteArray* bytes)
 bool Store(const QUrl& url, const QByteArray& bytes, const CopyRecord& record, QString& error)
 {
     FolderLock lock;
-    return lock.Take(error) && WriteAtomically(CopyPath(url), bytes, error) &&
+    return lock.Take(error) && SatXmlCopy::WriteAtomically(CopyPath(url), bytes, error) &&
            WriteRecord(url, record, error);
 }
 
@@ -193,6 +184,16 @@ bool UpdateRecord(const QUrl& url, const std::function<void(CopyRecord&)>& chang
     CopyRecord record = ReadRecord(url);
     change(record);
     return WriteRecord(url, record, error);
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QDateTime HttpDate(const QByteArray& text)

@@ -62,6 +62,9 @@ bool Store(const QUrl& url, const QByteArray& bytes, const CopyRecord& record, Q
 /** Changes the record alone (a wait asked for, a confirmation); the copy stays. */
 bool UpdateRecord(const QUrl& url, const std::function<void(CopyRecord&)>& change, QString& error);
 
+/** Writes bytes to path whole or not at all (the old file stays on failure). */
+bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error);
+
 QByteArray Sha256Hex(const QByteArray& bytes);
 /** A date as HTTP gives it ("Tue, 15 Dec 2026 10:00:00 GMT"); invalid for anything else. */
 QDateTime HttpDate(const QByteArray& text);

@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QEventLoop>
-#include <QSaveFile>
 
 namespace
 {
@@ -82,12 +81,7 @@ bool CopyTo(const QUrl& url, const QString& path, QString& error)
         error = QStringLiteral("there is no copy to write");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return SatXmlCopy::WriteAtomically(path, bytes, error);
 }
 
 } // namespace
