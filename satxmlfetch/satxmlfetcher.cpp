@@ -22,6 +22,7 @@ constexpr qint64 kMaxWaitSeconds = 24 * 60 * 60;
 // An ETag or Last-Modified beyond this is no validator worth keeping.
 constexpr qsizetype kMaxValidatorBytes = 256;
 constexpr int kHttpOk = 200;
+const QList<int> kRedirects{301, 302, 303, 307, 308};
 constexpr int kHttpNotModified = 304;
 constexpr int kHttpTooManyRequests = 429;
 constexpr int kHttpServiceUnavailable = 503;
@@ -236,7 +237,6 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
     m_sslReason.clear();
     m_aborted = false;
     m_redirects = 0;
-    m_length = -1;
     m_conditional = false;
     m_before = CopyState();
     // Checking the copy's SHA-256 takes milliseconds: not on the asker's thread.
@@ -294,27 +294,36 @@ void SatXmlFetcher::Ask()
         return;
     }
 
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+    m_request = QNetworkRequest();
+    m_request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
+    // Redirects are followed here, so that each is checked and counted.
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::ManualRedirectPolicy);
+    m_request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                           QNetworkRequest::AlwaysNetwork);
     if (m_before.present) {
         if (!m_before.record.etag.isEmpty())
-            request.setRawHeader("If-None-Match", m_before.record.etag);
+            m_request.setRawHeader("If-None-Match", m_before.record.etag);
         if (!m_before.record.lastModified.isEmpty())
-            request.setRawHeader("If-Modified-Since", m_before.record.lastModified);
+            m_request.setRawHeader("If-Modified-Since", m_before.record.lastModified);
         m_conditional = !m_before.record.etag.isEmpty() || !m_before.record.lastModified.isEmpty();
     }
+    m_total.start(m_options.totalSeconds * kMsPerSecond);
+    Send(url);
+}
+
+void SatXmlFetcher::Send(const QUrl& url)
+{
+    QNetworkRequest request = m_request;
+    request.setUrl(url);
     const QList<QNetworkProxy> proxies =
         m_manager.proxyFactory()->queryProxy(QNetworkProxyQuery(url));
     m_viaProxy = !proxies.isEmpty() && proxies.first().type() != QNetworkProxy::NoProxy;
+    m_body.clear();
+    m_length = -1;
     m_reply = m_manager.get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &SatXmlFetcher::OnMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &SatXmlFetcher::OnReadyRead);
-    connect(m_reply, &QNetworkReply::redirected, this, &SatXmlFetcher::OnRedirected);
     connect(m_reply, &QNetworkReply::finished, this, &SatXmlFetcher::OnReplyFinished);
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
         if (!errors.isEmpty())
@@ -322,7 +331,6 @@ void SatXmlFetcher::Ask()
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_stall.start(); });
     m_stall.start(m_options.stallSeconds * kMsPerSecond);
-    m_total.start(m_options.totalSeconds * kMsPerSecond);
 }
 
 void SatXmlFetcher::Cancel()
@@ -372,26 +380,26 @@ void SatXmlFetcher::OnReadyRead()
                   .arg(kMaxSatellitesXmlBytes / kBytesPerMegabyte));
 }
 
-void SatXmlFetcher::OnRedirected(const QUrl& url)
+void SatXmlFetcher::FollowRedirect(const QUrl& url, FetchResult& result)
 {
-    m_stall.start();
-    m_body.clear();
+    result.outcome = FetchOutcome::Refused;
     if (url.scheme() != QLatin1StringView("https")) {
         //: %1 is an address the server sent the download on to.
-        Abort(FetchOutcome::Refused,
-              QCoreApplication::translate("SatXmlFetch",
-                                          "the server sends it on to %1, which is not https://")
-                  .arg(FetchSource::ShownAddress(url)));
+        result.reason = QCoreApplication::translate(
+                            "SatXmlFetch", "the server sends it on to %1, which is not https://")
+                            .arg(FetchSource::ShownAddress(url));
+        End(result);
         return;
     }
     if (++m_redirects > kMaxRedirects) {
         //: %1 is the most redirects followed, 5.
-        Abort(FetchOutcome::Refused, QCoreApplication::translate(
-                                         "SatXmlFetch", "the server sends it on more than %1 times")
-                                         .arg(kMaxRedirects));
+        result.reason =
+            QCoreApplication::translate("SatXmlFetch", "the server sends it on more than %1 times")
+                .arg(kMaxRedirects);
+        End(result);
         return;
     }
-    emit m_reply->redirectAllowed();
+    Send(url);
 }
 
 void SatXmlFetcher::Abort(FetchOutcome outcome, const QString& reason)
@@ -426,6 +434,11 @@ void SatXmlFetcher::OnReplyFinished()
         PlainText(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     const QNetworkReply::NetworkError error = reply->error();
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (kRedirects.contains(status) && reply->hasRawHeader("Location")) {
+        FollowRedirect(reply->url().resolved(QUrl::fromEncoded(reply->rawHeader("Location"))),
+                       result);
+        return;
+    }
     if (status == 0) {
         const QString why = PlainText(reply->errorString());
         if (!m_sslReason.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
@@ -445,10 +458,6 @@ void SatXmlFetcher::OnReplyFinished()
             result.reason =
                 QCoreApplication::translate("SatXmlFetch", "the proxy could not be used: %1")
                     .arg(why);
-        } else if (error == QNetworkReply::TooManyRedirectsError ||
-                   error == QNetworkReply::InsecureRedirectError) {
-            result.outcome = FetchOutcome::Refused;
-            result.reason = why;
         } else {
             result.outcome = FetchOutcome::Unreachable;
             result.reason = why;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -91,7 +92,9 @@ private:
     void WaitForWorker();
     void OnMetaData();
     void OnReadyRead();
-    void OnRedirected(const QUrl& url);
+    void Send(const QUrl& url);
+    /** Checks and counts a redirect, and sends the request on, or ends with why not. */
+    void FollowRedirect(const QUrl& url, FetchResult& result);
     void OnReplyFinished();
     void Abort(FetchOutcome outcome, const QString& reason);
     void Judge();
@@ -106,10 +109,11 @@ private:
     QUrl m_url;
     FetchOptions m_options;
     CopyState m_before;
+    QNetworkRequest m_request; // what every request of the download carries
+    int m_redirects = 0;
     bool m_conditional = false;
     bool m_viaProxy = false; // Qt's system proxy names one for the address
     bool m_running = false;
-    int m_redirects = 0;
     int m_generation = 0; // of the checks started, so a late one is told apart
     QByteArray m_body;
     qint64 m_length = -1; // of the file, when the server says it and sends it unpacked

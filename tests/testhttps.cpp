@@ -92,7 +92,7 @@ QByteArray GeneratedSatellitesXml(int satellites, int transponders, const QByteA
                      createdOn + "\n-->\n<satellites>\n";
     for (int s = 0; s < satellites; ++s) {
         xml += "\t<sat name=\"" + QByteArray::number(s) + ".0E Test " + QByteArray::number(s) +
-               "\" flags=\"1\" position=\"" + QByteArray::number(s * 10) + "\">\n";
+               "\" flags=\"1\" position=\"" + QByteArray::number(s % 360 * 10) + "\">\n";
         for (int t = 0; t < transponders; ++t)
             xml += "\t\t<transponder frequency=\"" + QByteArray::number(10700000 + t * 20000) +
                    "\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\" system=\"0\" "

@@ -15,6 +15,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -38,6 +39,13 @@ enum class Serve {
     ProxyDown,          // a proxy where nothing listens
     Closed,             // nothing listens
     HalfTheSatellites,  // a file that lost half its satellites
+    Gzip,               // the file packed
+    LongValidators,     // an ETag past 256 bytes, a Last-Modified with a control character
+    SixRedirects,       // 302 to itself, again and again
+    NeverEnds,          // a byte now and then, never the whole file
+    TooManySatellites,  // 2,001 satellites
+    NoTransponders,     // satellites without transponders
+    HostilePhrase,      // 500 with control and direction characters in its reason phrase
 };
 
 constexpr int kSatellites = 10;
@@ -243,6 +251,39 @@ void TestSatXmlFetch::Answer(Serve serve, QSslSocket& socket, const TestRequest&
     case Serve::Closed:
         socket.write(HttpsTestServer::Reply(200, "OK", xml, m_full));
         break;
+    case Serve::Gzip:
+        socket.write(HttpsTestServer::Reply(
+            200, "OK", xml + Headers{{"Content-Encoding", "gzip"}, {"ETag", kNewEtag}},
+            Gzip(m_full)));
+        break;
+    case Serve::LongValidators:
+        socket.write(HttpsTestServer::Reply(
+            200, "OK",
+            xml + Headers{{"ETag", '"' + QByteArray(300, 'e') + '"'},
+                          {"Last-Modified", "Tue, 15 Dec 2026 10:00:00 GMT\x01"}},
+            m_full));
+        break;
+    case Serve::SixRedirects:
+        socket.write(HttpsTestServer::Reply(302, "Found", {{"Location", request.path + "x"}}, {}));
+        break;
+    case Serve::NeverEnds: {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_full.size()) +
+                     "\r\n\r\n");
+        auto* trickle = new QTimer(&socket);
+        QObject::connect(trickle, &QTimer::timeout, &socket, [&socket] { socket.write(" "); });
+        trickle->start(100);
+        break;
+    }
+    case Serve::TooManySatellites:
+        socket.write(HttpsTestServer::Reply(200, "OK", xml, GeneratedSatellitesXml(2001, 1, "x")));
+        break;
+    case Serve::NoTransponders:
+        socket.write(HttpsTestServer::Reply(200, "OK", xml, GeneratedSatellitesXml(3, 0, "x")));
+        break;
+    case Serve::HostilePhrase:
+        // A reason phrase is Latin-1: escape sequences and C1 controls are what it can hide.
+        socket.write(HttpsTestServer::Reply(500, "Bad\x1b[31m \x85\x9bGateway", {}, {}));
+        break;
     case Serve::HalfTheSatellites:
         socket.write(HttpsTestServer::Reply(
             200, "OK", xml, GeneratedSatellitesXml(kSatellites / 2, kTransponders, "2026-12-15")));
@@ -297,6 +338,22 @@ void TestSatXmlFetch::servers_data()
         << Serve::Closed << true << true << O::Unreachable << "refused";
     QTest::newRow("connection refused, no copy")
         << Serve::Closed << false << false << O::Unreachable << "refused";
+    QTest::newRow("the file packed with gzip")
+        << Serve::Gzip << false << false << O::Downloaded << QString();
+    QTest::newRow("validators past what is kept")
+        << Serve::LongValidators << false << false << O::Downloaded << QString();
+    QTest::newRow("six redirects") << Serve::SixRedirects << true << true << O::Refused
+                                   << "the server sends it on more than 5 times";
+    QTest::newRow("a transfer that never ends")
+        << Serve::NeverEnds << true << true << O::Unreachable << "it had not ended after 2 seconds";
+    QTest::newRow("2,001 satellites") << Serve::TooManySatellites << false << false << O::Refused
+                                      << "it holds 2001 satellites and 2001 transponders, more "
+                                         "than the 2000 satellites";
+    QTest::newRow("no transponders at all") << Serve::NoTransponders << false << false << O::Refused
+                                            << "it holds no satellite with transponders";
+    QTest::newRow("a hostile reason phrase")
+        << Serve::HostilePhrase << true << true << O::Unreachable
+        << "the server answered 500 Bad[31m Gateway";
     QTest::newRow("half the satellites") << Serve::HalfTheSatellites << true << true << O::Shrunk
                                          << "5 satellites and 20 transponders, fewer than 90 %";
 }
@@ -335,6 +392,7 @@ void TestSatXmlFetch::servers()
 
     FetchOptions options;
     options.stallSeconds = 1;
+    options.totalSeconds = 2;
     const FetchResult result = Fetch(url, options);
     qunsetenv(proxyVariable);
 
@@ -344,8 +402,10 @@ void TestSatXmlFetch::servers()
     if (outcome == FetchOutcome::Downloaded) {
         QCOMPARE(copyAfter, m_full);
         QVERIFY(result.copy.present);
-        QCOMPARE(result.copy.record.etag,
-                 serve == Serve::OkThenNotModified ? kNewEtag : QByteArray());
+        QCOMPARE(result.copy.record.etag, serve == Serve::OkThenNotModified || serve == Serve::Gzip
+                                              ? kNewEtag
+                                              : QByteArray());
+        QVERIFY(result.copy.record.lastModified.isEmpty());
         QCOMPARE(result.copy.record.satellites, kSatellites);
         QCOMPARE(result.copy.record.createdOn,
                  QStringLiteral("File created on 2026-12-15T06:00:00"));
@@ -372,6 +432,12 @@ void TestSatXmlFetch::servers()
         QVERIFY(again.copy.present);
         break;
     }
+    case Serve::Gzip:
+        QVERIFY(server.Requests().first().Header("Accept-Encoding").contains("gzip"));
+        break;
+    case Serve::SixRedirects:
+        QCOMPARE(server.Requests().size(), 6);
+        break;
     case Serve::NotModifiedNoEtag:
         QVERIFY(!server.Requests().first().Has("If-None-Match"));
         QCOMPARE(server.Requests().first().Header("If-Modified-Since"), kSeedLastModified);
