@@ -12,7 +12,6 @@ import http.server
 import os
 import ssl
 import subprocess
-import sys
 import tempfile
 import threading
 import time
