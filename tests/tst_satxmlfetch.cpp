@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <thread>
+
 namespace
 {
 
@@ -92,6 +95,7 @@ private slots:
     void dataDateComesFromTheFile_data();
     void dataDateComesFromTheFile();
     void sourcesAreNamedAndRemembered();
+    void aWriteWaitsForTheLockAnotherHolds();
     void fetchCommand_data();
     void fetchCommand();
     void importTakesTheDownloadedCopy();
@@ -579,6 +583,28 @@ void TestSatXmlFetch::sourcesAreNamedAndRemembered()
     // The copy is named after the address's hash, never its path.
     QVERIFY(!SatXmlCopy::CopyPath(url).contains(QLatin1StringView("s.xml")));
     QVERIFY(SatXmlCopy::CopyPath(url).startsWith(m_data.path()));
+}
+
+void TestSatXmlFetch::aWriteWaitsForTheLockAnotherHolds()
+{
+    const QUrl url(QStringLiteral("https://127.0.0.1:1/satellites.xml"));
+    Seed(url, true);
+    CopyRecord record = SatXmlCopy::Read(url).record;
+    record.sha256 = SatXmlCopy::Sha256Hex(m_full);
+    auto held = std::make_unique<SatXmlCopy::FolderLock>();
+    QString error;
+    QVERIFY(held->Take(error));
+    std::atomic_bool stored = false;
+    std::thread writer([&] { stored = SatXmlCopy::Store(url, m_full, record, error); });
+    QTest::qWait(300);
+    // Neither file changes while another holds the lock.
+    QCOMPARE(FileBytes(SatXmlCopy::CopyPath(url)), m_seed);
+    QVERIFY(!stored);
+    held.reset();
+    writer.join();
+    QVERIFY2(stored, qPrintable(error));
+    QCOMPARE(FileBytes(SatXmlCopy::CopyPath(url)), m_full);
+    QVERIFY(SatXmlCopy::Read(url).present);
 }
 
 TestSatXmlFetch::Run TestSatXmlFetch::Sat(const QStringList& arguments)
