@@ -237,6 +237,7 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* newWindow = menu.addAction(tr("&New Window"));
     QAction* compare = menu.addAction(tr("Co&mpare with File..."));
     compare->setEnabled(!m_comparison.Running());
+    QAction* download = menu.addAction(tr("&Download Current Transponder Data..."));
     menu.addSeparator();
     QAction* site = menu.addAction(tr("Job &Site..."));
     QAction* angles = menu.addAction(tr("Look An&gles..."));
@@ -251,6 +252,8 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
         emit NewWindowRequested();
     else if (chosen == compare && compare->isEnabled())
         m_comparison.CompareWithFile();
+    else if (chosen == download)
+        m_download.Open();
     else if (chosen == site)
         m_jobSite.EditSite();
     else if (chosen == angles)

@@ -9,6 +9,7 @@
 #include "rowcommands.h"
 #include "satellitecells.h"
 #include "satxmlcommands.h"
+#include "satxmldownload.h"
 #include "transponderlist.h"
 #include "undorecorder.h"
 #include "unsavedwork.h"
@@ -60,6 +61,7 @@ public:
     CSatXmlCommands& SatXml() { return m_satXml; }
     CFileComparison& Comparison() { return m_comparison; }
     CJobSiteCommands& JobSiteCommands() { return m_jobSite; }
+    CSatXmlDownload& Download() { return m_download; }
 
     SatelliteRecord BuildSatelliteRecord(int row) const override;
     int LnbTypeCodeFromName(int row) const;
@@ -181,6 +183,7 @@ private:
     CSatXmlCommands m_satXml{*this};
     CFileComparison m_comparison{*this};
     CJobSiteCommands m_jobSite{*this};
+    CSatXmlDownload m_download{*this};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

@@ -37,7 +37,9 @@ int ButtonWidthFor(const QPushButton& button)
 int LabelWidthFor(const QLabel& label)
 {
     const int chrome = label.width() - label.contentsRect().width() + 2 * label.margin();
-    return label.fontMetrics().horizontalAdvance(label.text()) + chrome;
+    // A label with a buddy draws its mnemonic's '&' as an underline, taking no room.
+    const QString shown = label.buddy() ? WithoutMnemonic(label.text()) : label.text();
+    return label.fontMetrics().horizontalAdvance(shown) + chrome;
 }
 
 void FitButton(QPushButton& button)

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace
 {
@@ -124,6 +125,34 @@ QString CUserPrompts::GetReportSaveFileName(QWidget* owner, const QString& sugge
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+SatXmlChoice CUserPrompts::ChooseSatellitesXml(QWidget* owner, const QString& downloaded)
+{
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        QCoreApplication::translate("CUserPrompts", "Take the satellites.xml downloaded from %1?")
+            .arg(downloaded),
+        QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* copy = box.addButton(
+        QCoreApplication::translate("CUserPrompts", "&Downloaded Copy"), QMessageBox::AcceptRole);
+    QPushButton* file = box.addButton(QCoreApplication::translate("CUserPrompts", "&Other File..."),
+                                      QMessageBox::ActionRole);
+    box.setDefaultButton(copy);
+    box.exec();
+    if (box.clickedButton() == copy)
+        return SatXmlChoice::Downloaded;
+    return box.clickedButton() == file ? SatXmlChoice::OtherFile : SatXmlChoice::Cancel;
+}
+
+bool CUserPrompts::Confirm(QWidget* owner, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void CUserPrompts::Report(QWidget* owner, const QString& text)

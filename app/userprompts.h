@@ -12,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+/** Where a satellites.xml is to come from, when a downloaded one is at hand. */
+enum class SatXmlChoice { Downloaded, OtherFile, Cancel };
+
 /** What a person did with the list of copies of unsaved work. */
 struct UnsavedCopyChoice {
     enum Action { Reopen, Discard };
@@ -49,6 +52,13 @@ public:
     virtual void RunAboutBox(QWidget* owner);
     /** A satellites.xml to read, or an empty text when cancelled. */
     virtual QString GetSatellitesXmlFileName(QWidget* owner);
+    /**
+     * The downloaded satellites.xml, described as downloaded says, or a file of
+     * the person's choice; the downloaded one comes first.
+     */
+    virtual SatXmlChoice ChooseSatellitesXml(QWidget* owner, const QString& downloaded);
+    /** A question with Yes and No, the text shown as plain text; true for Yes. */
+    virtual bool Confirm(QWidget* owner, const QString& question);
     /** The satellites.xml to export to, starting from suggested; an empty text when cancelled. */
     virtual QString GetSatellitesXmlSaveFileName(QWidget* owner, const QString& suggested);
     /** The entries of file picked to add, at most room of them; none when cancelled. */

@@ -91,6 +91,13 @@ bool ParseSatellitesXml(QXmlStreamReader& xml, SatXmlDetail detail, SatXmlFile& 
     SatXmlSatellite* satellite = nullptr;
     while (problem.isEmpty() && !xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            // Published files have none; declared entities could make a small file huge.
+            //: DOCTYPE is the XML keyword, as it stands in a file.
+            problem = QCoreApplication::translate("SatellitesXml",
+                                                  "a DOCTYPE or entity declaration is not taken");
+            continue;
+        }
         if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == QLatin1StringView("sat"))
                 satellite = nullptr;

@@ -27,7 +27,21 @@ public:
     QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos) override;
     void RunAboutBox(QWidget*) override { ++aboutBoxes; }
     std::unique_ptr<CProgressReport> BeginProgress(QWidget*, const QString& label) override;
-    QString GetSatellitesXmlFileName(QWidget*) override { return xmlPath; }
+    QString GetSatellitesXmlFileName(QWidget*) override
+    {
+        ++xmlFileDialogs;
+        return xmlPath;
+    }
+    SatXmlChoice ChooseSatellitesXml(QWidget*, const QString& downloaded) override
+    {
+        xmlOffers.append(downloaded);
+        return xmlChoice;
+    }
+    bool Confirm(QWidget*, const QString& question) override
+    {
+        questions.append(question);
+        return confirmAnswer;
+    }
     QString GetSatellitesXmlSaveFileName(QWidget*, const QString& suggested) override
     {
         xmlSaveSuggested = suggested;
@@ -74,10 +88,15 @@ public:
     QMap<QString, bool> menuItems; // the last menu's items and whether each was enabled
     QStringList menuTexts;         // the last menu's items in order, separators as ""
     QString xmlPath;               // the satellites.xml to read
-    QString xmlSavePath;           // the satellites.xml to export to; empty cancels
-    QString xmlSaveSuggested;      // what the last export dialog suggested
-    QStringList pickNames;         // the entries picked by their names in the file
-    int pickerRoom = -1;           // the room the last picker was offered
+    int xmlFileDialogs = 0;        // how often a satellites.xml was asked for
+    SatXmlChoice xmlChoice = SatXmlChoice::OtherFile; // the answer when a download is offered
+    QStringList xmlOffers;                            // each downloaded copy offered, as described
+    bool confirmAnswer = false;                       // the answer to every question
+    QStringList questions;
+    QString xmlSavePath;      // the satellites.xml to export to; empty cancels
+    QString xmlSaveSuggested; // what the last export dialog suggested
+    QStringList pickNames;    // the entries picked by their names in the file
+    int pickerRoom = -1;      // the room the last picker was offered
     QStringList reports;
     QStringList comparisons;     // each window's title, then its text
     QString reportSavePath;      // the file a report is saved to; empty cancels

@@ -158,6 +158,11 @@ void TestSatXml::malformedFileNamesLineAndColumn_data()
         << Document(Sat("A", 1, Transponder(65536000, 1, 0))) << "frequency";
     QTest::newRow("another document") << QByteArray("<channels/>") << "not <satellites>";
     QTest::newRow("empty") << QByteArray() << "line 1";
+    // Declared entities could make a small file a huge one; published files declare none.
+    QTest::newRow("a DOCTYPE with entities")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE satellites [<!ENTITY a \"aaaa\">]>\n") +
+               Document(Sat("&a;", 1, Transponder(10714000, 22000000, 0)))
+        << "line 2, column 42: a DOCTYPE or entity declaration is not taken";
 }
 
 void TestSatXml::malformedFileNamesLineAndColumn()

@@ -5,6 +5,7 @@
 #include "aboutdlg.h"
 #include "comparisonwindow.h"
 #include "dialogfixture.h"
+#include "downloadwindow.h"
 #include "gridcolumns.h"
 #include "jobsitedlg.h"
 #include "lookangleswindow.h"
@@ -409,6 +410,9 @@ void TestTranslations::noTextIsCutOff()
         problems << CutTexts(*angles, false);
         angles->close();
     }
+    CDownloadWindow download(f.dlg.get(), f.prompts);
+    download.show();
+    problems << CutTexts(download, false);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
@@ -454,6 +458,18 @@ void TestTranslations::menuKeysAreDistinct()
         fields << box->text();
     QCOMPARE(fields.size(), 4);
     menus << fields;
+    // The download window's labels and buttons, Qt's own among them.
+    CDownloadWindow download(f.dlg.get(), f.prompts);
+    QStringList keyed;
+    for (const QLabel* label : download.findChildren<QLabel*>())
+        if (label->buddy() && label->text().contains(QLatin1Char('&')))
+            keyed << label->text();
+    for (const QPushButton* button : download.findChildren<QPushButton*>())
+        if (!QKeySequence::mnemonic(button->text()).isEmpty())
+            keyed << button->text();
+    // Source, Address and Download; Qt's Close has no key here.
+    QVERIFY2(keyed.size() == 3, qPrintable(keyed.join(u'|')));
+    menus << keyed;
     // Every item has a key, and one key one item: a clash makes the key only
     // move between the items.
     for (const QStringList& menu : menus) {
@@ -522,6 +538,10 @@ void TestTranslations::everyWindowTextIsTranslated()
             unmarked << header;
     }
     angles->close();
+    CDownloadWindow download(f.dlg.get(), f.prompts);
+    unmarked << UnmarkedTexts(download);
+    if (!PseudoTranslator::IsMarked(download.windowTitle()))
+        unmarked << download.windowTitle();
 
     // A message: the empty name is refused.
     f.TypeIntoCell(f.Sat(), 0, kSatName, QString());

@@ -14,6 +14,8 @@ status=0
 python3 tests/realinput/test_realinput.py || status=1
 # The job site: its dialog across a restart, Look Angles, Sort by Arc.
 python3 tests/realinput/test_jobsite.py || status=1
+# Download Current Transponder Data, from a server of the test's own on 127.0.0.1.
+python3 tests/realinput/test_download.py || status=1
 # The window in German and Russian, read back with OCR.
 python3 tests/realinput/test_languages.py || status=1
 exit $status

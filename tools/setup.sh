@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/packages.sh
 source tools/packages.sh
 install_missing cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+# Downloading satellites.xml: the system's trusted CAs; the tests make a CA of
+# their own with openssl and give it to the program in a mount namespace
+# (unshare, from util-linux).
+install_missing ca-certificates openssl util-linux
 # The translations: lupdate and lrelease, and Qt's own catalogues.
 install_missing qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # The real-input tests: an X server, a window manager, X input and screenshots,

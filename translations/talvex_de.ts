@@ -121,6 +121,149 @@
     </message>
 </context>
 <context>
+    <name>CDownloadWindow</name>
+    <message>
+        <source>data of an unknown date</source>
+        <translation>Daten von unbekanntem Datum</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date of the data, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>data of %1, from today</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>Daten vom %1, von heute</translation>
+    </message>
+    <message>
+        <source>data of %1, 1 day old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>Daten vom %1, 1 Tag alt</translation>
+    </message>
+    <message numerus="yes">
+        <source>data of %1, %n days old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;; %n a number of days.</extracomment>
+        <translation>
+            <numerusform>Daten vom %1, %n Tag alt</numerusform>
+            <numerusform>Daten vom %1, %n Tage alt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>heruntergeladen am %1</translation>
+    </message>
+    <message>
+        <source>, confirmed unchanged %1</source>
+        <extracomment>Follows &quot;downloaded 16/12/2026 10:00&quot;; %1 is a date and time.</extracomment>
+        <translation>, unverändert bestätigt am %1</translation>
+    </message>
+    <message>
+        <source>Download Current Transponder Data</source>
+        <translation>Aktuelle Transponderdaten herunterladen</translation>
+    </message>
+    <message>
+        <source>Another address (https://)</source>
+        <translation>Andere Adresse (https://)</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>&amp;Quelle:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>Copy:</source>
+        <translation>Kopie:</translation>
+    </message>
+    <message>
+        <source>No download: %1.</source>
+        <extracomment>%1 says what a source may be.</extracomment>
+        <translation>Kein Download: %1.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>The source could not be remembered: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Die Quelle konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Downloading from %1...</source>
+        <translation>Herunterladen von %1...</translation>
+    </message>
+    <message>
+        <source>The copy (%1) stays.</source>
+        <translation>Die Kopie (%1) bleibt.</translation>
+    </message>
+    <message>
+        <source>There is no copy yet.</source>
+        <translation>Es gibt noch keine Kopie.</translation>
+    </message>
+    <message>
+        <source>The downloaded satellites.xml was held back: %1.
+
+Published files have lost whole satellites before. Keep it anyway?</source>
+        <extracomment>%1 says what the downloaded file holds against the copy.</extracomment>
+        <translation>Die heruntergeladene satellites.xml wurde zurückgehalten: %1.
+
+Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</translation>
+    </message>
+    <message>
+        <source>The file could not be kept: %1. %2</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Die Datei konnte nicht behalten werden: %1. %2</translation>
+    </message>
+    <message>
+        <source>Not kept: %1. %2</source>
+        <translation>Nicht behalten: %1. %2</translation>
+    </message>
+    <message>
+        <source>The source asked Talvex not to download again before %1. Download anyway?</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>Die Quelle hat Talvex gebeten, vor %1 nicht erneut herunterzuladen. Trotzdem herunterladen?</translation>
+    </message>
+    <message>
+        <source>The source asked to wait until %1. %2</source>
+        <extracomment>%1 is a date and time, %2 says whether a copy stays.</extracomment>
+        <translation>Die Quelle bittet, bis %1 zu warten. %2</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1, %2.</source>
+        <extracomment>%1 is a count, as &quot;208 satellites&quot;; %2 the date and age of the data.</extracomment>
+        <translation>Heruntergeladen: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Unchanged: the copy is current (%1).</source>
+        <extracomment>%1 is the copy&apos;s date and age, as &quot;data of 15 December 2026, 1 day old&quot;.</extracomment>
+        <translation>Unverändert: die Kopie ist aktuell (%1).</translation>
+    </message>
+    <message>
+        <source>Could not reach the source: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Die Quelle war nicht erreichbar: %1. %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Abgelehnt: %1. %2</translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <extracomment>%1 says whether a copy stays.</extracomment>
+        <translation>Abgebrochen. %1</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -425,6 +568,15 @@
         <source>E&amp;xport Job Sheet...</source>
         <translation>Auftragsblatt e&amp;xportieren...</translation>
     </message>
+    <message>
+        <source>&amp;Download Current Transponder Data...</source>
+        <translation>Aktuelle Transponderdaten &amp;herunterladen...</translation>
+    </message>
+    <message>
+        <source>The copy downloaded from %1 could not be read: %2</source>
+        <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
+        <translation>Die von %1 heruntergeladene Kopie konnte nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -572,6 +724,18 @@
     <message>
         <source>Print Job Sheet</source>
         <translation>Auftragsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Take the satellites.xml downloaded from %1?</source>
+        <translation>Die von %1 heruntergeladene satellites.xml nehmen?</translation>
+    </message>
+    <message>
+        <source>&amp;Downloaded Copy</source>
+        <translation>&amp;Heruntergeladene Kopie</translation>
+    </message>
+    <message>
+        <source>&amp;Other File...</source>
+        <translation>&amp;Andere Datei...</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1308,115 @@
     </message>
 </context>
 <context>
+    <name>SatXmlFetch</name>
+    <message>
+        <source>a source is OpenPLi, OE-Alliance or an address that starts with https://</source>
+        <translation>eine Quelle ist OpenPLi, OE-Alliance oder eine Adresse, die mit https:// beginnt</translation>
+    </message>
+    <message>
+        <source>an address with a user name or password is not taken, as it would have to be stored</source>
+        <translation>eine Adresse mit Benutzername oder Passwort wird nicht genommen, da sie gespeichert werden müsste</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 is held by another Talvex for too long</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>der Ordner %1 wird zu lange von einem anderen Talvex gehalten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a satellites.xml: %1</source>
+        <extracomment>%1 is the reader&apos;s line, column and reason.</extracomment>
+        <translation>es ist keine satellites.xml: %1</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold</source>
+        <extracomment>%1 to %4 are counts, as &quot;2,100 satellites&quot;: of the file, then the most it may hold.</extracomment>
+        <translation>sie enthält %1 und %2, mehr als die %3 und %4, die eine satellites.xml enthalten darf</translation>
+    </message>
+    <message>
+        <source>it holds no satellite with transponders</source>
+        <translation>sie enthält keinen Satelliten mit Transpondern</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy</source>
+        <extracomment>%1 to %4 are counts, as &quot;104 satellites&quot;: of the downloaded file, then of the copy it would replace.</extracomment>
+        <translation>sie enthält %1 und %2, weniger als 90 % der %3 und %4 der Kopie</translation>
+    </message>
+    <message>
+        <source>the copy could not be written: %1</source>
+        <extracomment>%1 is the reason the system gives.</extracomment>
+        <translation>die Kopie konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>nothing came for %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;30 seconds&quot;.</extracomment>
+        <translation>%1 lang kam nichts</translation>
+    </message>
+    <message>
+        <source>it had not ended after %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;300 seconds&quot;.</extracomment>
+        <translation>sie war nach %1 nicht beendet</translation>
+    </message>
+    <message>
+        <source>only https:// addresses are asked</source>
+        <translation>nur https://-Adressen werden abgefragt</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>%1 is a size in bytes, %2 the most a satellites.xml may hold in megabytes.</extracomment>
+        <translation>der Server kündigt %1 Bytes an, mehr als die %2 MB, die eine satellites.xml haben darf</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>sie geht über %1 MB hinaus, das Höchste, was eine satellites.xml haben darf</translation>
+    </message>
+    <message>
+        <source>the server sends it on to %1, which is not https://</source>
+        <extracomment>%1 is an address the server sent the download on to.</extracomment>
+        <translation>der Server leitet weiter an %1, keine https://-Adresse</translation>
+    </message>
+    <message>
+        <source>the server sends it on more than %1 times</source>
+        <extracomment>%1 is the most redirects followed, 5.</extracomment>
+        <translation>der Server leitet mehr als %1-mal weiter</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted: %1</source>
+        <extracomment>%1 is Qt&apos;s reason, as &quot;The certificate is self-signed, and untrusted&quot;.</extracomment>
+        <translation>dem Zertifikat des Servers wird nicht vertraut: %1</translation>
+    </message>
+    <message>
+        <source>the proxy could not be used: %1</source>
+        <extracomment>%1 is Qt&apos;s reason.</extracomment>
+        <translation>der Proxy konnte nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <extracomment>%1 is an HTTP status code, %2 the server&apos;s words for it.</extracomment>
+        <translation>der Server antwortete %1 %2</translation>
+    </message>
+    <message>
+        <source>the server answered 304 Not Modified to a request for the whole file</source>
+        <translation>der Server antwortete 304 Not Modified auf eine Anfrage nach der ganzen Datei</translation>
+    </message>
+</context>
+<context>
     <name>SatelliteTable</name>
     <message>
         <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
@@ -1249,6 +1522,11 @@
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
         <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>es geht über %1 MB hinaus, das Höchstmaß für eine satellites.xml</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE or entity declaration is not taken</source>
+        <extracomment>DOCTYPE is the XML keyword, as it stands in a file.</extracomment>
+        <translation>eine DOCTYPE- oder Entity-Deklaration wird nicht angenommen</translation>
     </message>
 </context>
 <context>

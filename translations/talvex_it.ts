@@ -121,6 +121,149 @@
     </message>
 </context>
 <context>
+    <name>CDownloadWindow</name>
+    <message>
+        <source>data of an unknown date</source>
+        <translation>dati di data sconosciuta</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date of the data, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>data of %1, from today</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>dati del %1, di oggi</translation>
+    </message>
+    <message>
+        <source>data of %1, 1 day old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>dati del %1, di 1 giorno fa</translation>
+    </message>
+    <message numerus="yes">
+        <source>data of %1, %n days old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;; %n a number of days.</extracomment>
+        <translation>
+            <numerusform>dati del %1, di %n giorno fa</numerusform>
+            <numerusform>dati del %1, di %n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>scaricato il %1</translation>
+    </message>
+    <message>
+        <source>, confirmed unchanged %1</source>
+        <extracomment>Follows &quot;downloaded 16/12/2026 10:00&quot;; %1 is a date and time.</extracomment>
+        <translation>, confermato invariato il %1</translation>
+    </message>
+    <message>
+        <source>Download Current Transponder Data</source>
+        <translation>Scarica i dati aggiornati dei transponder</translation>
+    </message>
+    <message>
+        <source>Another address (https://)</source>
+        <translation>Altro indirizzo (https://)</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Scarica</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>&amp;Origine:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Copy:</source>
+        <translation>Copia:</translation>
+    </message>
+    <message>
+        <source>No download: %1.</source>
+        <extracomment>%1 says what a source may be.</extracomment>
+        <translation>Nessun download: %1.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ancora nessuna</translation>
+    </message>
+    <message>
+        <source>The source could not be remembered: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Non è stato possibile memorizzare l’origine: %1</translation>
+    </message>
+    <message>
+        <source>Downloading from %1...</source>
+        <translation>Download da %1...</translation>
+    </message>
+    <message>
+        <source>The copy (%1) stays.</source>
+        <translation>La copia (%1) resta.</translation>
+    </message>
+    <message>
+        <source>There is no copy yet.</source>
+        <translation>Non c’è ancora una copia.</translation>
+    </message>
+    <message>
+        <source>The downloaded satellites.xml was held back: %1.
+
+Published files have lost whole satellites before. Keep it anyway?</source>
+        <extracomment>%1 says what the downloaded file holds against the copy.</extracomment>
+        <translation>Il satellites.xml scaricato è stato trattenuto: %1.
+
+Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</translation>
+    </message>
+    <message>
+        <source>The file could not be kept: %1. %2</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Non è stato possibile tenere il file: %1. %2</translation>
+    </message>
+    <message>
+        <source>Not kept: %1. %2</source>
+        <translation>Non tenuto: %1. %2</translation>
+    </message>
+    <message>
+        <source>The source asked Talvex not to download again before %1. Download anyway?</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>L’origine ha chiesto a Talvex di non scaricare di nuovo prima di %1. Scaricare comunque?</translation>
+    </message>
+    <message>
+        <source>The source asked to wait until %1. %2</source>
+        <extracomment>%1 is a date and time, %2 says whether a copy stays.</extracomment>
+        <translation>L’origine chiede di attendere fino a %1. %2</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1, %2.</source>
+        <extracomment>%1 is a count, as &quot;208 satellites&quot;; %2 the date and age of the data.</extracomment>
+        <translation>Scaricato: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Unchanged: the copy is current (%1).</source>
+        <extracomment>%1 is the copy&apos;s date and age, as &quot;data of 15 December 2026, 1 day old&quot;.</extracomment>
+        <translation>Invariato: la copia è aggiornata (%1).</translation>
+    </message>
+    <message>
+        <source>Could not reach the source: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Impossibile raggiungere l’origine: %1. %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Rifiutato: %1. %2</translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <extracomment>%1 says whether a copy stays.</extracomment>
+        <translation>Annullato. %1</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -425,6 +568,15 @@
         <source>E&amp;xport Job Sheet...</source>
         <translation>Esporta scheda di la&amp;voro...</translation>
     </message>
+    <message>
+        <source>&amp;Download Current Transponder Data...</source>
+        <translation>&amp;Scarica i dati aggiornati dei transponder...</translation>
+    </message>
+    <message>
+        <source>The copy downloaded from %1 could not be read: %2</source>
+        <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
+        <translation>Non è stato possibile leggere la copia scaricata da %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -572,6 +724,18 @@
     <message>
         <source>Print Job Sheet</source>
         <translation>Stampa scheda di lavoro</translation>
+    </message>
+    <message>
+        <source>Take the satellites.xml downloaded from %1?</source>
+        <translation>Usare il satellites.xml scaricato da %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Downloaded Copy</source>
+        <translation>Copia &amp;scaricata</translation>
+    </message>
+    <message>
+        <source>&amp;Other File...</source>
+        <translation>&amp;Altro file...</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1308,115 @@
     </message>
 </context>
 <context>
+    <name>SatXmlFetch</name>
+    <message>
+        <source>a source is OpenPLi, OE-Alliance or an address that starts with https://</source>
+        <translation>un’origine è OpenPLi, OE-Alliance o un indirizzo che inizia con https://</translation>
+    </message>
+    <message>
+        <source>an address with a user name or password is not taken, as it would have to be stored</source>
+        <translation>un indirizzo con nome utente o password non è accettato, perché andrebbe memorizzato</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>non è stato possibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is held by another Talvex for too long</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>la cartella %1 è bloccata troppo a lungo da un altro Talvex</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a satellites.xml: %1</source>
+        <extracomment>%1 is the reader&apos;s line, column and reason.</extracomment>
+        <translation>non è un satellites.xml: %1</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold</source>
+        <extracomment>%1 to %4 are counts, as &quot;2,100 satellites&quot;: of the file, then the most it may hold.</extracomment>
+        <translation>contiene %1 e %2, più dei %3 e %4 che un satellites.xml può contenere</translation>
+    </message>
+    <message>
+        <source>it holds no satellite with transponders</source>
+        <translation>non contiene alcun satellite con transponder</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy</source>
+        <extracomment>%1 to %4 are counts, as &quot;104 satellites&quot;: of the downloaded file, then of the copy it would replace.</extracomment>
+        <translation>contiene %1 e %2, meno del 90 % dei %3 e %4 della copia</translation>
+    </message>
+    <message>
+        <source>the copy could not be written: %1</source>
+        <extracomment>%1 is the reason the system gives.</extracomment>
+        <translation>non è stato possibile scrivere la copia: %1</translation>
+    </message>
+    <message>
+        <source>nothing came for %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;30 seconds&quot;.</extracomment>
+        <translation>non è arrivato nulla per %1</translation>
+    </message>
+    <message>
+        <source>it had not ended after %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;300 seconds&quot;.</extracomment>
+        <translation>non era terminato dopo %1</translation>
+    </message>
+    <message>
+        <source>only https:// addresses are asked</source>
+        <translation>si interrogano solo indirizzi https://</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>%1 is a size in bytes, %2 the most a satellites.xml may hold in megabytes.</extracomment>
+        <translation>il server annuncia %1 byte, più dei %2 MB che un satellites.xml può contenere</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>va oltre %1 MB, il massimo per un satellites.xml</translation>
+    </message>
+    <message>
+        <source>the server sends it on to %1, which is not https://</source>
+        <extracomment>%1 is an address the server sent the download on to.</extracomment>
+        <translation>il server rimanda a %1, che non è https://</translation>
+    </message>
+    <message>
+        <source>the server sends it on more than %1 times</source>
+        <extracomment>%1 is the most redirects followed, 5.</extracomment>
+        <translation>il server reindirizza più di %1 volte</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted: %1</source>
+        <extracomment>%1 is Qt&apos;s reason, as &quot;The certificate is self-signed, and untrusted&quot;.</extracomment>
+        <translation>il certificato del server non è attendibile: %1</translation>
+    </message>
+    <message>
+        <source>the proxy could not be used: %1</source>
+        <extracomment>%1 is Qt&apos;s reason.</extracomment>
+        <translation>non è stato possibile usare il proxy: %1</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <extracomment>%1 is an HTTP status code, %2 the server&apos;s words for it.</extracomment>
+        <translation>il server ha risposto %1 %2</translation>
+    </message>
+    <message>
+        <source>the server answered 304 Not Modified to a request for the whole file</source>
+        <translation>il server ha risposto 304 Not Modified a una richiesta del file intero</translation>
+    </message>
+</context>
+<context>
     <name>SatelliteTable</name>
     <message>
         <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
@@ -1249,6 +1522,11 @@
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
         <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>supera i %1 MB, il massimo per un satellites.xml</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE or entity declaration is not taken</source>
+        <extracomment>DOCTYPE is the XML keyword, as it stands in a file.</extracomment>
+        <translation>una dichiarazione DOCTYPE o di entità non è accettata</translation>
     </message>
 </context>
 <context>

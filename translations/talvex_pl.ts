@@ -121,6 +121,150 @@
     </message>
 </context>
 <context>
+    <name>CDownloadWindow</name>
+    <message>
+        <source>data of an unknown date</source>
+        <translation>dane z nieznanego dnia</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date of the data, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>data of %1, from today</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>dane z %1, z dzisiaj</translation>
+    </message>
+    <message>
+        <source>data of %1, 1 day old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>dane z %1, sprzed 1 dnia</translation>
+    </message>
+    <message numerus="yes">
+        <source>data of %1, %n days old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;; %n a number of days.</extracomment>
+        <translation>
+            <numerusform>dane z %1, sprzed %n dnia</numerusform>
+            <numerusform>dane z %1, sprzed %n dni</numerusform>
+            <numerusform>dane z %1, sprzed %n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>pobrano %1</translation>
+    </message>
+    <message>
+        <source>, confirmed unchanged %1</source>
+        <extracomment>Follows &quot;downloaded 16/12/2026 10:00&quot;; %1 is a date and time.</extracomment>
+        <translation>, potwierdzono brak zmian %1</translation>
+    </message>
+    <message>
+        <source>Download Current Transponder Data</source>
+        <translation>Pobierz aktualne dane transponderów</translation>
+    </message>
+    <message>
+        <source>Another address (https://)</source>
+        <translation>Inny adres (https://)</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Pobierz</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>Ź&amp;ródło:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adres:</translation>
+    </message>
+    <message>
+        <source>Copy:</source>
+        <translation>Kopia:</translation>
+    </message>
+    <message>
+        <source>No download: %1.</source>
+        <extracomment>%1 says what a source may be.</extracomment>
+        <translation>Nie pobrano: %1.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>jeszcze brak</translation>
+    </message>
+    <message>
+        <source>The source could not be remembered: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Nie udało się zapamiętać źródła: %1</translation>
+    </message>
+    <message>
+        <source>Downloading from %1...</source>
+        <translation>Pobieranie z %1...</translation>
+    </message>
+    <message>
+        <source>The copy (%1) stays.</source>
+        <translation>Kopia (%1) pozostaje.</translation>
+    </message>
+    <message>
+        <source>There is no copy yet.</source>
+        <translation>Nie ma jeszcze kopii.</translation>
+    </message>
+    <message>
+        <source>The downloaded satellites.xml was held back: %1.
+
+Published files have lost whole satellites before. Keep it anyway?</source>
+        <extracomment>%1 says what the downloaded file holds against the copy.</extracomment>
+        <translation>Pobrany plik satellites.xml został wstrzymany: %1.
+
+W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</translation>
+    </message>
+    <message>
+        <source>The file could not be kept: %1. %2</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Nie udało się zachować pliku: %1. %2</translation>
+    </message>
+    <message>
+        <source>Not kept: %1. %2</source>
+        <translation>Nie zachowano: %1. %2</translation>
+    </message>
+    <message>
+        <source>The source asked Talvex not to download again before %1. Download anyway?</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>Źródło poprosiło Talvex, aby nie pobierał ponownie przed %1. Pobrać mimo to?</translation>
+    </message>
+    <message>
+        <source>The source asked to wait until %1. %2</source>
+        <extracomment>%1 is a date and time, %2 says whether a copy stays.</extracomment>
+        <translation>Źródło prosi o odczekanie do %1. %2</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1, %2.</source>
+        <extracomment>%1 is a count, as &quot;208 satellites&quot;; %2 the date and age of the data.</extracomment>
+        <translation>Pobrano: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Unchanged: the copy is current (%1).</source>
+        <extracomment>%1 is the copy&apos;s date and age, as &quot;data of 15 December 2026, 1 day old&quot;.</extracomment>
+        <translation>Bez zmian: kopia jest aktualna (%1).</translation>
+    </message>
+    <message>
+        <source>Could not reach the source: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Nie udało się połączyć ze źródłem: %1. %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Odrzucono: %1. %2</translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <extracomment>%1 says whether a copy stays.</extracomment>
+        <translation>Anulowano. %1</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -432,6 +576,15 @@
         <source>E&amp;xport Job Sheet...</source>
         <translation>&amp;Eksportuj kartę zlecenia...</translation>
     </message>
+    <message>
+        <source>&amp;Download Current Transponder Data...</source>
+        <translation>Po&amp;bierz aktualne dane transponderów...</translation>
+    </message>
+    <message>
+        <source>The copy downloaded from %1 could not be read: %2</source>
+        <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
+        <translation>Nie udało się odczytać kopii pobranej z %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -584,6 +737,18 @@
     <message>
         <source>Print Job Sheet</source>
         <translation>Drukuj kartę zlecenia</translation>
+    </message>
+    <message>
+        <source>Take the satellites.xml downloaded from %1?</source>
+        <translation>Użyć pliku satellites.xml pobranego z %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Downloaded Copy</source>
+        <translation>&amp;Pobrana kopia</translation>
+    </message>
+    <message>
+        <source>&amp;Other File...</source>
+        <translation>&amp;Inny plik...</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1337,116 @@
     </message>
 </context>
 <context>
+    <name>SatXmlFetch</name>
+    <message>
+        <source>a source is OpenPLi, OE-Alliance or an address that starts with https://</source>
+        <translation>źródło to OpenPLi, OE-Alliance lub adres zaczynający się od https://</translation>
+    </message>
+    <message>
+        <source>an address with a user name or password is not taken, as it would have to be stored</source>
+        <translation>adres z nazwą użytkownika lub hasłem nie jest przyjmowany, bo trzeba by go zapisać</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>nie udało się utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is held by another Talvex for too long</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>folder %1 jest zbyt długo zajęty przez inny Talvex</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekunda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a satellites.xml: %1</source>
+        <extracomment>%1 is the reader&apos;s line, column and reason.</extracomment>
+        <translation>to nie jest plik satellites.xml: %1</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold</source>
+        <extracomment>%1 to %4 are counts, as &quot;2,100 satellites&quot;: of the file, then the most it may hold.</extracomment>
+        <translation>zawiera %1 i %2, więcej niż %3 i %4, które może zawierać satellites.xml</translation>
+    </message>
+    <message>
+        <source>it holds no satellite with transponders</source>
+        <translation>nie zawiera żadnego satelity z transponderami</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy</source>
+        <extracomment>%1 to %4 are counts, as &quot;104 satellites&quot;: of the downloaded file, then of the copy it would replace.</extracomment>
+        <translation>zawiera %1 i %2, mniej niż 90 % z %3 i %4 kopii</translation>
+    </message>
+    <message>
+        <source>the copy could not be written: %1</source>
+        <extracomment>%1 is the reason the system gives.</extracomment>
+        <translation>nie udało się zapisać kopii: %1</translation>
+    </message>
+    <message>
+        <source>nothing came for %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;30 seconds&quot;.</extracomment>
+        <translation>przez %1 nic nie nadeszło</translation>
+    </message>
+    <message>
+        <source>it had not ended after %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;300 seconds&quot;.</extracomment>
+        <translation>nie zakończyło się po %1</translation>
+    </message>
+    <message>
+        <source>only https:// addresses are asked</source>
+        <translation>odpytywane są tylko adresy https://</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>%1 is a size in bytes, %2 the most a satellites.xml may hold in megabytes.</extracomment>
+        <translation>serwer zapowiada %1 bajtów, więcej niż %2 MB, które może mieć satellites.xml</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>przekracza %1 MB, najwięcej, ile może mieć satellites.xml</translation>
+    </message>
+    <message>
+        <source>the server sends it on to %1, which is not https://</source>
+        <extracomment>%1 is an address the server sent the download on to.</extracomment>
+        <translation>serwer przekierowuje do %1, który nie jest adresem https://</translation>
+    </message>
+    <message>
+        <source>the server sends it on more than %1 times</source>
+        <extracomment>%1 is the most redirects followed, 5.</extracomment>
+        <translation>serwer przekierowuje więcej niż %1 razy</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted: %1</source>
+        <extracomment>%1 is Qt&apos;s reason, as &quot;The certificate is self-signed, and untrusted&quot;.</extracomment>
+        <translation>certyfikat serwera nie jest zaufany: %1</translation>
+    </message>
+    <message>
+        <source>the proxy could not be used: %1</source>
+        <extracomment>%1 is Qt&apos;s reason.</extracomment>
+        <translation>nie udało się użyć serwera proxy: %1</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <extracomment>%1 is an HTTP status code, %2 the server&apos;s words for it.</extracomment>
+        <translation>serwer odpowiedział %1 %2</translation>
+    </message>
+    <message>
+        <source>the server answered 304 Not Modified to a request for the whole file</source>
+        <translation>serwer odpowiedział 304 Not Modified na żądanie całego pliku</translation>
+    </message>
+</context>
+<context>
     <name>SatelliteTable</name>
     <message>
         <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
@@ -1278,6 +1553,11 @@
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
         <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>przekracza %1 MB, najwięcej, ile może mieć plik satellites.xml</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE or entity declaration is not taken</source>
+        <extracomment>DOCTYPE is the XML keyword, as it stands in a file.</extracomment>
+        <translation>deklaracja DOCTYPE ani encji nie jest przyjmowana</translation>
     </message>
 </context>
 <context>

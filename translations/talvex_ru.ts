@@ -121,6 +121,150 @@
     </message>
 </context>
 <context>
+    <name>CDownloadWindow</name>
+    <message>
+        <source>data of an unknown date</source>
+        <translation>данные неизвестной даты</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date of the data, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>d MMMM yyyy &apos;г.&apos;</translation>
+    </message>
+    <message>
+        <source>data of %1, from today</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>данные от %1, сегодняшние</translation>
+    </message>
+    <message>
+        <source>data of %1, 1 day old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>данные от %1, 1 день назад</translation>
+    </message>
+    <message numerus="yes">
+        <source>data of %1, %n days old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;; %n a number of days.</extracomment>
+        <translation>
+            <numerusform>данные от %1, %n день назад</numerusform>
+            <numerusform>данные от %1, %n дня назад</numerusform>
+            <numerusform>данные от %1, %n дней назад</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>загружено %1</translation>
+    </message>
+    <message>
+        <source>, confirmed unchanged %1</source>
+        <extracomment>Follows &quot;downloaded 16/12/2026 10:00&quot;; %1 is a date and time.</extracomment>
+        <translation>, подтверждено без изменений %1</translation>
+    </message>
+    <message>
+        <source>Download Current Transponder Data</source>
+        <translation>Загрузка актуальных данных транспондеров</translation>
+    </message>
+    <message>
+        <source>Another address (https://)</source>
+        <translation>Другой адрес (https://)</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Загрузить</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>&amp;Источник:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Адрес:</translation>
+    </message>
+    <message>
+        <source>Copy:</source>
+        <translation>Копия:</translation>
+    </message>
+    <message>
+        <source>No download: %1.</source>
+        <extracomment>%1 says what a source may be.</extracomment>
+        <translation>Загрузка не начата: %1.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>пока нет</translation>
+    </message>
+    <message>
+        <source>The source could not be remembered: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Не удалось запомнить источник: %1</translation>
+    </message>
+    <message>
+        <source>Downloading from %1...</source>
+        <translation>Загрузка из %1...</translation>
+    </message>
+    <message>
+        <source>The copy (%1) stays.</source>
+        <translation>Копия (%1) остаётся.</translation>
+    </message>
+    <message>
+        <source>There is no copy yet.</source>
+        <translation>Копии пока нет.</translation>
+    </message>
+    <message>
+        <source>The downloaded satellites.xml was held back: %1.
+
+Published files have lost whole satellites before. Keep it anyway?</source>
+        <extracomment>%1 says what the downloaded file holds against the copy.</extracomment>
+        <translation>Загруженный satellites.xml задержан: %1.
+
+В опубликованных файлах уже пропадали целые спутники. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>The file could not be kept: %1. %2</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Не удалось сохранить файл: %1. %2</translation>
+    </message>
+    <message>
+        <source>Not kept: %1. %2</source>
+        <translation>Не сохранено: %1. %2</translation>
+    </message>
+    <message>
+        <source>The source asked Talvex not to download again before %1. Download anyway?</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>Источник попросил Talvex не загружать снова до %1. Всё равно загрузить?</translation>
+    </message>
+    <message>
+        <source>The source asked to wait until %1. %2</source>
+        <extracomment>%1 is a date and time, %2 says whether a copy stays.</extracomment>
+        <translation>Источник просит подождать до %1. %2</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1, %2.</source>
+        <extracomment>%1 is a count, as &quot;208 satellites&quot;; %2 the date and age of the data.</extracomment>
+        <translation>Загружено: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Unchanged: the copy is current (%1).</source>
+        <extracomment>%1 is the copy&apos;s date and age, as &quot;data of 15 December 2026, 1 day old&quot;.</extracomment>
+        <translation>Без изменений: копия актуальна (%1).</translation>
+    </message>
+    <message>
+        <source>Could not reach the source: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Источник недоступен: %1. %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Отклонено: %1. %2</translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <extracomment>%1 says whether a copy stays.</extracomment>
+        <translation>Отменено. %1</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -432,6 +576,15 @@
         <source>E&amp;xport Job Sheet...</source>
         <translation>&amp;Экспорт листа работ...</translation>
     </message>
+    <message>
+        <source>&amp;Download Current Transponder Data...</source>
+        <translation>&amp;Загрузить актуальные данные транспондеров...</translation>
+    </message>
+    <message>
+        <source>The copy downloaded from %1 could not be read: %2</source>
+        <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
+        <translation>Не удалось прочитать копию, загруженную из %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -584,6 +737,18 @@
     <message>
         <source>Print Job Sheet</source>
         <translation>Печать листа работ</translation>
+    </message>
+    <message>
+        <source>Take the satellites.xml downloaded from %1?</source>
+        <translation>Взять satellites.xml, загруженный из %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Downloaded Copy</source>
+        <translation>&amp;Загруженная копия</translation>
+    </message>
+    <message>
+        <source>&amp;Other File...</source>
+        <translation>&amp;Другой файл...</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1337,116 @@
     </message>
 </context>
 <context>
+    <name>SatXmlFetch</name>
+    <message>
+        <source>a source is OpenPLi, OE-Alliance or an address that starts with https://</source>
+        <translation>источник — это OpenPLi, OE-Alliance или адрес, начинающийся с https://</translation>
+    </message>
+    <message>
+        <source>an address with a user name or password is not taken, as it would have to be stored</source>
+        <translation>адрес с именем пользователя или паролем не принимается, так как его пришлось бы сохранить</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is held by another Talvex for too long</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>папка %1 слишком долго занята другим Talvex</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 секунда</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a satellites.xml: %1</source>
+        <extracomment>%1 is the reader&apos;s line, column and reason.</extracomment>
+        <translation>это не satellites.xml: %1</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold</source>
+        <extracomment>%1 to %4 are counts, as &quot;2,100 satellites&quot;: of the file, then the most it may hold.</extracomment>
+        <translation>в нём %1 и %2, больше допустимых для satellites.xml %3 и %4</translation>
+    </message>
+    <message>
+        <source>it holds no satellite with transponders</source>
+        <translation>в нём нет ни одного спутника с транспондерами</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy</source>
+        <extracomment>%1 to %4 are counts, as &quot;104 satellites&quot;: of the downloaded file, then of the copy it would replace.</extracomment>
+        <translation>в нём %1 и %2, меньше 90 % от %3 и %4 копии</translation>
+    </message>
+    <message>
+        <source>the copy could not be written: %1</source>
+        <extracomment>%1 is the reason the system gives.</extracomment>
+        <translation>не удалось записать копию: %1</translation>
+    </message>
+    <message>
+        <source>nothing came for %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;30 seconds&quot;.</extracomment>
+        <translation>за %1 ничего не пришло</translation>
+    </message>
+    <message>
+        <source>it had not ended after %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;300 seconds&quot;.</extracomment>
+        <translation>не завершилось за %1</translation>
+    </message>
+    <message>
+        <source>only https:// addresses are asked</source>
+        <translation>запрашиваются только адреса https://</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>%1 is a size in bytes, %2 the most a satellites.xml may hold in megabytes.</extracomment>
+        <translation>сервер объявляет %1 байт, больше допустимых для satellites.xml %2 МБ</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>он больше %1 МБ — предела для satellites.xml</translation>
+    </message>
+    <message>
+        <source>the server sends it on to %1, which is not https://</source>
+        <extracomment>%1 is an address the server sent the download on to.</extracomment>
+        <translation>сервер перенаправляет на %1, а это не https://</translation>
+    </message>
+    <message>
+        <source>the server sends it on more than %1 times</source>
+        <extracomment>%1 is the most redirects followed, 5.</extracomment>
+        <translation>сервер перенаправляет больше %1 раз</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted: %1</source>
+        <extracomment>%1 is Qt&apos;s reason, as &quot;The certificate is self-signed, and untrusted&quot;.</extracomment>
+        <translation>сертификату сервера нет доверия: %1</translation>
+    </message>
+    <message>
+        <source>the proxy could not be used: %1</source>
+        <extracomment>%1 is Qt&apos;s reason.</extracomment>
+        <translation>не удалось использовать прокси: %1</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <extracomment>%1 is an HTTP status code, %2 the server&apos;s words for it.</extracomment>
+        <translation>сервер ответил %1 %2</translation>
+    </message>
+    <message>
+        <source>the server answered 304 Not Modified to a request for the whole file</source>
+        <translation>сервер ответил 304 Not Modified на запрос всего файла</translation>
+    </message>
+</context>
+<context>
     <name>SatelliteTable</name>
     <message>
         <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
@@ -1278,6 +1553,11 @@
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
         <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>его объём превышает %1 МБ — предел для satellites.xml</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE or entity declaration is not taken</source>
+        <extracomment>DOCTYPE is the XML keyword, as it stands in a file.</extracomment>
+        <translation>объявление DOCTYPE или сущностей не принимается</translation>
     </message>
 </context>
 <context>

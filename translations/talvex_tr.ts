@@ -121,6 +121,148 @@
     </message>
 </context>
 <context>
+    <name>CDownloadWindow</name>
+    <message>
+        <source>data of an unknown date</source>
+        <translation>verilerin tarihi bilinmiyor</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date of the data, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>data of %1, from today</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>%1 tarihli veriler, bugünkü</translation>
+    </message>
+    <message>
+        <source>data of %1, 1 day old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;.</extracomment>
+        <translation>%1 tarihli veriler, 1 günlük</translation>
+    </message>
+    <message numerus="yes">
+        <source>data of %1, %n days old</source>
+        <extracomment>%1 is a date, as &quot;15 December 2026&quot;; %n a number of days.</extracomment>
+        <translation>
+            <numerusform>%1 tarihli veriler, %n günlük</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>indirildi: %1</translation>
+    </message>
+    <message>
+        <source>, confirmed unchanged %1</source>
+        <extracomment>Follows &quot;downloaded 16/12/2026 10:00&quot;; %1 is a date and time.</extracomment>
+        <translation>, değişmediği doğrulandı: %1</translation>
+    </message>
+    <message>
+        <source>Download Current Transponder Data</source>
+        <translation>Güncel Transponder Verilerini İndir</translation>
+    </message>
+    <message>
+        <source>Another address (https://)</source>
+        <translation>Başka bir adres (https://)</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;İndir</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>&amp;Kaynak:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dres:</translation>
+    </message>
+    <message>
+        <source>Copy:</source>
+        <translation>Kopya:</translation>
+    </message>
+    <message>
+        <source>No download: %1.</source>
+        <extracomment>%1 says what a source may be.</extracomment>
+        <translation>İndirilmedi: %1.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>henüz yok</translation>
+    </message>
+    <message>
+        <source>The source could not be remembered: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Kaynak hatırlanamadı: %1</translation>
+    </message>
+    <message>
+        <source>Downloading from %1...</source>
+        <translation>%1 kaynağından indiriliyor...</translation>
+    </message>
+    <message>
+        <source>The copy (%1) stays.</source>
+        <translation>Kopya (%1) korunuyor.</translation>
+    </message>
+    <message>
+        <source>There is no copy yet.</source>
+        <translation>Henüz kopya yok.</translation>
+    </message>
+    <message>
+        <source>The downloaded satellites.xml was held back: %1.
+
+Published files have lost whole satellites before. Keep it anyway?</source>
+        <extracomment>%1 says what the downloaded file holds against the copy.</extracomment>
+        <translation>İndirilen satellites.xml bekletildi: %1.
+
+Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansın mı?</translation>
+    </message>
+    <message>
+        <source>The file could not be kept: %1. %2</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>Dosya saklanamadı: %1. %2</translation>
+    </message>
+    <message>
+        <source>Not kept: %1. %2</source>
+        <translation>Saklanmadı: %1. %2</translation>
+    </message>
+    <message>
+        <source>The source asked Talvex not to download again before %1. Download anyway?</source>
+        <extracomment>%1 is a date and time.</extracomment>
+        <translation>Kaynak, Talvex’ten %1 öncesinde yeniden indirmemesini istedi. Yine de indirilsin mi?</translation>
+    </message>
+    <message>
+        <source>The source asked to wait until %1. %2</source>
+        <extracomment>%1 is a date and time, %2 says whether a copy stays.</extracomment>
+        <translation>Kaynak %1 tarihine kadar beklenmesini istiyor. %2</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1, %2.</source>
+        <extracomment>%1 is a count, as &quot;208 satellites&quot;; %2 the date and age of the data.</extracomment>
+        <translation>İndirildi: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Unchanged: the copy is current (%1).</source>
+        <extracomment>%1 is the copy&apos;s date and age, as &quot;data of 15 December 2026, 1 day old&quot;.</extracomment>
+        <translation>Değişmedi: kopya güncel (%1).</translation>
+    </message>
+    <message>
+        <source>Could not reach the source: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Kaynağa ulaşılamadı: %1. %2</translation>
+    </message>
+    <message>
+        <source>Refused: %1. %2</source>
+        <extracomment>%1 is the reason, %2 says whether a copy stays.</extracomment>
+        <translation>Reddedildi: %1. %2</translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <extracomment>%1 says whether a copy stays.</extracomment>
+        <translation>İptal edildi. %1</translation>
+    </message>
+</context>
+<context>
     <name>CMeterDataDlg</name>
     <message>
         <source>Read file error!</source>
@@ -418,6 +560,15 @@
         <source>E&amp;xport Job Sheet...</source>
         <translation>İş Föyünü &amp;Dışa Aktar...</translation>
     </message>
+    <message>
+        <source>&amp;Download Current Transponder Data...</source>
+        <translation>Güncel Transponder Verilerini &amp;İndir...</translation>
+    </message>
+    <message>
+        <source>The copy downloaded from %1 could not be read: %2</source>
+        <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
+        <translation>%1 kaynağından indirilen kopya okunamadı: %2</translation>
+    </message>
 </context>
 <context>
     <name>CSatellitePickerDlg</name>
@@ -560,6 +711,18 @@
     <message>
         <source>Print Job Sheet</source>
         <translation>İş Föyünü Yazdır</translation>
+    </message>
+    <message>
+        <source>Take the satellites.xml downloaded from %1?</source>
+        <translation>%1 kaynağından indirilen satellites.xml kullanılsın mı?</translation>
+    </message>
+    <message>
+        <source>&amp;Downloaded Copy</source>
+        <translation>&amp;İndirilen Kopya</translation>
+    </message>
+    <message>
+        <source>&amp;Other File...</source>
+        <translation>&amp;Başka Dosya...</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1279,114 @@
     </message>
 </context>
 <context>
+    <name>SatXmlFetch</name>
+    <message>
+        <source>a source is OpenPLi, OE-Alliance or an address that starts with https://</source>
+        <translation>kaynak OpenPLi, OE-Alliance ya da https:// ile başlayan bir adrestir</translation>
+    </message>
+    <message>
+        <source>an address with a user name or password is not taken, as it would have to be stored</source>
+        <translation>kullanıcı adı ya da parola içeren bir adres kabul edilmez, çünkü saklanması gerekirdi</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>%1 klasörü oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>the folder %1 is held by another Talvex for too long</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>%1 klasörü başka bir Talvex tarafından çok uzun süredir tutuluyor</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 saniye</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a satellites.xml: %1</source>
+        <extracomment>%1 is the reader&apos;s line, column and reason.</extracomment>
+        <translation>bir satellites.xml değil: %1</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, more than the %3 and %4 a satellites.xml may hold</source>
+        <extracomment>%1 to %4 are counts, as &quot;2,100 satellites&quot;: of the file, then the most it may hold.</extracomment>
+        <translation>%1 ve %2 içeriyor; bir satellites.xml en çok %3 ve %4 içerebilir</translation>
+    </message>
+    <message>
+        <source>it holds no satellite with transponders</source>
+        <translation>transponderli hiçbir uydu içermiyor</translation>
+    </message>
+    <message>
+        <source>it holds %1 and %2, fewer than 90 % of the %3 and %4 of the copy</source>
+        <extracomment>%1 to %4 are counts, as &quot;104 satellites&quot;: of the downloaded file, then of the copy it would replace.</extracomment>
+        <translation>%1 ve %2 içeriyor; bu, kopyadaki %3 ve %4 sayısının yüzde 90’ından az</translation>
+    </message>
+    <message>
+        <source>the copy could not be written: %1</source>
+        <extracomment>%1 is the reason the system gives.</extracomment>
+        <translation>kopya yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>nothing came for %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;30 seconds&quot;.</extracomment>
+        <translation>%1 boyunca hiçbir şey gelmedi</translation>
+    </message>
+    <message>
+        <source>it had not ended after %1</source>
+        <extracomment>A download given up; %1 is a time, as &quot;300 seconds&quot;.</extracomment>
+        <translation>%1 sonunda bitmemişti</translation>
+    </message>
+    <message>
+        <source>only https:// addresses are asked</source>
+        <translation>yalnızca https:// adresleri sorgulanır</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 MB a satellites.xml may hold</source>
+        <extracomment>%1 is a size in bytes, %2 the most a satellites.xml may hold in megabytes.</extracomment>
+        <translation>sunucu %1 bayt bildiriyor; bir satellites.xml en çok %2 MB olabilir</translation>
+    </message>
+    <message>
+        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
+        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <translation>%1 MB sınırını aşıyor; bir satellites.xml en çok bu kadar olabilir</translation>
+    </message>
+    <message>
+        <source>the server sends it on to %1, which is not https://</source>
+        <extracomment>%1 is an address the server sent the download on to.</extracomment>
+        <translation>sunucu https:// olmayan %1 adresine yönlendiriyor</translation>
+    </message>
+    <message>
+        <source>the server sends it on more than %1 times</source>
+        <extracomment>%1 is the most redirects followed, 5.</extracomment>
+        <translation>sunucu %1 kereden fazla yönlendiriyor</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted: %1</source>
+        <extracomment>%1 is Qt&apos;s reason, as &quot;The certificate is self-signed, and untrusted&quot;.</extracomment>
+        <translation>sunucunun sertifikasına güvenilmiyor: %1</translation>
+    </message>
+    <message>
+        <source>the proxy could not be used: %1</source>
+        <extracomment>%1 is Qt&apos;s reason.</extracomment>
+        <translation>proxy kullanılamadı: %1</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <extracomment>%1 is an HTTP status code, %2 the server&apos;s words for it.</extracomment>
+        <translation>sunucu %1 %2 yanıtını verdi</translation>
+    </message>
+    <message>
+        <source>the server answered 304 Not Modified to a request for the whole file</source>
+        <translation>sunucu dosyanın tamamı için yapılan isteğe 304 Not Modified yanıtını verdi</translation>
+    </message>
+</context>
+<context>
     <name>SatelliteTable</name>
     <message>
         <source>line %1 is not a row of the table that talvex-sat dump --format text prints: &quot;%2&quot;</source>
@@ -1220,6 +1491,11 @@
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
         <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>%1 MB&apos;ı aşıyor; bir satellites.xml en fazla bu kadar olabilir</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE or entity declaration is not taken</source>
+        <extracomment>DOCTYPE is the XML keyword, as it stands in a file.</extracomment>
+        <translation>DOCTYPE ya da varlık bildirimi kabul edilmez</translation>
     </message>
 </context>
 <context>

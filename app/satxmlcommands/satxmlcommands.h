@@ -32,6 +32,8 @@ public:
 
 private:
     bool LoadOrSay(const QString& path, SatXmlFile& file);
+    /** The downloaded copy or a file the person picks, read; false when cancelled or failed. */
+    bool ChooseAndLoad(SatXmlFile& file);
 
     CListWindow& m_window;
     QString m_strLastRead; // the satellites.xml last read, a reference for export

@@ -5,6 +5,8 @@
 #include "satxmlcommands.h"
 
 #include "celleditlistctrl.h"
+#include "downloadtexts.h"
+#include "fetchsource.h"
 #include "gridcolumns.h"
 #include "listwindow.h"
 #include "receivable.h"
@@ -12,6 +14,7 @@
 #include "unsavedwork.h"
 #include "userprompts.h"
 
+#include <QBuffer>
 #include <QMimeData>
 #include <QUrl>
 
@@ -37,6 +40,37 @@ bool CSatXmlCommands::LoadOrSay(const QString& path, SatXmlFile& file)
     return false;
 }
 
+bool CSatXmlCommands::ChooseAndLoad(SatXmlFile& file)
+{
+    CUserPrompts& prompts = m_window.Prompts();
+    QWidget* owner = &m_window.Window();
+    // The downloaded copy of the chosen source first, when there is one.
+    const QUrl source = FetchSource::Chosen();
+    QByteArray bytes;
+    const CopyState copy = SatXmlCopy::Read(source, &bytes);
+    if (copy.present) {
+        const SatXmlChoice choice =
+            prompts.ChooseSatellitesXml(owner, CDownloadTexts::Offer(source, copy.record));
+        if (choice == SatXmlChoice::Cancel)
+            return false;
+        if (choice == SatXmlChoice::Downloaded) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QString error;
+            if (ReadSatellitesXml(buffer, file, error)) {
+                m_strLastRead = SatXmlCopy::CopyPath(source);
+                return true;
+            }
+            //: %1 is the source's name, %2 the reader's reason.
+            m_window.MessageBox(tr("The copy downloaded from %1 could not be read: %2")
+                                    .arg(FetchSource::Name(source), error));
+            return false;
+        }
+    }
+    const QString path = prompts.GetSatellitesXmlFileName(owner);
+    return !path.isEmpty() && LoadOrSay(path, file);
+}
+
 void CSatXmlCommands::UpdateFromFile()
 {
     m_window.FinishOpenEdit();
@@ -47,9 +81,8 @@ void CSatXmlCommands::UpdateFromFile()
     const int row = m_window.CurrentRows().satSel;
     if (row < 0 || row >= satGrid.GetItemCount())
         return;
-    const QString path = prompts.GetSatellitesXmlFileName(owner);
     SatXmlFile file;
-    if (path.isEmpty() || !LoadOrSay(path, file))
+    if (!ChooseAndLoad(file))
         return;
     SatelliteUpdate update = PlanUpdate(file, m_window.RowCells(row));
     const QString report = DescribeUpdate(update);
@@ -71,13 +104,11 @@ void CSatXmlCommands::AddFromFile(const QString& droppedPath)
     QWidget* owner = &m_window.Window();
     const int rows = satGrid.GetItemCount();
     const int room = kMaxInsertedSatellites - rows;
-    const QString path =
-        droppedPath.isEmpty() ? prompts.GetSatellitesXmlFileName(owner) : droppedPath;
     SatXmlFile file;
-    if (path.isEmpty() || !LoadOrSay(path, file))
+    if (droppedPath.isEmpty() ? !ChooseAndLoad(file) : !LoadOrSay(droppedPath, file))
         return;
     if (file.satellites.empty()) {
-        prompts.Report(owner, tr("The file '%1' holds no satellites.").arg(path));
+        prompts.Report(owner, tr("The file '%1' holds no satellites.").arg(m_strLastRead));
         return;
     }
     if (room <= 0) {

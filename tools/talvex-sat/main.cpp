@@ -4,14 +4,16 @@
 //   talvex-sat dump FILE [--format json|text]
 //   talvex-sat build JSON -o FILE
 //   talvex-sat check FILE
-//   talvex-sat import FILE --from satellites.xml -o FILE [--add POS]...
+//   talvex-sat import FILE [--from satellites.xml] -o FILE [--add POS]...
 //   talvex-sat export FILE -o satellites.xml [--like satellites.xml]
 //   talvex-sat diff A B
 //   talvex-sat sheet FILE -o OUT.pdf|OUT.csv [--site LAT,LON] [--transponders]
+//   talvex-sat fetch [--source openpli|oe-alliance|URL] [-o FILE] [--timeout SECONDS] [--force]
 
 #include "bigendian.h"
 #include "cliio.h"
 #include "diffcommand.h"
+#include "fetchcommand.h"
 #include "meterreader.h"
 #include "meterwriter.h"
 #include "satjson.h"
@@ -35,9 +37,11 @@ const char* const kSummary =
     "  build JSON -o FILE              writes the file the editor would save\n"
     "  check FILE                      says whether FILE is whole, or where it breaks\n"
     "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
+    "                                  (without --from, the downloaded one)\n"
     "  export FILE -o XML [--like REF] writes the list as a satellites.xml\n"
     "  diff A B                        what differs between two lists\n"
-    "  sheet FILE -o OUT [--site SITE] writes the job sheet, a PDF or a CSV\n\n"
+    "  sheet FILE -o OUT [--site SITE] writes the job sheet, a PDF or a CSV\n"
+    "  fetch [--source SOURCE]         downloads a current satellites.xml and keeps it\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
 
 int Dump(const QStringList& arguments)
@@ -191,6 +195,8 @@ int Run()
         return Diff(arguments);
     if (command == QLatin1StringView("sheet"))
         return Sheet(arguments);
+    if (command == QLatin1StringView("fetch"))
+        return Fetch(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kSummary));
@@ -198,7 +204,7 @@ int Run()
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("dump, build, check, import, export, diff or sheet"));
+        QStringLiteral("dump, build, check, import, export, diff, sheet or fetch"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("version"))) {

@@ -1,6 +1,7 @@
 #include "satxmlcommands.h"
 
 #include "cliio.h"
+#include "fetchcommand.h"
 #include "gridcolumns.h"
 #include "headercells.h"
 #include "meterwriter.h"
@@ -61,9 +62,11 @@ bool SaveRows(const QString& path, const MeterRows& rows)
 int Import(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption from(QStringLiteral("from"),
-                                  QStringLiteral("The satellites.xml to take transponders from."),
-                                  QStringLiteral("XML"));
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        QStringLiteral("The satellites.xml to take transponders from; without it, the "
+                       "copy that fetch keeps of the chosen source."),
+        QStringLiteral("XML"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The meter data file to write."),
                                     QStringLiteral("FILE"));
@@ -80,8 +83,8 @@ int Import(const QStringList& arguments)
         QStringLiteral("FILE"));
     if (parsed >= 0)
         return parsed;
-    if (!parser.isSet(from) || !parser.isSet(output))
-        return UsageError(QStringLiteral("import needs --from XML and -o FILE"));
+    if (!parser.isSet(output))
+        return UsageError(QStringLiteral("import needs -o FILE"));
     std::vector<int> added;
     for (const QString& text : parser.values(add)) {
         int position = 0;
@@ -96,8 +99,16 @@ int Import(const QStringList& arguments)
         return kBroken;
     SatXmlFile xml;
     QString error;
-    if (!LoadSatellitesXml(parser.value(from), xml, error, SatXmlSource::AnyFile)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(parser.value(from), error));
+    // Without --from, the copy that fetch keeps of the chosen source.
+    QString xmlName = parser.value(from);
+    if (!parser.isSet(from)) {
+        if (!ReadDownloadedCopy(xml, xmlName, error)) {
+            Print(stderr, QStringLiteral("talvex-sat: %1").arg(error));
+            return kBroken;
+        }
+        Print(stdout, QStringLiteral("From %1.").arg(xmlName));
+    } else if (!LoadSatellitesXml(xmlName, xml, error, SatXmlSource::AnyFile)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(xmlName, error));
         return kBroken;
     }
 
@@ -116,7 +127,7 @@ int Import(const QStringList& arguments)
         const std::vector<int> entries = EntriesAt(xml, position);
         if (entries.empty()) {
             Print(stderr, QStringLiteral("talvex-sat: %1 has no satellite at %2; nothing written")
-                              .arg(parser.value(from), PositionText(position)));
+                              .arg(xmlName, PositionText(position)));
             return kBroken;
         }
         NewSatellitesPlan plan = PlanNewSatellites(xml, entries, int(rows.cells.size()));
