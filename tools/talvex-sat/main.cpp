@@ -7,10 +7,12 @@
 //   talvex-sat import FILE --from satellites.xml -o FILE [--add POS]...
 //   talvex-sat export FILE -o satellites.xml [--like satellites.xml]
 //   talvex-sat diff A B
+//   talvex-sat lint FILE [--format text|json] [--severity S] [--ignore RULE,...]
 
 #include "bigendian.h"
 #include "cliio.h"
 #include "diffcommand.h"
+#include "lintcommand.h"
 #include "meterreader.h"
 #include "meterwriter.h"
 #include "satjson.h"
@@ -33,7 +35,8 @@ const char* const kSummary =
     "  check FILE                      says whether FILE is whole, or where it breaks\n"
     "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
     "  export FILE -o XML [--like REF] writes the list as a satellites.xml\n"
-    "  diff A B                        what differs between two lists\n\n"
+    "  diff A B                        what differs between two lists\n"
+    "  lint FILE                       what the meter cannot do, or likely mistakes\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
 
 int Dump(const QStringList& arguments)
@@ -188,13 +191,16 @@ int main(int argc, char* argv[])
         return Export(arguments);
     if (command == QLatin1StringView("diff"))
         return Diff(arguments);
+    if (command == QLatin1StringView("lint"))
+        return Lint(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kSummary));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("dump, build, check, import, export or diff"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("dump, build, check, import, export, diff or lint"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("version"))) {
