@@ -6,11 +6,130 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
 constexpr std::array<const char*, 3> kSeverityNames{"error", "warning", "note"};
+constexpr int kIndexBits = 16;
+constexpr int kSmallBucket = 16; // sorted by insertion; larger ones by std::sort
+
+/**
+ * Sorts the entries by symbol rate with one counting pass, then each symbol
+ * rate's few entries by the rest of the key. A full sort of 65,535 entries
+ * costs several passes over more than the processor's cache holds.
+ */
+void SortEntries(const CTransponderList& list, std::vector<std::uint64_t>& sorted)
+{
+    sorted.clear();
+    if (list.IsEmpty())
+        return;
+    int lowest = 0xFFFF;
+    int highest = 0;
+    for (const TransponderEntry& entry : list) {
+        lowest = std::min<int>(lowest, entry.symbolRate);
+        highest = std::max<int>(highest, entry.symbolRate);
+    }
+    std::vector<std::uint32_t> starts(std::size_t(highest - lowest + 2), 0);
+    for (const TransponderEntry& entry : list)
+        ++starts[std::size_t(entry.symbolRate - lowest + 1)];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    sorted.resize(std::size_t(list.GetCount()));
+    std::uint64_t index = 0;
+    for (const TransponderEntry& entry : list)
+        sorted[starts[std::size_t(entry.symbolRate - lowest)]++] =
+            std::uint64_t(entry.symbolRate) << 40 |
+            std::uint64_t(std::uint8_t(entry.polarity)) << 32 |
+            std::uint64_t(entry.frequency) << kIndexBits | index++;
+    // starts[b] is now where bucket b ends.
+    std::uint32_t begin = 0;
+    for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
+        const std::uint32_t end = starts[bucket];
+        if (end - begin > kSmallBucket) {
+            std::sort(sorted.begin() + begin, sorted.begin() + end);
+        } else {
+            for (std::uint32_t i = begin + 1; i < end; ++i) {
+                const std::uint64_t value = sorted[i];
+                std::uint32_t j = i;
+                for (; j > begin && sorted[j - 1] > value; --j)
+                    sorted[j] = sorted[j - 1];
+                sorted[j] = value;
+            }
+        }
+        begin = end;
+    }
+}
+
 } // namespace
+
+const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMHz) const
+{
+    if (m_repeats.size() != satellites.size())
+        m_repeats.assign(satellites.size(), std::nullopt);
+    std::optional<Repeats>& repeats = m_repeats[std::size_t(satellite)];
+    if (repeats)
+        return *repeats;
+    repeats.emplace();
+    const CTransponderList* list = satellites[std::size_t(satellite)].transponders;
+    if (!list || list->GetCount() < 2)
+        return *repeats;
+    std::vector<std::uint64_t>& sorted = m_scratch;
+    SortEntries(*list, sorted);
+    const auto index = [](std::uint64_t value) { return int(value & 0xFFFF); };
+    const auto frequency = [](std::uint64_t value) { return int((value >> kIndexBits) & 0xFFFF); };
+    const auto key = [](std::uint64_t value) { return value >> kIndexBits; };
+    const auto group = [](std::uint64_t value) { return value >> 32; };
+    // Each run of equal entries starts with the first of them in the list,
+    // and the runs of one symbol rate and polarity follow by frequency.
+    std::size_t groupStart = 0;
+    for (std::size_t run = 0; run < sorted.size();) {
+        if (group(sorted[run]) != group(sorted[groupStart]))
+            groupStart = run;
+        std::size_t runEnd = run + 1;
+        while (runEnd < sorted.size() && key(sorted[runEnd]) == key(sorted[run]))
+            ++runEnd;
+        const int first = index(sorted[run]);
+        for (std::size_t i = run + 1; i < runEnd; ++i)
+            repeats->same.push_back({index(sorted[i]), first, 0});
+        // The first entry of each run close by, before and after this one.
+        int earliest = -1;
+        int apart = 0;
+        const auto consider = [&](std::size_t other) {
+            const int distance = std::abs(frequency(sorted[other]) - frequency(sorted[run]));
+            if (earliest < 0 || index(sorted[other]) < earliest) {
+                earliest = index(sorted[other]);
+                apart = distance;
+            }
+        };
+        for (std::size_t i = run;
+             i > groupStart && frequency(sorted[run]) - frequency(sorted[i - 1]) <= nearbyMHz;) {
+            std::size_t start = i - 1;
+            while (start > groupStart && key(sorted[start - 1]) == key(sorted[start]))
+                --start;
+            consider(start);
+            i = start;
+        }
+        for (std::size_t i = runEnd; i < sorted.size() && group(sorted[i]) == group(sorted[run]) &&
+                                     frequency(sorted[i]) - frequency(sorted[run]) <= nearbyMHz;) {
+            consider(i);
+            const std::uint64_t at = key(sorted[i]);
+            while (i < sorted.size() && key(sorted[i]) == at)
+                ++i;
+        }
+        for (std::size_t i = run; earliest >= 0 && i < runEnd; ++i) {
+            if (index(sorted[i]) > earliest)
+                repeats->nearby.push_back({index(sorted[i]), earliest, apart});
+        }
+        run = runEnd;
+    }
+    const auto inListOrder = [](const Repeat& a, const Repeat& b) {
+        return a.transponder < b.transponder;
+    };
+    std::sort(repeats->same.begin(), repeats->same.end(), inListOrder);
+    std::sort(repeats->nearby.begin(), repeats->nearby.end(), inListOrder);
+    return *repeats;
+}
 
 const char* SeverityName(Severity severity)
 {

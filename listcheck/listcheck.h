@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,6 +33,27 @@ struct CheckedSatellite {
  */
 struct CheckContext {
     std::vector<CheckedSatellite> satellites;
+
+    /** A transponder that repeats an earlier one, or comes within a few MHz of one. */
+    struct Repeat {
+        int transponder = 0;
+        int earlier = 0; // the first earlier one it pairs with
+        int apartMHz = 0;
+    };
+    struct Repeats {
+        std::vector<Repeat> same;   // same frequency, polarity byte and symbol rate
+        std::vector<Repeat> nearby; // same polarity byte and symbol rate, frequency close
+    };
+    /**
+     * The repeats among a satellite's transponders, in list order, found
+     * once a check for the rules that report them. Found by sorting: a table
+     * of a list of 65,535 would outgrow the processor's cache.
+     */
+    const Repeats& RepeatsOf(int satellite, int nearbyMHz) const;
+
+private:
+    mutable std::vector<std::optional<Repeats>> m_repeats;
+    mutable std::vector<std::uint64_t> m_scratch;
 };
 
 /** What a fix changes, applied by whoever holds the list. */

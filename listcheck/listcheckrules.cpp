@@ -23,7 +23,7 @@ namespace
 
 constexpr int kLowestSymbolRate = 1000; // kS/s the meter's demodulator locks to
 constexpr int kHighestSymbolRate = 45000;
-constexpr int kNearestApartMHz = 2; // transponders closer than this are one signal
+constexpr int kNearestApartMHz = 2; // transponders this close are likely one signal
 constexpr int kHighestLongitude = 1800;
 constexpr int kDiseqc10LastPort = kPortsForDiseqc10 - 1;
 constexpr int kToneOn = 1;
@@ -88,59 +88,6 @@ template <class Visit> void ForEachTransponder(const CheckContext& context, Visi
             visit(int(s), satellite, index++, entry);
     }
 }
-
-/**
- * The first entry of each (frequency, polarity byte, symbol rate) of one
- * list: open addressing, as a list may hold 65,535 entries and the check
- * runs on every edit.
- */
-class FirstEntries
-{
-public:
-    explicit FirstEntries(int count)
-    {
-        std::size_t size = 16;
-        while (size < std::size_t(count) * 2)
-            size *= 2;
-        m_mask = size - 1;
-        m_slots.assign(size, Slot{});
-    }
-    static std::uint64_t Key(int frequency, char polarity, int symbolRate)
-    {
-        return (std::uint64_t(std::uint8_t(polarity)) << 32 | std::uint64_t(symbolRate) << 16 |
-                std::uint64_t(frequency)) +
-               1;
-    }
-    /** The first index given for key; index itself when it is the first. */
-    int FirstOrAdd(std::uint64_t key, int index)
-    {
-        Slot& slot = Find(key);
-        if (slot.key == 0)
-            slot = {key, index};
-        return slot.index;
-    }
-    /** The first index of key; -1 for none. */
-    int First(std::uint64_t key) const
-    {
-        const Slot& slot = const_cast<FirstEntries*>(this)->Find(key);
-        return slot.key == 0 ? -1 : slot.index;
-    }
-
-private:
-    struct Slot {
-        std::uint64_t key = 0;
-        int index = -1;
-    };
-    Slot& Find(std::uint64_t key)
-    {
-        std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & m_mask;
-        while (m_slots[at].key != 0 && m_slots[at].key != key)
-            at = (at + 1) & m_mask;
-        return m_slots[at];
-    }
-    std::vector<Slot> m_slots;
-    std::size_t m_mask = 0;
-};
 
 // --- The rules ------------------------------------------------------------
 
@@ -302,21 +249,15 @@ void SymbolRate(const CheckContext& context, int rule, FindingSink& findings)
 void Duplicate(const CheckContext& context, int rule, FindingSink& findings)
 {
     for (std::size_t s = 0; s < context.satellites.size(); ++s) {
-        const CTransponderList* list = context.satellites[s].transponders;
-        if (!list || list->GetCount() < 2)
-            continue;
-        FirstEntries first(list->GetCount());
-        int index = 0;
-        for (const TransponderEntry& entry : *list) {
-            const int tp = index++;
-            const int earlier = first.FirstOrAdd(
-                FirstEntries::Key(entry.frequency, entry.polarity, entry.symbolRate), tp);
-            if (earlier != tp)
-                findings.push_back(
-                    Make(rule, int(s), tp,
-                         QT_TRANSLATE_NOOP("ListCheck", "%1 %4 %2 repeats transponder %3"),
-                         {entry.frequency, entry.symbolRate, earlier + 1},
-                         {PolarityText(entry.polarity)}, FixKind::RemoveDuplicates));
+        for (const CheckContext::Repeat& repeat :
+             context.RepeatsOf(int(s), kNearestApartMHz).same) {
+            const TransponderEntry& entry =
+                context.satellites[s].transponders->GetAt(repeat.transponder);
+            findings.push_back(
+                Make(rule, int(s), repeat.transponder,
+                     QT_TRANSLATE_NOOP("ListCheck", "%1 %4 %2 repeats transponder %3"),
+                     {entry.frequency, entry.symbolRate, repeat.earlier + 1},
+                     {PolarityText(entry.polarity)}, FixKind::RemoveDuplicates));
         }
     }
 }
@@ -324,38 +265,15 @@ void Duplicate(const CheckContext& context, int rule, FindingSink& findings)
 void NearDuplicate(const CheckContext& context, int rule, FindingSink& findings)
 {
     for (std::size_t s = 0; s < context.satellites.size(); ++s) {
-        const CTransponderList* list = context.satellites[s].transponders;
-        if (!list || list->GetCount() < 2)
-            continue;
-        FirstEntries first(list->GetCount());
-        int index = 0;
-        for (const TransponderEntry& entry : *list) {
-            first.FirstOrAdd(FirstEntries::Key(entry.frequency, entry.polarity, entry.symbolRate),
-                             index);
-            ++index;
-        }
-        index = 0;
-        for (const TransponderEntry& entry : *list) {
-            const int tp = index++;
-            int earliest = -1;
-            int apart = 0;
-            for (int offset = -kNearestApartMHz; offset <= kNearestApartMHz; ++offset) {
-                const int frequency = entry.frequency + offset;
-                if (offset == 0 || frequency < 0 || frequency > 0xFFFF)
-                    continue;
-                const int other =
-                    first.First(FirstEntries::Key(frequency, entry.polarity, entry.symbolRate));
-                if (other >= 0 && other < tp && (earliest < 0 || other < earliest)) {
-                    earliest = other;
-                    apart = std::abs(offset);
-                }
-            }
-            if (earliest >= 0)
-                findings.push_back(
-                    Make(rule, int(s), tp,
-                         QT_TRANSLATE_NOOP("ListCheck", "%1 %5 %2 is %3 MHz from transponder %4"),
-                         {entry.frequency, entry.symbolRate, apart, earliest + 1},
-                         {PolarityText(entry.polarity)}));
+        for (const CheckContext::Repeat& repeat :
+             context.RepeatsOf(int(s), kNearestApartMHz).nearby) {
+            const TransponderEntry& entry =
+                context.satellites[s].transponders->GetAt(repeat.transponder);
+            findings.push_back(
+                Make(rule, int(s), repeat.transponder,
+                     QT_TRANSLATE_NOOP("ListCheck", "%1 %5 %2 is %3 MHz from transponder %4"),
+                     {entry.frequency, entry.symbolRate, repeat.apartMHz, repeat.earlier + 1},
+                     {PolarityText(entry.polarity)}));
         }
     }
 }
