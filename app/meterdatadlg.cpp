@@ -237,6 +237,8 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* newWindow = menu.addAction(tr("&New Window"));
     QAction* compare = menu.addAction(tr("Co&mpare with File..."));
     compare->setEnabled(!m_comparison.Running());
+    QAction* check = menu.addAction(tr("Chec&k List..."));
+    check->setShortcut(QKeySequence(Qt::Key_F7));
     QAction* chosen = m_pPrompts->TrackPopupMenu(menu, event->globalPos());
     if (chosen == about)
         OnSysCommand(IDM_ABOUTBOX);
@@ -246,6 +248,8 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
         emit NewWindowRequested();
     else if (chosen == compare && compare->isEnabled())
         m_comparison.CompareWithFile();
+    else if (chosen == check)
+        m_listCheck.Open();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)
@@ -265,7 +269,7 @@ bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return PreTranslateMessage(key) || m_undo.HandleKey(key) ||
+        return PreTranslateMessage(key) || m_undo.HandleKey(key) || m_listCheck.HandleKey(key) ||
                m_rowCommands.HandleKey(watched, key) || IgnoredByMoveButton(watched, key);
     }
     return QDialog::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "celleditlistctrl.h"
 #include "filecomparison.h"
 #include "headercells.h"
+#include "listcheckcommand.h"
 #include "listwindow.h"
 #include "resource.h"
 #include "rowcommands.h"
@@ -58,6 +59,7 @@ public:
     CRowCommands& RowCommands() { return m_rowCommands; }
     CSatXmlCommands& SatXml() { return m_satXml; }
     CFileComparison& Comparison() { return m_comparison; }
+    CListCheck& ListCheck() { return m_listCheck; }
 
     SatelliteRecord BuildSatelliteRecord(int row) const override;
     int LnbTypeCodeFromName(int row) const;
@@ -178,6 +180,7 @@ private:
     CRowCommands m_rowCommands{*this};
     CSatXmlCommands m_satXml{*this};
     CFileComparison m_comparison{*this};
+    CListCheck m_listCheck{*this};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;
