@@ -52,7 +52,7 @@ void CListCheck::Open()
     if (!m_view) {
         m_view = new CCheckListWindow(*this, &m_window.Window());
         m_view->setAttribute(Qt::WA_DeleteOnClose);
-        m_bStale = true;
+        ++m_nChanges; // nothing shown yet
         Start();
     }
     m_view->show();
@@ -70,7 +70,7 @@ bool CListCheck::HandleKey(const QKeyEvent* event)
 
 void CListCheck::ListChanged()
 {
-    m_bStale = true;
+    ++m_nChanges;
     if (!m_view)
         return;
     m_view->SetCurrent(false);
@@ -82,11 +82,12 @@ void CListCheck::Start()
     if (!m_view)
         return;
     if (m_thread) {
-        // The list has outrun this check: the next starts when it has stopped.
-        m_stop->store(true);
+        // A check of an older list stops; the next starts when it has.
+        if (m_nRunning != m_nChanges)
+            m_stop->store(true);
         return;
     }
-    m_bStale = false;
+    m_nRunning = m_nChanges;
     auto snapshot =
         std::make_shared<const ListSnapshot>(ListSnapshot::Of(m_window.SatelliteGrid()));
     auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -107,14 +108,15 @@ void CListCheck::Start()
         m_thread = nullptr;
         if (!m_view)
             return;
-        if (m_bStale) {
+        if (m_nRunning != m_nChanges) {
             Start();
             return;
         }
-        if (*result) {
-            m_view->ShowList(*result);
-            emit Checked();
-        }
+        if (!*result)
+            return;
+        m_nShown = m_nRunning;
+        m_view->ShowList(*result);
+        emit Checked();
     });
     m_thread->start(QThread::LowPriority);
 }
@@ -197,6 +199,7 @@ void CListCheck::Fix(const std::vector<Finding>& findings)
             TransponderTidy::RemoveDuplicates(fixed);
         satGrid.SetItemData(satellite, std::make_shared<CTransponderList>(std::move(fixed)));
     }
+    ListChanged(); // a list replaced shows in no grid unless it is on display
     const int shown = m_window.ShownSatellite();
     if (changed.count(shown)) {
         // The rows on display show the list that replaced theirs.

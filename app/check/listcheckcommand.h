@@ -37,7 +37,7 @@ public:
     /** The open Check List window; null when there is none. */
     CCheckListWindow* Window() const { return m_view; }
     /** Whether the findings shown are of the list as it is. */
-    bool Current() const { return !m_bStale && !m_thread; }
+    bool Current() const { return m_nShown == m_nChanges; }
 
     /** What a click on the satellite's row does, then makes the transponder current. */
     void GoTo(int satellite, int transponder);
@@ -59,5 +59,8 @@ private:
     QTimer m_recheck; // gathers the changes of one command into one check
     QThread* m_thread = nullptr;
     std::shared_ptr<std::atomic<bool>> m_stop;
-    bool m_bStale = true; // the list changed since the findings on show
+    // Counts the changes of the list: the one checked by the thread, and the one on show.
+    quint64 m_nChanges = 0;
+    quint64 m_nRunning = 0;
+    quint64 m_nShown = 0;
 };
