@@ -3,6 +3,8 @@
 // every text translated, and every translation file finished.
 
 #include "aboutdlg.h"
+#include "checklistwindow.h"
+#include "listcheck.h"
 #include "comparisonwindow.h"
 #include "dialogfixture.h"
 #include "gridcolumns.h"
@@ -26,6 +28,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -391,6 +394,10 @@ void TestTranslations::noTextIsCutOff()
     comparison.show();
     problems << CutTexts(comparison, false);
 
+    f.dlg->ListCheck().Open();
+    QVERIFY(QTest::qWaitFor([&f] { return f.dlg->ListCheck().Current(); }));
+    problems << CutTexts(*f.dlg->ListCheck().Window(), false);
+
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -477,6 +484,24 @@ void TestTranslations::everyWindowTextIsTranslated()
         unmarked << picker.windowTitle();
     CUnsavedCopiesDlg copies({QStringLiteral("[a list~]")}, f.dlg.get());
     unmarked << UnmarkedTexts(copies);
+
+    // Check List, its title and its findings; the rules keep their names.
+    f.dlg->ListCheck().Open();
+    QVERIFY(QTest::qWaitFor([&f] { return f.dlg->ListCheck().Current(); }));
+    const CCheckListWindow& check = *f.dlg->ListCheck().Window();
+    unmarked << UnmarkedTexts(*f.dlg->ListCheck().Window());
+    if (!PseudoTranslator::IsMarked(check.windowTitle()))
+        unmarked << check.windowTitle();
+    const QAbstractItemModel& findings = *check.Findings().model();
+    QVERIFY(findings.rowCount() > 0);
+    const QModelIndex satellite = findings.index(0, 0);
+    const QModelIndex finding = findings.index(0, 0, satellite);
+    for (const QModelIndex& row : {satellite, finding}) {
+        if (!PseudoTranslator::IsMarked(row.data().toString()))
+            unmarked << row.data().toString();
+    }
+    const QString rule = finding.data().toString().section(QLatin1Char('['), -1).chopped(1);
+    QVERIFY2(RuleIndex(rule) >= 0, qPrintable(finding.data().toString()));
 
     // A message: the empty name is refused.
     f.TypeIntoCell(f.Sat(), 0, kSatName, QString());
