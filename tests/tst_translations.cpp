@@ -485,6 +485,19 @@ void TestTranslations::everyWindowTextIsTranslated()
     CUnsavedCopiesDlg copies({QStringLiteral("[a list~]")}, f.dlg.get());
     unmarked << UnmarkedTexts(copies);
 
+    // A message: the empty name is refused.
+    f.TypeIntoCell(f.Sat(), 0, kSatName, QString());
+    QCOMPARE(f.prompts.messages.size(), 1);
+    if (!PseudoTranslator::IsMarked(f.prompts.messages.constFirst()))
+        unmarked << f.prompts.messages.constFirst();
+
+    // Compare with File's own file dialog.
+    f.dlg->SetUserPrompts(nullptr);
+    const FileDialogSeen compare = SeeFileDialog([&f] { f.dlg->Comparison().CompareWithFile(); });
+    for (const QString& text : {compare.title, compare.accept})
+        if (!PseudoTranslator::IsMarked(text))
+            unmarked << text;
+
     // Check List, its title and its findings; the rules keep their names.
     f.dlg->ListCheck().Open();
     QVERIFY(QTest::qWaitFor([&f] { return f.dlg->ListCheck().Current(); }));
@@ -502,19 +515,6 @@ void TestTranslations::everyWindowTextIsTranslated()
     }
     const QString rule = finding.data().toString().section(QLatin1Char('['), -1).chopped(1);
     QVERIFY2(RuleIndex(rule) >= 0, qPrintable(finding.data().toString()));
-
-    // A message: the empty name is refused.
-    f.TypeIntoCell(f.Sat(), 0, kSatName, QString());
-    QCOMPARE(f.prompts.messages.size(), 1);
-    if (!PseudoTranslator::IsMarked(f.prompts.messages.constFirst()))
-        unmarked << f.prompts.messages.constFirst();
-
-    // Compare with File's own file dialog.
-    f.dlg->SetUserPrompts(nullptr);
-    const FileDialogSeen compare = SeeFileDialog([&f] { f.dlg->Comparison().CompareWithFile(); });
-    for (const QString& text : {compare.title, compare.accept})
-        if (!PseudoTranslator::IsMarked(text))
-            unmarked << text;
 
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
 }
