@@ -152,15 +152,18 @@ void TestCheckList::f7OpensOneWindowTitledWithTheCounts()
     QCOMPARE(window.windowTitle(),
              QStringLiteral("Check List \u2014 3 errors, 2 warnings, 1 note"));
     QVERIFY(!window.isModal());
-    // Grouped by satellite: the two with findings, each with its own.
+    // Grouped by satellite: a row for each of the two with findings, then their own.
     const CFindingsModel& model = window.Model();
-    QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Satellite 2 \"Hotbird\", 13.0E"));
-    QCOMPARE(model.rowCount(model.index(0, 0)), 4);
-    QCOMPARE(model.index(1, 0, model.index(0, 0)).data().toString(),
-             QStringLiteral("Transponder 2: 12188 MHz needs LO HIGH 10750, but 22K is OFF "
+    QCOMPARE(model.rowCount(), 2 + 6);
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Satellite 2 \"Hotbird\", 13.0E"));
+    QVERIFY(!model.FindingAt(model.index(0)));
+    QCOMPARE(model.FindingsOf(model.index(0)).size(), std::size_t(4));
+    QCOMPARE(model.index(2).data().toString(),
+             QStringLiteral("    Transponder 2: 12188 MHz needs LO HIGH 10750, but 22K is OFF "
                             "[not-received]"));
-    QVERIFY(!model.index(1, 0, model.index(0, 0)).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!model.index(2).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(model.index(5).data().toString(), QStringLiteral("Satellite 3 \"Eutelsat\", 7.0E"));
+    QCOMPARE(model.FindingsOf(model.index(5)).size(), std::size_t(2));
     // F7 again, from the main window: the same window.
     QVERIFY(Activate(f->dlg.get()));
     QTest::keyClick(&f->Sat(), Qt::Key_F7);

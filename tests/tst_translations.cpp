@@ -4,10 +4,10 @@
 
 #include "aboutdlg.h"
 #include "checklistwindow.h"
-#include "listcheck.h"
 #include "comparisonwindow.h"
 #include "dialogfixture.h"
 #include "gridcolumns.h"
+#include "listcheck.h"
 #include "pseudotranslator.h"
 #include "satellitepickerdlg.h"
 #include "satellitesxml.h"
@@ -508,12 +508,15 @@ void TestTranslations::everyWindowTextIsTranslated()
     const QAbstractItemModel& findings = *check.Findings().model();
     QVERIFY(findings.rowCount() > 0);
     const QModelIndex satellite = findings.index(0, 0);
-    const QModelIndex finding = findings.index(0, 0, satellite);
+    const QModelIndex finding = findings.index(1, 0);
     for (const QModelIndex& row : {satellite, finding}) {
-        if (!PseudoTranslator::IsMarked(row.data().toString()))
-            unmarked << row.data().toString();
+        const QString text = row.data().toString().trimmed(); // findings are set in
+        if (!PseudoTranslator::IsMarked(text))
+            unmarked << text;
     }
     const QString rule = finding.data().toString().section(QLatin1Char('['), -1).chopped(1);
+    QVERIFY2(PseudoTranslator::IsMarked(finding.data(Qt::ToolTipRole).toString()),
+             qPrintable(finding.data(Qt::ToolTipRole).toString()));
     QVERIFY2(RuleIndex(rule) >= 0, qPrintable(finding.data().toString()));
 
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));

@@ -15,14 +15,17 @@ CCheckListWindow::CCheckListWindow(CListCheck& check, QWidget* owner)
     : QDialog(owner), m_check(check)
 {
     m_pModel = new CFindingsModel(this);
+    // One column as wide as the view: rows of one height, so millions of
+    // findings cost no more to show than a screenful.
     m_pFindings = new QTreeView(this);
     m_pFindings->setModel(m_pModel);
     m_pFindings->setHeaderHidden(true);
+    m_pFindings->setRootIsDecorated(false);
     m_pFindings->setUniformRowHeights(true);
+    m_pFindings->setTextElideMode(Qt::ElideRight);
+    m_pFindings->header()->setStretchLastSection(true);
     m_pFindings->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pFindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pFindings->setExpandsOnDoubleClick(false);
-    m_pFindings->header()->setStretchLastSection(true);
     connect(m_pFindings, &QTreeView::activated, this, [this](const QModelIndex& index) {
         if (const Finding* finding = m_pModel->FindingAt(index))
             m_check.GoTo(finding->satellite, finding->transponder);
@@ -56,7 +59,7 @@ CCheckListWindow::CCheckListWindow(CListCheck& check, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pFindings);
     layout->addWidget(buttons);
-    resize(640, 400);
+    resize(820, 420);
     UpdateTitle();
     UpdateFix();
     m_pFindings->setFocus();
@@ -77,7 +80,6 @@ void CCheckListWindow::ShowList(std::shared_ptr<const CheckedList> list)
         satellite = group->satellite;
     }
     m_pModel->SetList(std::move(list));
-    m_pFindings->expandAll();
     m_bChecked = true;
     m_bCurrent = true;
     const QModelIndex again = m_pModel->Find(rule, satellite, transponder);

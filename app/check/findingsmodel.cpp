@@ -4,13 +4,8 @@
 #include "orbitalposition.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStyle>
-
-namespace
-{
-// Satellites' rows have 0 as their internal id, findings' rows their group's index + 1.
-constexpr quintptr kSatelliteRow = 0;
-} // namespace
 
 std::shared_ptr<const CheckedList> CheckedList::Of(std::vector<Finding> findings,
                                                    const std::vector<CheckedSatellite>& satellites)
@@ -35,7 +30,7 @@ std::shared_ptr<const CheckedList> CheckedList::Of(std::vector<Finding> findings
 }
 
 CFindingsModel::CFindingsModel(QObject* parent)
-    : QAbstractItemModel(parent), m_list(std::make_shared<CheckedList>())
+    : QAbstractListModel(parent), m_list(std::make_shared<CheckedList>())
 {
 }
 
@@ -46,19 +41,43 @@ void CFindingsModel::SetList(std::shared_ptr<const CheckedList> list)
     endResetModel();
 }
 
+int CFindingsModel::GroupRow(int group) const
+{
+    // Each group's own row comes before its findings.
+    return m_list->groups[std::size_t(group)].first + group;
+}
+
+std::pair<int, int> CFindingsModel::Locate(int row) const
+{
+    const std::vector<CheckedList::Group>& groups = m_list->groups;
+    int low = 0;
+    int high = int(groups.size()) - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (GroupRow(middle) <= row)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return {low, row - GroupRow(low) - 1};
+}
+
 const Finding* CFindingsModel::FindingAt(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.internalId() == kSatelliteRow)
+    if (!index.isValid() || index.row() >= rowCount())
         return nullptr;
-    const CheckedList::Group& group = m_list->groups[std::size_t(index.internalId() - 1)];
-    return &m_list->findings[std::size_t(group.first + index.row())];
+    const auto [group, finding] = Locate(index.row());
+    if (finding < 0)
+        return nullptr;
+    return &m_list->findings[std::size_t(m_list->groups[std::size_t(group)].first + finding)];
 }
 
 const CheckedList::Group* CFindingsModel::GroupAt(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.internalId() != kSatelliteRow)
+    if (!index.isValid() || index.row() >= rowCount())
         return nullptr;
-    return &m_list->groups[std::size_t(index.row())];
+    const auto [group, finding] = Locate(index.row());
+    return finding < 0 ? &m_list->groups[std::size_t(group)] : nullptr;
 }
 
 std::vector<const Finding*> CFindingsModel::FindingsOf(const QModelIndex& index) const
@@ -80,47 +99,18 @@ QModelIndex CFindingsModel::Find(int rule, int satellite, int transponder) const
         [](const CheckedList::Group& g, int wanted) { return g.satellite < wanted; });
     if (group == m_list->groups.end() || group->satellite != satellite)
         return {};
-    const int groupRow = int(group - m_list->groups.begin());
+    const int groupRow = GroupRow(int(group - m_list->groups.begin()));
     for (int i = 0; i < group->count; ++i) {
         const Finding& finding = m_list->findings[std::size_t(group->first + i)];
         if (finding.rule == rule && finding.transponder == transponder)
-            return createIndex(i, 0, quintptr(groupRow + 1));
+            return index(groupRow + 1 + i);
     }
-    return createIndex(groupRow, 0, kSatelliteRow);
-}
-
-QModelIndex CFindingsModel::index(int row, int column, const QModelIndex& parent) const
-{
-    if (column != 0 || row < 0)
-        return {};
-    if (!parent.isValid())
-        return row < int(m_list->groups.size()) ? createIndex(row, 0, kSatelliteRow)
-                                                : QModelIndex();
-    if (parent.internalId() != kSatelliteRow ||
-        row >= m_list->groups[std::size_t(parent.row())].count)
-        return {};
-    return createIndex(row, 0, quintptr(parent.row() + 1));
-}
-
-QModelIndex CFindingsModel::parent(const QModelIndex& child) const
-{
-    if (!child.isValid() || child.internalId() == kSatelliteRow)
-        return {};
-    return createIndex(int(child.internalId() - 1), 0, kSatelliteRow);
+    return index(groupRow);
 }
 
 int CFindingsModel::rowCount(const QModelIndex& parent) const
 {
-    if (!parent.isValid())
-        return int(m_list->groups.size());
-    if (parent.internalId() == kSatelliteRow)
-        return m_list->groups[std::size_t(parent.row())].count;
-    return 0;
-}
-
-int CFindingsModel::columnCount(const QModelIndex&) const
-{
-    return 1;
+    return parent.isValid() ? 0 : int(m_list->findings.size() + m_list->groups.size());
 }
 
 QIcon CFindingsModel::SeverityIcon(Severity severity) const
@@ -141,6 +131,11 @@ QVariant CFindingsModel::data(const QModelIndex& index, int role) const
                 .arg(group->name, group->position);
         if (role == Qt::DecorationRole)
             return SeverityIcon(group->worst);
+        if (role == Qt::FontRole) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
         return {};
     }
     const Finding* finding = FindingAt(index);
@@ -155,15 +150,18 @@ QVariant CFindingsModel::data(const QModelIndex& index, int role) const
                 ? message
                 //: %1 the transponder's number, %2 what is wrong with it.
                 : tr("Transponder %1: %2").arg(finding->transponder + 1).arg(message);
-        return QStringLiteral("%1 [%2]").arg(text, QLatin1StringView(rule.name));
+        // Set in under its satellite.
+        return QStringLiteral("    %1 [%2]").arg(text, QLatin1StringView(rule.name));
     }
     case Qt::DecorationRole:
         return SeverityIcon(rule.severity);
     case Qt::ToolTipRole: {
+        // The whole message, where the row is too narrow for it.
         static const std::array<const char*, 3> kSeverities{
             QT_TR_NOOP("Error: the meter cannot do this."),
             QT_TR_NOOP("Warning: most likely a mistake."), QT_TR_NOOP("Note: worth knowing.")};
-        return tr(kSeverities[std::size_t(rule.severity)]);
+        return QStringLiteral("%1\n%2").arg(FindingMessage(*finding),
+                                            tr(kSeverities[std::size_t(rule.severity)]));
     }
     default:
         return {};

@@ -2,7 +2,7 @@
 
 #include "listcheck.h"
 
-#include <QAbstractItemModel>
+#include <QAbstractListModel>
 #include <QIcon>
 
 #include <array>
@@ -29,11 +29,12 @@ struct CheckedList {
 };
 
 /**
- * The findings as a tree: a row for each satellite with findings, and under
- * it a row for each finding, with its severity's icon. Messages are put
- * together only for the rows on screen.
+ * The findings as one list: a row for each satellite with findings, then a
+ * row for each of its findings, with its severity's icon. A check may find
+ * millions, so rows are found from the groups, never made one by one, and
+ * messages are put together only for the rows on screen.
  */
-class CFindingsModel : public QAbstractItemModel
+class CFindingsModel : public QAbstractListModel
 {
     Q_OBJECT
 
@@ -53,13 +54,13 @@ public:
      * none. */
     QModelIndex Find(int rule, int satellite, int transponder) const;
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
-    QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    /** The group a row is in, and the row's finding in it; -1 for the satellite's own row. */
+    std::pair<int, int> Locate(int row) const;
+    int GroupRow(int group) const;
     QIcon SeverityIcon(Severity severity) const;
 
     std::shared_ptr<const CheckedList> m_list;

@@ -118,7 +118,7 @@ void CListCheck::Start()
         m_view->ShowList(*result);
         emit Checked();
     });
-    m_thread->start(QThread::LowPriority);
+    m_thread->start();
 }
 
 void CListCheck::Stop()
