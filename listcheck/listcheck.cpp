@@ -77,52 +77,52 @@ const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMH
     std::vector<std::uint64_t>& sorted = m_scratch;
     SortEntries(*list, sorted);
     const auto index = [](std::uint64_t value) { return int(value & 0xFFFF); };
-    const auto frequency = [](std::uint64_t value) { return int((value >> kIndexBits) & 0xFFFF); };
-    const auto key = [](std::uint64_t value) { return value >> kIndexBits; };
-    const auto group = [](std::uint64_t value) { return value >> 32; };
-    // Each run of equal entries starts with the first of them in the list,
-    // and the runs of one symbol rate and polarity follow by frequency.
-    std::size_t groupStart = 0;
-    for (std::size_t run = 0; run < sorted.size();) {
-        if (group(sorted[run]) != group(sorted[groupStart]))
-            groupStart = run;
-        std::size_t runEnd = run + 1;
-        while (runEnd < sorted.size() && key(sorted[runEnd]) == key(sorted[run]))
-            ++runEnd;
-        const int first = index(sorted[run]);
-        for (std::size_t i = run + 1; i < runEnd; ++i)
-            repeats->same.push_back({index(sorted[i]), first, 0});
-        // The first entry of each run close by, before and after this one.
-        int earliest = -1;
-        int apart = 0;
-        const auto consider = [&](std::size_t other) {
-            const int distance = std::abs(frequency(sorted[other]) - frequency(sorted[run]));
-            if (earliest < 0 || index(sorted[other]) < earliest) {
-                earliest = index(sorted[other]);
-                apart = distance;
-            }
-        };
-        for (std::size_t i = run;
-             i > groupStart && frequency(sorted[run]) - frequency(sorted[i - 1]) <= nearbyMHz;) {
-            std::size_t start = i - 1;
-            while (start > groupStart && key(sorted[start - 1]) == key(sorted[start]))
-                --start;
-            consider(start);
-            i = start;
+    const auto frequency = [](std::uint64_t key) { return int(key & 0xFFFF); };
+    const auto group = [](std::uint64_t key) { return key >> 16; };
+    // Runs of equal entries, each led by the first of them in the list; the
+    // runs of one symbol rate and polarity follow each other by frequency,
+    // one MHz apart at least, so a run can be close only to the two before
+    // it and the two after it: a run three back is done with.
+    constexpr std::size_t kWindow = 3;
+    std::array<Run, kWindow> window{}; // a ring: the newest run last
+    std::size_t oldest = 0;
+    std::size_t held = 0;
+    const auto at = [&](std::size_t k) -> Run& { return window[(oldest + k) % kWindow]; };
+    const auto finish = [&](const Run& run, std::size_t end) {
+        if (run.nearest < 0)
+            return;
+        for (std::size_t i = run.start; i < end; ++i) {
+            if (index(sorted[i]) > run.nearest)
+                repeats->nearby.push_back({index(sorted[i]), run.nearest, run.apart});
         }
-        for (std::size_t i = runEnd; i < sorted.size() && group(sorted[i]) == group(sorted[run]) &&
-                                     frequency(sorted[i]) - frequency(sorted[run]) <= nearbyMHz;) {
-            consider(i);
-            const std::uint64_t at = key(sorted[i]);
-            while (i < sorted.size() && key(sorted[i]) == at)
-                ++i;
+    };
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const std::uint64_t key = sorted[i] >> kIndexBits;
+        if (held > 0 && at(held - 1).key == key) {
+            repeats->same.push_back({index(sorted[i]), at(held - 1).first, 0});
+            continue;
         }
-        for (std::size_t i = run; earliest >= 0 && i < runEnd; ++i) {
-            if (index(sorted[i]) > earliest)
-                repeats->nearby.push_back({index(sorted[i]), earliest, apart});
+        if (held == kWindow) {
+            finish(at(0), at(1).start);
+            oldest = (oldest + 1) % kWindow;
+            --held;
         }
-        run = runEnd;
+        Run& run = at(held);
+        run = {key, std::uint32_t(i), index(sorted[i]), -1, 0};
+        for (std::size_t back = held; back-- > 0;) {
+            Run& other = at(back);
+            const int distance = frequency(key) - frequency(other.key);
+            if (group(other.key) != group(key) || distance > nearbyMHz)
+                break;
+            if (run.nearest < 0 || other.first < run.nearest)
+                run.nearest = other.first, run.apart = distance;
+            if (other.nearest < 0 || run.first < other.nearest)
+                other.nearest = run.first, other.apart = distance;
+        }
+        ++held;
     }
+    for (std::size_t k = 0; k < held; ++k)
+        finish(at(k), k + 1 < held ? at(k + 1).start : sorted.size());
     const auto inListOrder = [](const Repeat& a, const Repeat& b) {
         return a.transponder < b.transponder;
     };

@@ -54,6 +54,14 @@ struct CheckContext {
 private:
     mutable std::vector<std::optional<Repeats>> m_repeats;
     mutable std::vector<std::uint64_t> m_scratch;
+    /** Equal transponders, together in the sorted order. */
+    struct Run {
+        std::uint64_t key = 0;
+        std::uint32_t start = 0;
+        int first = 0;    // the first of them in the list
+        int nearest = -1; // the first entry of the earliest run close by
+        int apart = 0;
+    };
 };
 
 /** What a fix changes, applied by whoever holds the list. */
