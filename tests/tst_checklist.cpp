@@ -90,6 +90,7 @@ private slots:
     void eachFixIsOneStepThatUndoesToTheSameBytes();
     void fixIsGreyedWhereNoneIsOffered();
     void followsEditsUndoAndOpen();
+    void aLargeListIsCheckedBesideTheWindow();
     void closingTheMainWindowWhileItChecks();
 
 private:
@@ -333,11 +334,43 @@ void TestCheckList::followsEditsUndoAndOpen()
     QCOMPARE(window.Model().rowCount(), 0);
 }
 
+void TestCheckList::aLargeListIsCheckedBesideTheWindow()
+{
+    // More than Insert allows: the check runs on a thread of its own, and a
+    // check the list has outrun gives way to the next.
+    MeterEncoder encoder;
+    CTransponderList list;
+    for (int t = 0; t < 30000; ++t)
+        list.AddTail({27500, std::uint16_t(10700 + t % 2000), t % 2 ? 'V' : 'H'});
+    encoder.AddSatellite(Cells(0, "Big", "192", "Universal", "AUTO", "AUTO"), list);
+    f->Open(encoder.Bytes());
+    CCheckListWindow& window = OpenCheck();
+    const QModelIndex repeat = IndexOf("duplicate", 1, 2001);
+    QVERIFY(repeat.isValid());
+    QVERIFY(Activate(f->dlg.get()));
+    f->ChooseInCell(f->Sat(), 0, kSatPower, "OFF");
+    f->ChooseInCell(f->Sat(), 0, kSatPower, "13V");
+    QVERIFY(!f->dlg->ListCheck().Current());
+    QVERIFY(WaitChecked());
+    QVERIFY(IndexOf("power-polarity", 1, 0).isValid());
+    QVERIFY(!IndexOf("power-off", 1, 0).isValid());
+    // Power, 28,000 repeats of the first 2,000, and every transponder but the
+    // first two is 2 MHz from the one two before it, of its polarisation.
+    QCOMPARE(window.Model().FindingsOf(window.Model().index(0)).size(),
+             std::size_t(1 + 28000 + 29998));
+}
+
 void TestCheckList::closingTheMainWindowWhileItChecks()
 {
+    MeterEncoder encoder;
+    CTransponderList list;
+    for (int t = 0; t < 65535; ++t)
+        list.AddTail({27500, std::uint16_t(10700 + t % 2000), 'H'});
+    encoder.AddSatellite(Cells(0, "Big", "192", "Universal", "AUTO", "AUTO"), list);
+    f->Open(encoder.Bytes());
     OpenCheck();
     QVERIFY(Activate(f->dlg.get()));
-    f->ChooseInCell(f->Sat(), 1, kSatPower, "AUTO");
+    f->ChooseInCell(f->Sat(), 0, kSatPower, "AUTO");
     QVERIFY(QTest::qWaitFor([this] { return !f->dlg->ListCheck().Current(); }));
     f.reset(); // the check stops and the window goes with its main window
 }

@@ -92,8 +92,7 @@ void CListCheck::Start()
         std::make_shared<const ListSnapshot>(ListSnapshot::Of(m_window.SatelliteGrid()));
     auto stop = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<std::shared_ptr<const CheckedList>>();
-    m_stop = stop;
-    m_thread = QThread::create([snapshot, stop, result] {
+    const auto check = [snapshot, stop, result] {
         CheckContext context;
         context.satellites.reserve(std::size_t(snapshot->SatelliteCount()));
         for (int row = 0; row < snapshot->SatelliteCount(); ++row)
@@ -102,7 +101,21 @@ void CListCheck::Start()
             CheckList(context, [&stop] { return !stop->load(); });
         if (findings)
             *result = CheckedList::Of(std::move(*findings), context.satellites);
-    });
+    };
+    // A list that Insert could make checks in a few milliseconds: at once,
+    // rather than after a thread has been started and scheduled.
+    qint64 transponders = 0;
+    for (int row = 0; row < snapshot->SatelliteCount(); ++row)
+        transponders += snapshot->List(row).GetCount();
+    if (transponders <= qint64(kMaxInsertedSatellites) * kMaxInsertedTransponders) {
+        check();
+        m_nShown = m_nRunning;
+        m_view->ShowList(*result);
+        emit Checked();
+        return;
+    }
+    m_stop = stop;
+    m_thread = QThread::create(check);
     connect(m_thread, &QThread::finished, this, [this, result] {
         m_thread->deleteLater();
         m_thread = nullptr;
