@@ -12,16 +12,20 @@ namespace
 {
 constexpr std::array<const char*, 3> kSeverityNames{"error", "warning", "note"};
 constexpr int kIndexBits = 16;
-constexpr int kSmallBucket = 16; // sorted by insertion; larger ones by std::sort
+constexpr std::ptrdiff_t kFewEntries = 16; // compared each with each; more are sorted
 
 /**
- * Sorts the entries by symbol rate with one counting pass, then each symbol
- * rate's few entries by the rest of the key. A full sort of 65,535 entries
- * costs several passes over more than the processor's cache holds.
+ * Puts the entries in the order of their symbol rate, with one counting
+ * pass, each as symbol rate, polarity byte and frequency above its index;
+ * those of one symbol rate stay in list order. ends receives where each
+ * symbol rate's entries end. Only entries of one symbol rate can repeat
+ * each other, and a list's symbol rates are many, so each is a few entries.
  */
-void SortEntries(const CTransponderList& list, std::vector<std::uint64_t>& sorted)
+void BucketBySymbolRate(const CTransponderList& list, std::vector<std::uint64_t>& bucketed,
+                        std::vector<std::uint32_t>& ends)
 {
-    sorted.clear();
+    bucketed.clear();
+    ends.clear();
     if (list.IsEmpty())
         return;
     int lowest = 0xFFFF;
@@ -30,59 +34,77 @@ void SortEntries(const CTransponderList& list, std::vector<std::uint64_t>& sorte
         lowest = std::min<int>(lowest, entry.symbolRate);
         highest = std::max<int>(highest, entry.symbolRate);
     }
-    std::vector<std::uint32_t> starts(std::size_t(highest - lowest + 2), 0);
+    ends.assign(std::size_t(highest - lowest + 2), 0);
     for (const TransponderEntry& entry : list)
-        ++starts[std::size_t(entry.symbolRate - lowest + 1)];
-    for (std::size_t i = 1; i < starts.size(); ++i)
-        starts[i] += starts[i - 1];
-    sorted.resize(std::size_t(list.GetCount()));
+        ++ends[std::size_t(entry.symbolRate - lowest + 1)];
+    for (std::size_t i = 1; i < ends.size(); ++i)
+        ends[i] += ends[i - 1];
+    bucketed.resize(std::size_t(list.GetCount()));
     std::uint64_t index = 0;
     for (const TransponderEntry& entry : list)
-        sorted[starts[std::size_t(entry.symbolRate - lowest)]++] =
+        bucketed[ends[std::size_t(entry.symbolRate - lowest)]++] =
             std::uint64_t(entry.symbolRate) << 40 |
             std::uint64_t(std::uint8_t(entry.polarity)) << 32 |
             std::uint64_t(entry.frequency) << kIndexBits | index++;
-    // starts[b] is now where bucket b ends.
-    std::uint32_t begin = 0;
-    for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
-        const std::uint32_t end = starts[bucket];
-        if (end - begin > kSmallBucket) {
-            std::sort(sorted.begin() + begin, sorted.begin() + end);
-        } else {
-            for (std::uint32_t i = begin + 1; i < end; ++i) {
-                const std::uint64_t value = sorted[i];
-                std::uint32_t j = i;
-                for (; j > begin && sorted[j - 1] > value; --j)
-                    sorted[j] = sorted[j - 1];
-                sorted[j] = value;
+    ends.pop_back(); // each now holds where its bucket ends
+}
+
+int IndexOfEntry(std::uint64_t value)
+{
+    return int(value & 0xFFFF);
+}
+
+// A few entries of one symbol rate, in list order: each against those before it.
+void FindRepeatsAmongFew(const std::uint64_t* begin, const std::uint64_t* end, int nearbyMHz,
+                         CheckContext::Repeats& repeats)
+{
+    for (const std::uint64_t* later = begin + 1; later < end; ++later) {
+        const std::uint64_t polarity = *later >> 32;
+        const int frequency = int((*later >> kIndexBits) & 0xFFFF);
+        int same = -1;
+        int nearest = -1;
+        int apart = 0;
+        for (const std::uint64_t* earlier = begin; earlier < later; ++earlier) {
+            if (*earlier >> 32 != polarity)
+                continue;
+            const int distance = std::abs(int((*earlier >> kIndexBits) & 0xFFFF) - frequency);
+            if (distance == 0) {
+                if (same < 0)
+                    same = IndexOfEntry(*earlier);
+            } else if (distance <= nearbyMHz && nearest < 0) {
+                nearest = IndexOfEntry(*earlier);
+                apart = distance;
             }
         }
-        begin = end;
+        if (same >= 0)
+            repeats.same.push_back({IndexOfEntry(*later), same, 0});
+        if (nearest >= 0)
+            repeats.nearby.push_back({IndexOfEntry(*later), nearest, apart});
     }
 }
 
-} // namespace
+/** Equal entries, together in the sorted order. */
+struct Run {
+    std::uint64_t key = 0;
+    std::uint32_t start = 0;
+    int first = 0;    // the first of them in the list
+    int nearest = -1; // the first entry of the earliest run close by
+    int apart = 0;
+};
 
-const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMHz) const
+// Many entries of one symbol rate, sorted.
+void FindRepeatsSorted(const std::uint64_t* sortedBegin, const std::uint64_t* sortedEnd,
+                       int nearbyMHz, CheckContext::Repeats& repeats)
 {
-    if (m_repeats.size() != satellites.size())
-        m_repeats.assign(satellites.size(), std::nullopt);
-    std::optional<Repeats>& repeats = m_repeats[std::size_t(satellite)];
-    if (repeats)
-        return *repeats;
-    repeats.emplace();
-    const CTransponderList* list = satellites[std::size_t(satellite)].transponders;
-    if (!list || list->GetCount() < 2)
-        return *repeats;
-    std::vector<std::uint64_t>& sorted = m_scratch;
-    SortEntries(*list, sorted);
+    const std::size_t size = std::size_t(sortedEnd - sortedBegin);
+    const std::uint64_t* sorted = sortedBegin;
     const auto index = [](std::uint64_t value) { return int(value & 0xFFFF); };
     const auto frequency = [](std::uint64_t key) { return int(key & 0xFFFF); };
     const auto group = [](std::uint64_t key) { return key >> 16; };
     // Runs of equal entries, each led by the first of them in the list; the
-    // runs of one symbol rate and polarity follow each other by frequency,
-    // one MHz apart at least, so a run can be close only to the two before
-    // it and the two after it: a run three back is done with.
+    // runs of one polarity follow each other by frequency, one MHz apart at
+    // least, so a run can be close only to the two before it and the two
+    // after it: a run three back is done with.
     constexpr std::size_t kWindow = 3;
     std::array<Run, kWindow> window{}; // a ring: the newest run last
     std::size_t oldest = 0;
@@ -93,13 +115,13 @@ const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMH
             return;
         for (std::size_t i = run.start; i < end; ++i) {
             if (index(sorted[i]) > run.nearest)
-                repeats->nearby.push_back({index(sorted[i]), run.nearest, run.apart});
+                repeats.nearby.push_back({index(sorted[i]), run.nearest, run.apart});
         }
     };
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
+    for (std::size_t i = 0; i < size; ++i) {
         const std::uint64_t key = sorted[i] >> kIndexBits;
         if (held > 0 && at(held - 1).key == key) {
-            repeats->same.push_back({index(sorted[i]), at(held - 1).first, 0});
+            repeats.same.push_back({index(sorted[i]), at(held - 1).first, 0});
             continue;
         }
         if (held == kWindow) {
@@ -122,7 +144,37 @@ const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMH
         ++held;
     }
     for (std::size_t k = 0; k < held; ++k)
-        finish(at(k), k + 1 < held ? at(k + 1).start : sorted.size());
+        finish(at(k), k + 1 < held ? at(k + 1).start : size);
+}
+
+} // namespace
+
+const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMHz) const
+{
+    if (m_repeats.size() != satellites.size())
+        m_repeats.assign(satellites.size(), std::nullopt);
+    std::optional<Repeats>& repeats = m_repeats[std::size_t(satellite)];
+    if (repeats)
+        return *repeats;
+    repeats.emplace();
+    const CTransponderList* list = satellites[std::size_t(satellite)].transponders;
+    if (!list || list->GetCount() < 2)
+        return *repeats;
+    BucketBySymbolRate(*list, m_scratch, m_bucketEnds);
+    std::uint32_t bucketBegin = 0;
+    for (const std::uint32_t bucketEnd : m_bucketEnds) {
+        std::uint64_t* begin = m_scratch.data() + bucketBegin;
+        std::uint64_t* end = m_scratch.data() + bucketEnd;
+        bucketBegin = bucketEnd;
+        if (end - begin < 2)
+            continue;
+        if (end - begin <= kFewEntries) {
+            FindRepeatsAmongFew(begin, end, nearbyMHz, *repeats);
+            continue;
+        }
+        std::sort(begin, end);
+        FindRepeatsSorted(begin, end, nearbyMHz, *repeats);
+    }
     const auto inListOrder = [](const Repeat& a, const Repeat& b) {
         return a.transponder < b.transponder;
     };

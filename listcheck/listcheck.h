@@ -46,22 +46,16 @@ struct CheckContext {
     };
     /**
      * The repeats among a satellite's transponders, in list order, found
-     * once a check for the rules that report them. Found by sorting: a table
-     * of a list of 65,535 would outgrow the processor's cache.
+     * once a check for the rules that report them. Found among the entries
+     * of each symbol rate: a table of a list of 65,535 would outgrow the
+     * processor's cache.
      */
     const Repeats& RepeatsOf(int satellite, int nearbyMHz) const;
 
 private:
     mutable std::vector<std::optional<Repeats>> m_repeats;
     mutable std::vector<std::uint64_t> m_scratch;
-    /** Equal transponders, together in the sorted order. */
-    struct Run {
-        std::uint64_t key = 0;
-        std::uint32_t start = 0;
-        int first = 0;    // the first of them in the list
-        int nearest = -1; // the first entry of the earliest run close by
-        int apart = 0;
-    };
+    mutable std::vector<std::uint32_t> m_bucketEnds;
 };
 
 /** What a fix changes, applied by whoever holds the list. */

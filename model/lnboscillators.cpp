@@ -4,15 +4,7 @@
 #include "gridcolumns.h"
 #include "optiontables.h"
 
-#include <cstdlib>
-
 using namespace OptionTables;
-
-bool BringsIntoTuner(int lo, int frequencyMHz)
-{
-    const int intermediate = std::abs(frequencyMHz - lo);
-    return lo > 0 && intermediate >= kTunerLowMHz && intermediate <= kTunerHighMHz;
-}
 
 bool LnbOscillators::Receives(int frequencyMHz) const
 {
@@ -61,23 +53,4 @@ LnbReception ReceptionOf(const SatelliteCells& cells, const QString& toneText)
     reception.lowInUse = tone != kToneOn;
     reception.highInUse = tone == kToneOn || tone == kToneAuto;
     return reception;
-}
-
-LnbReception::Reach LnbReception::ReachOf(int frequencyMHz) const
-{
-    if (lnb.banded) {
-        const int lo = BandOscillator(frequencyMHz);
-        if (!BringsIntoTuner(lo, frequencyMHz))
-            return OutOfReach;
-        if (lo == lnb.low ? lowInUse : highInUse)
-            return Received;
-        return lo == lnb.low ? NeedsLow : NeedsHigh;
-    }
-    const bool low = BringsIntoTuner(lnb.low, frequencyMHz);
-    const bool high = BringsIntoTuner(lnb.high, frequencyMHz);
-    if ((low && lowInUse) || (high && highInUse))
-        return Received;
-    if (low)
-        return NeedsLow;
-    return high ? NeedsHigh : OutOfReach;
 }

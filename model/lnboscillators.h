@@ -25,7 +25,11 @@ LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const 
 LnbOscillators LnbOfType(const QString& lnbType);
 
 /** Whether the oscillator lo brings frequency into the tuner's range. */
-bool BringsIntoTuner(int lo, int frequencyMHz);
+inline bool BringsIntoTuner(int lo, int frequencyMHz)
+{
+    const int intermediate = frequencyMHz > lo ? frequencyMHz - lo : lo - frequencyMHz;
+    return lo > 0 && intermediate >= kTunerLowMHz && intermediate <= kTunerHighMHz;
+}
 
 /**
  * What a satellite row's LNB receives once its 22K tone has chosen the
@@ -45,7 +49,25 @@ struct LnbReception {
         NeedsHigh,  // the same for the high one
         OutOfReach, // no oscillator of the LNB brings it into the tuner's range
     };
-    Reach ReachOf(int frequencyMHz) const;
+    /** Inline: the check asks it of every transponder of a list. */
+    Reach ReachOf(int frequencyMHz) const
+    {
+        if (lnb.banded) {
+            const int lo = BandOscillator(frequencyMHz);
+            if (!BringsIntoTuner(lo, frequencyMHz))
+                return OutOfReach;
+            if (lo == lnb.low ? lowInUse : highInUse)
+                return Received;
+            return lo == lnb.low ? NeedsLow : NeedsHigh;
+        }
+        const bool low = BringsIntoTuner(lnb.low, frequencyMHz);
+        const bool high = BringsIntoTuner(lnb.high, frequencyMHz);
+        if ((low && lowInUse) || (high && highInUse))
+            return Received;
+        if (low)
+            return NeedsLow;
+        return high ? NeedsHigh : OutOfReach;
+    }
     /** The oscillator that a banded LNB uses for frequency. */
     int BandOscillator(int frequencyMHz) const
     {

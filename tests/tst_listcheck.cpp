@@ -87,7 +87,8 @@ private slots:
     void eachRuleFindsWhatItIsAbout();
     void everyRuleHasARow();
     void findingsGoInListOrder();
-    void sortedRepeatsAgreeWithAPlainSearch();
+    void repeatsAgreeWithAPlainSearch_data();
+    void repeatsAgreeWithAPlainSearch();
     void aStoppedCheckGivesNothing();
 
 private:
@@ -268,14 +269,23 @@ void TestListCheck::findingsGoInListOrder()
                                  "1/2 duplicate", "2/0 no-transponders"}));
 }
 
-void TestListCheck::sortedRepeatsAgreeWithAPlainSearch()
+void TestListCheck::repeatsAgreeWithAPlainSearch_data()
 {
-    // The sort that finds repeats against a search of every earlier entry,
-    // on a list with many of both.
+    QTest::addColumn<int>("symbolRates");
+    QTest::newRow("many of each symbol rate: sorted") << 2;
+    QTest::newRow("a few of each symbol rate: each against each") << 400;
+}
+
+void TestListCheck::repeatsAgreeWithAPlainSearch()
+{
+    // What finds repeats against a search of every earlier entry, on a list
+    // with many of both.
+    QFETCH(int, symbolRates);
     CTransponderList list;
     for (int i = 0; i < 3000; ++i)
-        list.AddTail({std::uint16_t(i % 3 ? 27500 : 22000), std::uint16_t(11000 + (i * 7) % 97),
-                      i % 5 ? 'H' : 'V'});
+        list.AddTail({std::uint16_t(22000 + i % symbolRates),
+                      std::uint16_t(11000 + (i / symbolRates) % 4),
+                      i / symbolRates % 3 ? 'H' : 'V'});
     CheckContext context;
     context.satellites.push_back({NewSatelliteCells(0), &list});
     const CheckContext::Repeats& repeats = context.RepeatsOf(0, 2);
