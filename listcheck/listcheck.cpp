@@ -13,6 +13,15 @@ namespace
 constexpr std::array<const char*, 3> kSeverityNames{"error", "warning", "note"};
 constexpr int kIndexBits = 16;
 constexpr std::ptrdiff_t kFewEntries = 16; // compared each with each; more are sorted
+constexpr std::size_t kBucketsAnEntry = 4; // more symbol rates than this are not counted out
+
+/** An entry as its symbol rate, polarity byte and frequency above its index. */
+std::uint64_t Packed(const TransponderEntry& entry, std::uint64_t index)
+{
+    return std::uint64_t(entry.symbolRate) << 40 |
+           std::uint64_t(std::uint8_t(entry.polarity)) << 32 |
+           std::uint64_t(entry.frequency) << kIndexBits | index;
+}
 
 /**
  * Puts the entries in the order of their symbol rate, with one counting
@@ -34,6 +43,17 @@ void BucketBySymbolRate(const CTransponderList& list, std::vector<std::uint64_t>
         lowest = std::min<int>(lowest, entry.symbolRate);
         highest = std::max<int>(highest, entry.symbolRate);
     }
+    // A short list of far-apart symbol rates is sorted whole instead: one
+    // bucket, ending at the end.
+    const std::size_t count = std::size_t(list.GetCount());
+    if (std::size_t(highest - lowest) > count * kBucketsAnEntry) {
+        bucketed.reserve(count);
+        std::uint64_t index = 0;
+        for (const TransponderEntry& entry : list)
+            bucketed.push_back(Packed(entry, index++));
+        ends.push_back(std::uint32_t(count));
+        return;
+    }
     ends.assign(std::size_t(highest - lowest + 2), 0);
     for (const TransponderEntry& entry : list)
         ++ends[std::size_t(entry.symbolRate - lowest + 1)];
@@ -42,10 +62,7 @@ void BucketBySymbolRate(const CTransponderList& list, std::vector<std::uint64_t>
     bucketed.resize(std::size_t(list.GetCount()));
     std::uint64_t index = 0;
     for (const TransponderEntry& entry : list)
-        bucketed[ends[std::size_t(entry.symbolRate - lowest)]++] =
-            std::uint64_t(entry.symbolRate) << 40 |
-            std::uint64_t(std::uint8_t(entry.polarity)) << 32 |
-            std::uint64_t(entry.frequency) << kIndexBits | index++;
+        bucketed[ends[std::size_t(entry.symbolRate - lowest)]++] = Packed(entry, index++);
     ends.pop_back(); // each now holds where its bucket ends
 }
 

@@ -272,8 +272,10 @@ void TestListCheck::findingsGoInListOrder()
 void TestListCheck::repeatsAgreeWithAPlainSearch_data()
 {
     QTest::addColumn<int>("symbolRates");
-    QTest::newRow("many of each symbol rate: sorted") << 2;
-    QTest::newRow("a few of each symbol rate: each against each") << 400;
+    QTest::addColumn<int>("apart"); // kS/s between them
+    QTest::newRow("many of each symbol rate: sorted") << 2 << 1;
+    QTest::newRow("a few of each symbol rate: each against each") << 400 << 1;
+    QTest::newRow("symbol rates far apart: the list sorted whole") << 8 << 5000;
 }
 
 void TestListCheck::repeatsAgreeWithAPlainSearch()
@@ -281,9 +283,10 @@ void TestListCheck::repeatsAgreeWithAPlainSearch()
     // What finds repeats against a search of every earlier entry, on a list
     // with many of both.
     QFETCH(int, symbolRates);
+    QFETCH(int, apart);
     CTransponderList list;
     for (int i = 0; i < 3000; ++i)
-        list.AddTail({std::uint16_t(22000 + i % symbolRates),
+        list.AddTail({std::uint16_t(1000 + i % symbolRates * apart),
                       std::uint16_t(11000 + (i / symbolRates) % 4),
                       i / symbolRates % 3 ? 'H' : 'V'});
     CheckContext context;
