@@ -278,6 +278,26 @@ void TestTalvexSat::buildToAPathThatCannotBeWritten()
 namespace
 {
 int TransponderCount(const QByteArray& meterFile);
+
+// The positions a satellites.xml's names begin with ("19.2E"), each once, in file order.
+QStringList LeadingPositions(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    QStringList positions;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1StringView("sat")) {
+            const QString position =
+                reader.attributes().value("name").toString().section(' ', 0, 0);
+            if (!positions.contains(position))
+                positions << position;
+        }
+    }
+    return positions;
+}
 } // namespace
 
 // A list for lint: a Universal satellite at 19.2E whose 22K is OFF, with one
@@ -417,19 +437,12 @@ void TestTalvexSat::importedTranspondersAreReceived()
     const QString real = QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
     if (!QFile::exists(real))
         QSKIP("the published satellites.xml is not beside the source tree");
-    QFile file(real);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&file);
+    // Where each entry really is, as the import takes it.
     QList<int> positions;
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement &&
-            reader.name() == QLatin1StringView("sat")) {
-            // Where the entry really is, as the import takes it.
-            int position = 0;
-            const QString name = reader.attributes().value("name").toString();
-            if (ParsePosition(name.section(' ', 0, 0), position) && !positions.contains(position))
-                positions << position;
-        }
+    for (const QString& text : LeadingPositions(real)) {
+        int position = 0;
+        if (ParsePosition(text, position) && !positions.contains(position))
+            positions << position;
     }
     QVERIFY(positions.size() > 100);
     int transponders = 0;
@@ -835,19 +848,7 @@ void TestTalvexSat::realFileRoundTripLosesNoTransponder()
     const QString real = QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
     if (!QFile::exists(real))
         QSKIP("the published satellites.xml is not beside the source tree");
-    QFile file(real);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&file);
-    QStringList positions;
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement &&
-            reader.name() == QLatin1StringView("sat")) {
-            const QString position =
-                reader.attributes().value("name").toString().section(' ', 0, 0);
-            if (!positions.contains(position))
-                positions << position;
-        }
-    }
+    const QStringList positions = LeadingPositions(real);
     QVERIFY(positions.size() > 100);
     const QString empty = Write("empty.SAT", {});
     constexpr int kPositionsAList = 25;

@@ -82,6 +82,13 @@ class RealInput(unittest.TestCase):
     def save(self):
         return mb.parse(self.w.save_file(self.path('saved.SAT')))
 
+    def open_list(self, name, listing):
+        """Writes listing to a file of the test's own and opens it."""
+        path = self.path(name)
+        with open(path, 'wb') as file:
+            file.write(listing)
+        self.w.open_file(path)
+
     def assert_highlighted(self, rows):
         """The satellite rows drawn highlighted, once the window has painted."""
         try:
@@ -562,10 +569,7 @@ class RealInput(unittest.TestCase):
     def test_undo_of_a_move_keeps_each_setting_with_its_satellite(self):
         # Alpha (MDU1, 22K OFF), then Bravo (Universal, 22K OFF).
         listing = mb.block(b'Alpha', [], lnb=4, lo=(10000, 10450)) + mb.block(b'Bravo', [])
-        path = self.path('alpha-bravo.SAT')
-        with open(path, 'wb') as file:
-            file.write(listing)
-        self.w.open_file(path)
+        self.open_list('alpha-bravo.SAT', listing)
         self.w.click_cell(self.w.sat, 0, NO)
         self.x.key('F6')
         time.sleep(0.5)
@@ -832,10 +836,7 @@ class RealInput(unittest.TestCase):
         faulty = (satellite(b'Astra', (9750, 10600), 192, [(11000, 27500, 'H')], 2) +
                   satellite(b'Hotbird', (9750, 10750), 130,
                             [(11000, 27500, 'V'), (12188, 27500, 'V'), (11200, 27500, 'V')], 0))
-        path = self.path('faulty.SAT')
-        with open(path, 'wb') as file:
-            file.write(faulty)
-        self.w.open_file(path)
+        self.open_list('faulty.SAT', faulty)
         self.w.click_cell(self.w.sat, 0, NAME)
         self.x.key('Escape')
         self.x.key('F7')

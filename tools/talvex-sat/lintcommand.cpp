@@ -81,20 +81,9 @@ int Lint(const QStringList& arguments)
     }
 
     const QString path = parser.positionalArguments().at(1);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
-        return kTrouble;
-    }
     std::vector<SatelliteBlock> blocks;
-    MeterBlockReader reader(file);
-    SatelliteBlock block;
-    while (reader.Next(block))
-        blocks.push_back(std::move(block));
-    if (reader.Error()) {
-        Print(stderr, QStringLiteral("talvex-sat: ") + BrokenMessage(path, *reader.Error()));
+    if (!ReadList(path, blocks))
         return kTrouble;
-    }
     CheckContext context;
     context.satellites.reserve(blocks.size());
     for (const SatelliteBlock& read : blocks)
