@@ -48,7 +48,7 @@ struct CheckContext {
      * The repeats among a satellite's transponders, in list order, found
      * once a check for the rules that report them. Found among the entries
      * of each symbol rate: a table of a list of 65,535 would outgrow the
-     * processor's cache.
+     * processor's cache. Every call of one check passes the same nearbyMHz.
      */
     const Repeats& RepeatsOf(int satellite, int nearbyMHz) const;
 
