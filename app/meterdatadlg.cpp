@@ -238,6 +238,8 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
     QAction* compare = menu.addAction(tr("Co&mpare with File..."));
     compare->setEnabled(!m_comparison.Running());
     QAction* download = menu.addAction(tr("&Download Current Transponder Data..."));
+    QAction* check = menu.addAction(tr("Chec&k List..."));
+    check->setShortcut(QKeySequence(Qt::Key_F7));
     menu.addSeparator();
     QAction* site = menu.addAction(tr("Job &Site..."));
     QAction* angles = menu.addAction(tr("Look An&gles..."));
@@ -262,6 +264,8 @@ void CMeterDataDlg::contextMenuEvent(QContextMenuEvent* event)
         m_jobSite.PrintSheet();
     else if (chosen == exportSheet)
         m_jobSite.ExportSheet();
+    else if (chosen == check)
+        m_listCheck.Open();
 }
 
 void CMeterDataDlg::keyPressEvent(QKeyEvent* event)
@@ -281,7 +285,7 @@ bool CMeterDataDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         IsOwnWindow(static_cast<QWidget*>(watched)->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return PreTranslateMessage(key) || m_undo.HandleKey(key) ||
+        return PreTranslateMessage(key) || m_undo.HandleKey(key) || m_listCheck.HandleKey(key) ||
                m_rowCommands.HandleKey(watched, key) || IgnoredByMoveButton(watched, key);
     }
     return QDialog::eventFilter(watched, event);

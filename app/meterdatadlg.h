@@ -4,6 +4,7 @@
 #include "filecomparison.h"
 #include "headercells.h"
 #include "jobsitecommands.h"
+#include "listcheckcommand.h"
 #include "listwindow.h"
 #include "resource.h"
 #include "rowcommands.h"
@@ -62,6 +63,7 @@ public:
     CFileComparison& Comparison() { return m_comparison; }
     CJobSiteCommands& JobSiteCommands() { return m_jobSite; }
     CSatXmlDownload& Download() { return m_download; }
+    CListCheck& ListCheck() { return m_listCheck; }
 
     SatelliteRecord BuildSatelliteRecord(int row) const override;
     int LnbTypeCodeFromName(int row) const;
@@ -184,6 +186,7 @@ private:
     CFileComparison m_comparison{*this};
     CJobSiteCommands m_jobSite{*this};
     CSatXmlDownload m_download{*this};
+    CListCheck m_listCheck{*this};
 
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pSave = nullptr;

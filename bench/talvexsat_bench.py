@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""talvex-sat on the largest meter data file: check against cat, and the peak
-memory of dump. Usage: talvexsat_bench.py BUILD_DIR"""
+"""talvex-sat on the largest meter data file: check against cat, the peak
+memory of dump, and lint against diff of the file with itself (which decodes
+it twice). Usage: talvexsat_bench.py BUILD_DIR"""
 
 import os
 import resource
@@ -13,11 +14,13 @@ import time
 RUNS = 9
 
 
-def median_seconds(command):
+def median_seconds(command, ok=(0,)):
     times = []
     for _ in range(RUNS + 1):
         start = time.perf_counter()
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        run = subprocess.run(command, stdout=subprocess.DEVNULL)
+        if run.returncode not in ok:
+            raise SystemExit(f"{command} failed")
         times.append(time.perf_counter() - start)
     return statistics.median(times[1:])  # the first run only warms the cache
 
@@ -50,6 +53,11 @@ def main():
         peak = peak_rss([sat, "dump", path])
         print(f"dump --format json {dump * 1000:.0f} ms, peak memory {peak / 1e6:.1f} MB, "
               f"{peak / size:.2f} of the file's size")
+        # lint exits 1 with findings, diff 0 for the same lists.
+        lint = median_seconds([sat, "lint", path], ok=(0, 1))
+        diff = median_seconds([sat, "diff", path, path])
+        print(f"lint {lint * 1000:.0f} ms, diff of the file with itself {diff * 1000:.0f} ms, "
+              f"ratio {lint / diff:.2f} (target <= 1.0)")
 
 
 if __name__ == "__main__":

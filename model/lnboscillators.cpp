@@ -1,18 +1,14 @@
 #include "lnboscillators.h"
 
 #include "decimalvalue.h"
+#include "gridcolumns.h"
 #include "optiontables.h"
-
-#include <cstdlib>
 
 using namespace OptionTables;
 
 bool LnbOscillators::Receives(int frequencyMHz) const
 {
-    const auto inRange = [frequencyMHz](int lo) {
-        const int intermediate = std::abs(frequencyMHz - lo);
-        return lo > 0 && intermediate >= kTunerLowMHz && intermediate <= kTunerHighMHz;
-    };
+    const auto inRange = [frequencyMHz](int lo) { return BringsIntoTuner(lo, frequencyMHz); };
     if (banded)
         return inRange(frequencyMHz < kUniversalSwitchMHz ? low : high);
     return inRange(low) || inRange(high);
@@ -37,4 +33,24 @@ LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const 
     if (preset == kCustomisedRow || (preset < 0 && !IsUnicableLnb(lnbType)))
         return {false, DecimalValue(loLow), DecimalValue(loHigh)};
     return LnbOfType(lnbType);
+}
+
+LnbReception ReceptionOf(const SatelliteCells& cells)
+{
+    return ReceptionOf(cells, cells[GridColumns::kSatTone]);
+}
+
+LnbReception ReceptionOf(const SatelliteCells& cells, const QString& toneText)
+{
+    using namespace GridColumns;
+    LnbReception reception;
+    const QString& lnbType = cells[kSatLnbType];
+    reception.lnb = LnbFromCells(lnbType, cells[kSatLoLow], cells[kSatLoHigh]);
+    if (IsUnicableLnb(lnbType) || reception.lnb.high == 0)
+        return reception;
+    constexpr int kToneOn = 1;
+    const int tone = IndexOf(kToneOptions, toneText);
+    reception.lowInUse = tone != kToneOn;
+    reception.highInUse = tone == kToneOn || tone == kToneAuto;
+    return reception;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "satellitecells.h"
+
 #include <QString>
 
 /** The meter tunes intermediate frequencies from 950 to 2150 MHz. */
@@ -21,3 +23,58 @@ struct LnbOscillators {
 /** Universal and Unicable LNBs are banded; the others use the LO values they stand for. */
 LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const QString& loHigh);
 LnbOscillators LnbOfType(const QString& lnbType);
+
+/** Whether the oscillator lo brings frequency into the tuner's range. */
+inline bool BringsIntoTuner(int lo, int frequencyMHz)
+{
+    const int intermediate = frequencyMHz > lo ? frequencyMHz - lo : lo - frequencyMHz;
+    return lo > 0 && intermediate >= kTunerLowMHz && intermediate <= kTunerHighMHz;
+}
+
+/**
+ * What a satellite row's LNB receives once its 22K tone has chosen the
+ * oscillators: a Universal or two-oscillator LNB uses its low one with 22K
+ * OFF, its high one with ON and either with AUTO; a single oscillator and
+ * the Unicable types (whose user band converter picks the band) ignore the
+ * tone. A tone text Save does not know is written as OFF, and read so.
+ */
+struct LnbReception {
+    LnbOscillators lnb;
+    bool lowInUse = true;
+    bool highInUse = true;
+
+    enum Reach {
+        Received,
+        NeedsLow,   // the low oscillator would receive it, but the tone leaves it off
+        NeedsHigh,  // the same for the high one
+        OutOfReach, // no oscillator of the LNB brings it into the tuner's range
+    };
+    /** Inline: the check asks it of every transponder of a list. */
+    Reach ReachOf(int frequencyMHz) const
+    {
+        if (lnb.banded) {
+            const int lo = BandOscillator(frequencyMHz);
+            if (!BringsIntoTuner(lo, frequencyMHz))
+                return OutOfReach;
+            if (lo == lnb.low ? lowInUse : highInUse)
+                return Received;
+            return lo == lnb.low ? NeedsLow : NeedsHigh;
+        }
+        const bool low = BringsIntoTuner(lnb.low, frequencyMHz);
+        const bool high = BringsIntoTuner(lnb.high, frequencyMHz);
+        if ((low && lowInUse) || (high && highInUse))
+            return Received;
+        if (low)
+            return NeedsLow;
+        return high ? NeedsHigh : OutOfReach;
+    }
+    /** The oscillator that a banded LNB uses for frequency. */
+    int BandOscillator(int frequencyMHz) const
+    {
+        return frequencyMHz < kUniversalSwitchMHz ? lnb.low : lnb.high;
+    }
+};
+
+LnbReception ReceptionOf(const SatelliteCells& cells);
+/** The same with the tone cell set to toneText. */
+LnbReception ReceptionOf(const SatelliteCells& cells, const QString& toneText);

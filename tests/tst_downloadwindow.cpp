@@ -126,7 +126,9 @@ void TestDownloadWindow::theMenuOpensOneWindow()
     ShowBackgroundMenu(*f->dlg);
     QCOMPARE(f->prompts.menuTexts,
              (QStringList{"&About Talvex...", "", "&Reopen Unsaved List", "", "&New Window",
-                          "Co&mpare with File...", kDownload}));
+                          "Co&mpare with File...", kDownload, "Chec&k List...", "",
+                          "Job &Site...", "Look An&gles...", "&Print Job Sheet...",
+                          "E&xport Job Sheet..."}));
     QCOMPARE(f->dlg->Download().Window(), nullptr);
     CDownloadWindow& window = OpenWindow();
     QVERIFY(window.isVisible());

@@ -165,7 +165,8 @@ void TestJobSiteWindow::backgroundMenuOffersTheJobSiteAfterCompare()
     const QStringList& texts = f->prompts.menuTexts;
     const qsizetype compare = texts.indexOf(QStringLiteral("Co&mpare with File..."));
     QVERIFY(compare >= 0);
-    QCOMPARE(texts.mid(compare + 1), (QStringList{QString(), "Job &Site...", "Look An&gles...",
+    // The list's own tools come first, then the site's, apart.
+    QCOMPARE(texts.mid(compare + 3), (QStringList{QString(), "Job &Site...", "Look An&gles...",
                                                   "&Print Job Sheet...", "E&xport Job Sheet..."}));
 }
 

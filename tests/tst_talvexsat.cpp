@@ -6,10 +6,13 @@
 #include "meterreader.h"
 #include "meterwriter.h"
 #include "optiontables.h"
+#include "orbitalposition.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,13 @@ private slots:
     void realFileRoundTripLosesNoTransponder();
     void outputIsTheSameInEveryLanguage_data();
     void outputIsTheSameInEveryLanguage();
+    void lintPrintsFindingsAsCompilersDo();
+    void lintAsJson();
+    void lintFilters_data();
+    void lintFilters();
+    void lintTrouble_data();
+    void lintTrouble();
+    void importedTranspondersAreReceived();
 
 private:
     struct Run {
@@ -263,6 +273,202 @@ void TestTalvexSat::buildToAPathThatCannotBeWritten()
     const Run folder = Sat({"build", json, "-o", m_dir.path()});
     QCOMPARE(folder.exitCode, 1);
     QVERIFY(QFileInfo(m_dir.path()).isDir());
+}
+
+namespace
+{
+int TransponderCount(const QByteArray& meterFile);
+
+// The positions a satellites.xml's names begin with ("19.2E"), each once, in file order.
+QStringList LeadingPositions(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    QStringList positions;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1StringView("sat")) {
+            const QString position =
+                reader.attributes().value("name").toString().section(' ', 0, 0);
+            if (!positions.contains(position))
+                positions << position;
+        }
+    }
+    return positions;
+}
+} // namespace
+
+// A list for lint: a Universal satellite at 19.2E whose 22K is OFF, with one
+// high-band transponder, and a clean one at 13.0E whose LNB power is OFF.
+static QByteArray LintList()
+{
+    MeterEncoder encoder;
+    SatelliteCells astra = NewSatelliteCells(0);
+    astra[kSatName] = QStringLiteral("ASTRA 1KR");
+    astra[kSatLong] = QStringLiteral("192");
+    astra[kSatDir] = QStringLiteral("E");
+    astra[kSatTone] = QStringLiteral("OFF");
+    astra[kSatPower] = QStringLiteral("AUTO");
+    CTransponderList astraList;
+    astraList.AddTail({27500, 12188, 'H'});
+    encoder.AddSatellite(astra, astraList);
+    SatelliteCells hotBird = NewSatelliteCells(1);
+    hotBird[kSatName] = QStringLiteral("Hot Bird");
+    hotBird[kSatLong] = QStringLiteral("130");
+    hotBird[kSatDir] = QStringLiteral("E");
+    CTransponderList hotBirdList;
+    hotBirdList.AddTail({27500, 11000, 'V'});
+    encoder.AddSatellite(hotBird, hotBirdList);
+    return encoder.Bytes();
+}
+
+void TestTalvexSat::lintPrintsFindingsAsCompilersDo()
+{
+    const QString path = Write("lint.SAT", LintList());
+    const Run run = Sat({"lint", path});
+    QCOMPARE(run.exitCode, 1);
+    const QString expected =
+        QStringLiteral(
+            "%1: sat 1 \"ASTRA 1KR\": warning: 22K is OFF on a Universal LNB: nothing from "
+            "11700 MHz up is received [tone-fixed]\n"
+            "%1: sat 1 \"ASTRA 1KR\", tp 1: error: 12188 MHz needs LO HIGH 10600, but 22K is "
+            "OFF [not-received]\n"
+            "%1: sat 2 \"Hot Bird\": note: LNB power is OFF: the LNB needs power from elsewhere "
+            "[power-off]\n"
+            "%1: 1 error, 1 warning, 1 note\n")
+            .arg(path);
+    QCOMPARE(QString::fromUtf8(run.out), expected);
+}
+
+void TestTalvexSat::lintAsJson()
+{
+    const Run run = Sat({"lint", Write("lint.SAT", LintList()), "--format", "json"});
+    QCOMPARE(run.exitCode, 1);
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(run.out, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, run.out.constData());
+    QCOMPARE(report.value("errors").toInt(), 1);
+    QCOMPARE(report.value("warnings").toInt(), 1);
+    QCOMPARE(report.value("notes").toInt(), 1);
+    const QJsonArray findings = report.value("findings").toArray();
+    QCOMPARE(findings.size(), 3);
+    const QJsonObject notReceived = findings.at(1).toObject();
+    QCOMPARE(notReceived.value("rule").toString(), QStringLiteral("not-received"));
+    QCOMPARE(notReceived.value("severity").toString(), QStringLiteral("error"));
+    QCOMPARE(notReceived.value("satellite").toInt(), 1);
+    QCOMPARE(notReceived.value("transponder").toInt(), 1);
+    QCOMPARE(notReceived.value("message").toString(),
+             QStringLiteral("12188 MHz needs LO HIGH 10600, but 22K is OFF"));
+    QVERIFY(findings.at(2).toObject().value("transponder").isNull());
+    QCOMPARE(findings.at(2).toObject().value("satellite").toInt(), 2);
+}
+
+void TestTalvexSat::lintFilters_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("errors only") << QStringList{"--severity", "error"}
+                                 << QStringList{"not-received"} << 1;
+    QTest::newRow("warnings and errors")
+        << QStringList{"--severity", "warning"} << QStringList{"tone-fixed", "not-received"} << 1;
+    QTest::newRow("ignored rules")
+        << QStringList{"--ignore", "tone-fixed,power-off"} << QStringList{"not-received"} << 1;
+    QTest::newRow("ignored twice") << QStringList{"--ignore",     "tone-fixed", "--ignore",
+                                                  "not-received", "--severity", "warning"}
+                                   << QStringList{} << 0;
+}
+
+void TestTalvexSat::lintFilters()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, rules);
+    QFETCH(int, exitCode);
+    const Run run =
+        Sat(QStringList{"lint", Write("lint.SAT", LintList()), "--format", "json"} + options);
+    QCOMPARE(run.exitCode, exitCode);
+    const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+    QStringList found;
+    for (const QJsonValue finding : report.value("findings").toArray())
+        found << finding.toObject().value("rule").toString();
+    QCOMPARE(found, rules);
+    // The counts are of what was printed.
+    QCOMPARE(report.value("errors").toInt() + report.value("warnings").toInt() +
+                 report.value("notes").toInt(),
+             rules.size());
+}
+
+void TestTalvexSat::lintTrouble_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("says");
+    const QString list = Write("lint.SAT", LintList());
+    QTest::newRow("unknown rule") << QStringList{"lint", list, "--ignore", "tone-fixed,frob"}
+                                  << QByteArray("no rule is called 'frob'");
+    QTest::newRow("unknown severity") << QStringList{"lint", list, "--severity", "fatal"}
+                                      << QByteArray("--severity is error, warning or note");
+    QTest::newRow("unknown format")
+        << QStringList{"lint", list, "--format", "xml"} << QByteArray("--format is text or json");
+    QTest::newRow("no file") << QStringList{"lint"} << QByteArray("lint takes one FILE");
+    QTest::newRow("a file that is not there")
+        << QStringList{"lint", "/no/such.SAT"} << QByteArray("/no/such.SAT");
+    QTest::newRow("a broken file")
+        << QStringList{"lint", Write("broken.SAT", LintList().chopped(3))}
+        << QByteArray("broken at block 2");
+}
+
+void TestTalvexSat::lintTrouble()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, says);
+    const Run run = Sat(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(says), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestTalvexSat::importedTranspondersAreReceived()
+{
+    // A list of Universal satellites at every position of the published
+    // file, updated from it: the check agrees with the import on what each
+    // LNB receives.
+    const QString real = QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
+    if (!QFile::exists(real))
+        QSKIP("the published satellites.xml is not beside the source tree");
+    // Where each entry really is, as the import takes it.
+    QList<int> positions;
+    for (const QString& text : LeadingPositions(real)) {
+        int position = 0;
+        if (ParsePosition(text, position) && !positions.contains(position))
+            positions << position;
+    }
+    QVERIFY(positions.size() > 100);
+    int transponders = 0;
+    constexpr int kPositionsAList = 64;
+    for (int first = 0; first < positions.size(); first += kPositionsAList) {
+        MeterEncoder encoder;
+        int row = 0;
+        for (int position : positions.mid(first, kPositionsAList)) {
+            SatelliteCells cells = NewSatelliteCells(row++);
+            SetMeterPosition(cells, position);
+            cells[kSatPower] = QStringLiteral("AUTO");
+            encoder.AddSatellite(cells, CTransponderList());
+        }
+        const QString list = Write("universal.SAT", encoder.Bytes());
+        const QString updated = m_dir.filePath("updated.SAT");
+        const Run imported = Sat({"import", list, "--from", real, "-o", updated});
+        QVERIFY2(imported.exitCode == 0, imported.err.constData());
+        const Run lint = Sat({"lint", updated, "--format", "json"});
+        QVERIFY2(lint.exitCode != 2, lint.err.constData());
+        const QJsonObject report = QJsonDocument::fromJson(lint.out).object();
+        for (const QJsonValue finding : report.value("findings").toArray())
+            QVERIFY2(finding.toObject().value("rule").toString() != "not-received",
+                     QJsonDocument(finding.toObject()).toJson().constData());
+        transponders += TransponderCount(ReadAll(updated));
+    }
+    QVERIFY(transponders > 1500);
 }
 
 void TestTalvexSat::usageErrors_data()
@@ -642,19 +848,7 @@ void TestTalvexSat::realFileRoundTripLosesNoTransponder()
     const QString real = QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
     if (!QFile::exists(real))
         QSKIP("the published satellites.xml is not beside the source tree");
-    QFile file(real);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&file);
-    QStringList positions;
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement &&
-            reader.name() == QLatin1StringView("sat")) {
-            const QString position =
-                reader.attributes().value("name").toString().section(' ', 0, 0);
-            if (!positions.contains(position))
-                positions << position;
-        }
-    }
+    const QStringList positions = LeadingPositions(real);
     QVERIFY(positions.size() > 100);
     const QString empty = Write("empty.SAT", {});
     constexpr int kPositionsAList = 25;
@@ -699,6 +893,10 @@ void TestTalvexSat::outputIsTheSameInEveryLanguage_data()
         << QStringList{"export", list, "-o", out, "--like", xml} << out;
     QTest::newRow("diff") << QStringList{"diff", list, Write("other.SAT", PlainBlock("Bravo", 2))}
                           << QString();
+    QTest::newRow("lint") << QStringList{"lint", Write("lint.SAT", LintList())} << QString();
+    QTest::newRow("lint as JSON") << QStringList{"lint", "--format", "json",
+                                                 Write("lint.SAT", LintList())}
+                                  << QString();
     QTest::newRow("a broken file")
         << QStringList{"dump", Write("broken.SAT", "\x01\x02")} << QString();
     QTest::newRow("a broken satellites.xml")

@@ -3,12 +3,14 @@
 // every text translated, and every translation file finished.
 
 #include "aboutdlg.h"
+#include "checklistwindow.h"
 #include "comparisonwindow.h"
 #include "dialogfixture.h"
 #include "downloadwindow.h"
 #include "gridcolumns.h"
 #include "jobsitedlg.h"
 #include "lookangleswindow.h"
+#include "listcheck.h"
 #include "pseudotranslator.h"
 #include "satellitepickerdlg.h"
 #include "satellitesxml.h"
@@ -31,6 +33,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -413,6 +416,9 @@ void TestTranslations::noTextIsCutOff()
     CDownloadWindow download(f.dlg.get(), f.prompts);
     download.show();
     problems << CutTexts(download, false);
+    f.dlg->ListCheck().Open();
+    QVERIFY(QTest::qWaitFor([&f] { return f.dlg->ListCheck().Current(); }));
+    problems << CutTexts(*f.dlg->ListCheck().Window(), false);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
@@ -555,6 +561,27 @@ void TestTranslations::everyWindowTextIsTranslated()
     for (const QString& text : {compare.title, compare.accept})
         if (!PseudoTranslator::IsMarked(text))
             unmarked << text;
+
+    // Check List, its title and its findings; the rules keep their names.
+    f.dlg->ListCheck().Open();
+    QVERIFY(QTest::qWaitFor([&f] { return f.dlg->ListCheck().Current(); }));
+    const CCheckListWindow& check = *f.dlg->ListCheck().Window();
+    unmarked << UnmarkedTexts(*f.dlg->ListCheck().Window());
+    if (!PseudoTranslator::IsMarked(check.windowTitle()))
+        unmarked << check.windowTitle();
+    const QAbstractItemModel& findings = *check.Findings().model();
+    QVERIFY(findings.rowCount() > 0);
+    const QModelIndex satellite = findings.index(0, 0);
+    const QModelIndex finding = findings.index(1, 0);
+    for (const QModelIndex& row : {satellite, finding}) {
+        const QString text = row.data().toString().trimmed(); // findings are set in
+        if (!PseudoTranslator::IsMarked(text))
+            unmarked << text;
+    }
+    const QString rule = finding.data().toString().section(QLatin1Char('['), -1).chopped(1);
+    QVERIFY2(PseudoTranslator::IsMarked(finding.data(Qt::ToolTipRole).toString()),
+             qPrintable(finding.data(Qt::ToolTipRole).toString()));
+    QVERIFY2(RuleIndex(rule) >= 0, qPrintable(finding.data().toString()));
 
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
 }

@@ -21,6 +21,67 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Beheben</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Wendet die Korrekturen der gewählten Befunde an, als ein Schritt für Rückgängig.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Liste prüfen — wird geprüft...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Hinweis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Liste prüfen — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>keine Befunde</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +104,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Standort</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Breite, Länge:</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>Als 51.5074, -0.1278, als 51.5074N 0.1278W oder in Grad, Minuten und Sekunden, wie Karten-Apps sie kopieren.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>Magnetische &amp;Deklination:</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Grad Ost, als 1.5 oder 1.5E (West: -1.5 oder 1.5W); leer lassen für nur geografische Azimute.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>Jeden &amp;Transponder auf dem Auftragsblatt auflisten</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Elevation</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Azimut</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Magnetischer Azimut</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>LNB-Drehung</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Ausrichtungswinkel: %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Ausrichtungswinkel</translation>
     </message>
 </context>
 <context>
@@ -261,6 +247,106 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>Abgebrochen. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Satellit %1 „%2“, %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Transponder %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Fehler: Das Messgerät kann das nicht.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Warnung: Höchstwahrscheinlich ein Versehen.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Hinweis: Gut zu wissen.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Breite, Länge:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Als 51.5074, -0.1278, als 51.5074N 0.1278W oder in Grad, Minuten und Sekunden, wie Karten-Apps sie kopieren.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>Magnetische &amp;Deklination:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Grad Ost, als 1.5 oder 1.5E (West: -1.5 oder 1.5W); leer lassen für nur geografische Azimute.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Jeden &amp;Transponder auf dem Auftragsblatt auflisten</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Magnetischer Azimut</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>LNB-Drehung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Ausrichtungswinkel: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Ausrichtungswinkel</translation>
     </message>
 </context>
 <context>
@@ -576,6 +662,10 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>Die von %1 heruntergeladene Kopie konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>Liste &amp;prüfen...</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1088,132 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 „%2“: über %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 MHz braucht LO HIGH %2, aber 22K ist %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 MHz braucht LO LOW %2, aber 22K ist %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 MHz ergibt %2 und %3 MHz mit LO LOW %4 und LO HIGH %5, außerhalb der %6 bis %7 MHz des Tuners</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 MHz ist nicht empfangbar: Das LNB hat keine LO-Frequenz</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 MHz ergibt %2 MHz mit LO %3, außerhalb der %4 bis %5 MHz des Tuners</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>22K ist %2 an einem Universal-LNB: Unter %1 MHz wird nichts empfangen</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>22K ist %2 an einem Universal-LNB: Ab %1 MHz wird nichts empfangen</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>LNB-Spannung %1 wählt nur %2, aber 1 Transponder ist %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>LNB-Spannung %1 wählt nur %2, aber %n Transponder ist %3</numerusform>
+            <numerusform>LNB-Spannung %1 wählt nur %2, aber %n Transponder sind %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>LNB-Spannung ist OFF: Das LNB braucht Strom von anderswo</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>Symbolrate ist 0 kS/s: nichts abstimmbar</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>Frequenz ist 0 MHz: nichts abstimmbar</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>Frequenz und Symbolrate sind 0: nichts abstimmbar</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>Symbolrate %1 kS/s liegt außerhalb von %2 bis %3 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2 wiederholt Transponder %3</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2 liegt %3 MHz neben Transponder %4</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>keine Transponder</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>dieselbe Position %2 und derselbe LNB-Typ %3, ohne Schalter, wie Satellit %1</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>dieselbe Position %2, derselbe LNB-Typ %3 und Schalter %4 %5 wie Satellit %1</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3 ist von Satellit %1 bei %4 belegt; dieser steht bei %5</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>Schaltertyp %1 mit Port None</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>%1 an DiSEqC1.0: Speichern schreibt den Port als None, denn DiSEqC 1.0 hat Port 1 bis Port 4</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>Userband %2 auf %3 MHz, aber Satellit %1 hat es auf %4 MHz</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K zeigt %1, einen Code außerhalb seiner Tabelle</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power zeigt %1, einen Code außerhalb seiner Tabelle</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>Der DiSEqC-1.0-Port zeigt %1, einen Code außerhalb seiner Tabelle</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>Der DiSEqC-1.1-Port zeigt %1, einen Code außerhalb seiner Tabelle</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>Der Userband-Platz zeigt %1, außerhalb seiner Tabelle</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>Die Userband-Frequenz zeigt %1, außerhalb ihrer Tabelle</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>Position %1 liegt über 180.0</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,67 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Corregir</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Aplica las correcciones de los hallazgos elegidos, como un solo paso para Deshacer.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Comprobar lista — comprobando...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 error</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 aviso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Comprobar lista — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>sin hallazgos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +104,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Lugar de trabajo</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nombre:</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Latitud, longitud:</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>Como 51.5074, -0.1278, como 51.5074N 0.1278W o en grados, minutos y segundos, como los copian las apps de mapas.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>&amp;Declinación magnética:</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Grados al este, como 1.5 o 1.5E (oeste: -1.5 o 1.5W); déjelo vacío para solo azimuts verdaderos.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>Listar cada &amp;transpondedor en la hoja de trabajo</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Posición</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Elevación</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Azimut</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Azimut magnético</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>Inclinación LNB</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Ángulos de apuntamiento: %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Ángulos de apuntamiento</translation>
     </message>
 </context>
 <context>
@@ -261,6 +247,106 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>Cancelado. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Satélite %1 «%2», %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Transpondedor %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Error: el medidor no puede hacerlo.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Aviso: muy probablemente un descuido.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Nota: conviene saberlo.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Lugar de trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Latitud, longitud:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Como 51.5074, -0.1278, como 51.5074N 0.1278W o en grados, minutos y segundos, como los copian las apps de mapas.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>&amp;Declinación magnética:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Grados al este, como 1.5 o 1.5E (oeste: -1.5 o 1.5W); déjelo vacío para solo azimuts verdaderos.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Listar cada &amp;transpondedor en la hoja de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevación</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Azimut magnético</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Inclinación LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Ángulos de apuntamiento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Ángulos de apuntamiento</translation>
     </message>
 </context>
 <context>
@@ -576,6 +662,10 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>No se pudo leer la copia descargada de %1: %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>Compro&amp;bar lista...</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1088,132 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 «%2»: más de %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 MHz necesita LO HIGH %2, pero 22K está en %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 MHz necesita LO LOW %2, pero 22K está en %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 MHz da %2 y %3 MHz con LO LOW %4 y LO HIGH %5, fuera de los %6 a %7 MHz del sintonizador</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 MHz no se puede recibir: el LNB no tiene frecuencia LO</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 MHz da %2 MHz con LO %3, fuera de los %4 a %5 MHz del sintonizador</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>22K está en %2 en un LNB Universal: no se recibe nada por debajo de %1 MHz</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>22K está en %2 en un LNB Universal: no se recibe nada desde %1 MHz</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>La alimentación %1 del LNB solo elige %2, pero 1 transpondedor es %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>La alimentación %1 del LNB solo elige %2, pero %n transpondedor es %3</numerusform>
+            <numerusform>La alimentación %1 del LNB solo elige %2, pero %n transpondedores son %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>La alimentación del LNB está en OFF: el LNB necesita corriente de otra fuente</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>la tasa de símbolos es 0 kS/s: no se puede sintonizar nada</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>la frecuencia es 0 MHz: no se puede sintonizar nada</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>la frecuencia y la tasa de símbolos son 0: no se puede sintonizar nada</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>la tasa de símbolos %1 kS/s está fuera de %2 a %3 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2 repite el transpondedor %3</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2 está a %3 MHz del transpondedor %4</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>sin transpondedores</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>la misma posición %2 y tipo de LNB %3, sin conmutador, que el satélite %1</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>la misma posición %2, tipo de LNB %3 y conmutador %4 %5 que el satélite %1</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3 ya lo usa el satélite %1 en %4; este está en %5</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>tipo de conmutador %1 con puerto None</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>%1 en DiSEqC1.0: Guardar escribe el puerto como None, ya que DiSEqC 1.0 tiene de Port 1 a Port 4</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>banda de usuario %2 en %3 MHz, pero el satélite %1 la tiene en %4 MHz</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K muestra %1, un código fuera de su tabla</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power muestra %1, un código fuera de su tabla</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>el puerto DiSEqC 1.0 muestra %1, un código fuera de su tabla</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>el puerto DiSEqC 1.1 muestra %1, un código fuera de su tabla</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>la ranura de banda de usuario muestra %1, fuera de su tabla</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>la frecuencia de banda de usuario muestra %1, fuera de su tabla</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>la posición %1 supera 180.0</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,67 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Corriger</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Applique les corrections des constats choisis, en une seule étape d’annulation.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Vérifier la liste — vérification...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 remarque</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n remarque</numerusform>
+            <numerusform>%n remarques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Vérifier la liste — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>aucun constat</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +104,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Site d&apos;intervention</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Latitude, longitude :</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>Comme 51.5074, -0.1278, comme 51.5074N 0.1278W ou en degrés, minutes et secondes, comme les copient les applis de cartes.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>&amp;Déclinaison magnétique :</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Degrés est, comme 1.5 ou 1.5E (ouest : -1.5 ou 1.5W) ; laissez vide pour les seuls azimuts vrais.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>Lister chaque &amp;transpondeur sur la fiche d&apos;intervention</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Élévation</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Azimut</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Azimut magnétique</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>Inclinaison LNB</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Remarque</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Angles de pointage : %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Angles de pointage</translation>
     </message>
 </context>
 <context>
@@ -261,6 +247,106 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>Annulé. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Satellite %1 « %2 », %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Transpondeur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Erreur : le mesureur ne peut pas le faire.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Avertissement : très probablement une erreur.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Remarque : bon à savoir.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Site d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Latitude, longitude :</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Comme 51.5074, -0.1278, comme 51.5074N 0.1278W ou en degrés, minutes et secondes, comme les copient les applis de cartes.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>&amp;Déclinaison magnétique :</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Degrés est, comme 1.5 ou 1.5E (ouest : -1.5 ou 1.5W) ; laissez vide pour les seuls azimuts vrais.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Lister chaque &amp;transpondeur sur la fiche d&apos;intervention</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Élévation</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Azimut magnétique</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Inclinaison LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Angles de pointage : %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Angles de pointage</translation>
     </message>
 </context>
 <context>
@@ -576,6 +662,10 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>La copie téléchargée depuis %1 n’a pas pu être lue : %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>&amp;Vérifier la liste...</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1088,132 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 « %2 » : au-delà de %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 MHz demande LO HIGH %2, mais 22K est sur %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 MHz demande LO LOW %2, mais 22K est sur %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 MHz donne %2 et %3 MHz avec LO LOW %4 et LO HIGH %5, hors des %6 à %7 MHz du tuner</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 MHz ne peut pas être reçu : le LNB n’a pas de fréquence LO</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 MHz donne %2 MHz avec LO %3, hors des %4 à %5 MHz du tuner</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>22K est sur %2 sur un LNB Universal : rien n’est reçu sous %1 MHz</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>22K est sur %2 sur un LNB Universal : rien n’est reçu à partir de %1 MHz</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>L’alimentation %1 du LNB ne choisit que %2, mais 1 transpondeur est en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>L’alimentation %1 du LNB ne choisit que %2, mais %n transpondeur est en %3</numerusform>
+            <numerusform>L’alimentation %1 du LNB ne choisit que %2, mais %n transpondeurs sont en %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>L’alimentation du LNB est sur OFF : le LNB doit être alimenté par ailleurs</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>le débit symbole est de 0 kS/s : rien ne peut être accordé</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>la fréquence est de 0 MHz : rien ne peut être accordé</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>la fréquence et le débit symbole sont à 0 : rien ne peut être accordé</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>le débit symbole %1 kS/s est hors de %2 à %3 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2 répète le transpondeur %3</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2 est à %3 MHz du transpondeur %4</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>aucun transpondeur</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>la même position %2 et le même type de LNB %3, sans commutateur, que le satellite %1</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>la même position %2, le même type de LNB %3 et le même commutateur %4 %5 que le satellite %1</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3 est pris par le satellite %1 à %4 ; celui-ci est à %5</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>type de commutateur %1 avec le port None</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>%1 sur DiSEqC1.0 : Enregistrer écrit le port comme None, car DiSEqC 1.0 a Port 1 à Port 4</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>bande utilisateur %2 à %3 MHz, mais le satellite %1 l’a à %4 MHz</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K affiche %1, un code hors de sa table</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power affiche %1, un code hors de sa table</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>le port DiSEqC 1.0 affiche %1, un code hors de sa table</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>le port DiSEqC 1.1 affiche %1, un code hors de sa table</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>l’emplacement de bande utilisateur affiche %1, hors de sa table</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>la fréquence de bande utilisateur affiche %1, hors de sa table</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>la position %1 dépasse 180.0</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,67 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Correggi</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Applica le correzioni dei rilievi scelti, come un solo passo per Annulla.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Verifica lista — verifica in corso...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 errore</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avviso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Verifica lista — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>nessun rilievo</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +104,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Sito di lavoro</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nome:</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Latitudine, longitudine:</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>Come 51.5074, -0.1278, come 51.5074N 0.1278W o in gradi, minuti e secondi, come li copiano le app di mappe.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>&amp;Declinazione magnetica:</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Gradi est, come 1.5 o 1.5E (ovest: -1.5 o 1.5W); lasciare vuoto per i soli azimut veri.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>Elenca ogni &amp;transponder nella scheda di lavoro</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Posizione</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Elevazione</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Azimut</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Azimut magnetico</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>Rotazione LNB</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Angoli di puntamento: %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Angoli di puntamento</translation>
     </message>
 </context>
 <context>
@@ -261,6 +247,106 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>Annullato. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Satellite %1 &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Transponder %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Errore: il misuratore non può farlo.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Avviso: molto probabilmente una svista.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Nota: da sapere.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Sito di lavoro</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Latitudine, longitudine:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Come 51.5074, -0.1278, come 51.5074N 0.1278W o in gradi, minuti e secondi, come li copiano le app di mappe.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>&amp;Declinazione magnetica:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Gradi est, come 1.5 o 1.5E (ovest: -1.5 o 1.5W); lasciare vuoto per i soli azimut veri.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Elenca ogni &amp;transponder nella scheda di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Azimut magnetico</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Rotazione LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Angoli di puntamento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Angoli di puntamento</translation>
     </message>
 </context>
 <context>
@@ -566,16 +652,20 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
     </message>
     <message>
         <source>E&amp;xport Job Sheet...</source>
-        <translation>Esporta scheda di la&amp;voro...</translation>
+        <translation>Esporta sc&amp;heda di lavoro...</translation>
     </message>
     <message>
         <source>&amp;Download Current Transponder Data...</source>
-        <translation>&amp;Scarica i dati aggiornati dei transponder...</translation>
+        <translation>Scarica i &amp;dati aggiornati dei transponder...</translation>
     </message>
     <message>
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>Non è stato possibile leggere la copia scaricata da %1: %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>&amp;Verifica lista...</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1088,132 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 &quot;%2&quot;: oltre %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 MHz richiede LO HIGH %2, ma 22K è %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 MHz richiede LO LOW %2, ma 22K è %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 MHz dà %2 e %3 MHz con LO LOW %4 e LO HIGH %5, fuori dai %6-%7 MHz del sintonizzatore</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 MHz non si può ricevere: l’LNB non ha frequenza LO</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 MHz dà %2 MHz con LO %3, fuori dai %4-%5 MHz del sintonizzatore</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>22K è %2 su un LNB Universal: sotto %1 MHz non si riceve nulla</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>22K è %2 su un LNB Universal: da %1 MHz in su non si riceve nulla</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>L’alimentazione %1 dell’LNB sceglie solo %2, ma 1 transponder è %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>L’alimentazione %1 dell’LNB sceglie solo %2, ma %n transponder è %3</numerusform>
+            <numerusform>L’alimentazione %1 dell’LNB sceglie solo %2, ma %n transponder sono %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>L’alimentazione dell’LNB è OFF: l’LNB deve essere alimentato altrove</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>il symbol rate è 0 kS/s: non si può sintonizzare nulla</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>la frequenza è 0 MHz: non si può sintonizzare nulla</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>frequenza e symbol rate sono 0: non si può sintonizzare nulla</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>il symbol rate %1 kS/s è fuori da %2-%3 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2 ripete il transponder %3</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2 dista %3 MHz dal transponder %4</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>nessun transponder</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>stessa posizione %2 e tipo di LNB %3, senza commutatore, del satellite %1</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>stessa posizione %2, tipo di LNB %3 e commutatore %4 %5 del satellite %1</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3 è già del satellite %1 a %4; questo è a %5</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>tipo di commutatore %1 con porta None</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>%1 su DiSEqC1.0: Salva scrive la porta come None, perché DiSEqC 1.0 ha da Port 1 a Port 4</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>banda utente %2 a %3 MHz, ma il satellite %1 la ha a %4 MHz</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K mostra %1, un codice fuori dalla sua tabella</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power mostra %1, un codice fuori dalla sua tabella</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>la porta DiSEqC 1.0 mostra %1, un codice fuori dalla sua tabella</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>la porta DiSEqC 1.1 mostra %1, un codice fuori dalla sua tabella</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>lo slot di banda utente mostra %1, fuori dalla sua tabella</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>la frequenza di banda utente mostra %1, fuori dalla sua tabella</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>la posizione %1 supera 180.0</translation>
     </message>
 </context>
 <context>

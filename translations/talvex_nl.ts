@@ -21,6 +21,67 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Herstellen</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Past de correcties van de gekozen bevindingen toe, als één stap voor Ongedaan maken.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Lijst controleren — bezig...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 fout</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fouten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 waarschuwing</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n waarschuwing</numerusform>
+            <numerusform>%n waarschuwingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 opmerking</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n opmerking</numerusform>
+            <numerusform>%n opmerkingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Lijst controleren — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>geen bevindingen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +104,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Werklocatie</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Naam:</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Breedte, lengte:</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>Als 51.5074, -0.1278, als 51.5074N 0.1278W of in graden, minuten en seconden, zoals kaart-apps ze kopiëren.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>Magnetische &amp;declinatie:</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Graden oost, als 1.5 of 1.5E (west: -1.5 of 1.5W); laat leeg voor alleen ware azimuts.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>Elke &amp;transponder op het werkblad vermelden</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Positie</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Elevatie</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Azimut</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Magnetisch azimut</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>LNB-rotatie</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Opmerking</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Richthoeken: %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Richthoeken</translation>
     </message>
 </context>
 <context>
@@ -261,6 +247,106 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>Geannuleerd. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Satelliet %1 &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Transponder %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Fout: de meter kan dit niet.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Waarschuwing: hoogstwaarschijnlijk een vergissing.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Opmerking: goed om te weten.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Werklocatie</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Breedte, lengte:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Als 51.5074, -0.1278, als 51.5074N 0.1278W of in graden, minuten en seconden, zoals kaart-apps ze kopiëren.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>Magnetische &amp;declinatie:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Graden oost, als 1.5 of 1.5E (west: -1.5 of 1.5W); laat leeg voor alleen ware azimuts.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Elke &amp;transponder op het werkblad vermelden</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevatie</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Magnetisch azimut</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>LNB-rotatie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Richthoeken: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Richthoeken</translation>
     </message>
 </context>
 <context>
@@ -570,12 +656,16 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
     </message>
     <message>
         <source>&amp;Download Current Transponder Data...</source>
-        <translation>Actuele transponderdata &amp;downloaden...</translation>
+        <translation>&amp;Actuele transponderdata downloaden...</translation>
     </message>
     <message>
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>De van %1 gedownloade kopie kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>&amp;Lijst controleren...</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1088,132 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 &quot;%2&quot;: voorbij %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 MHz heeft LO HIGH %2 nodig, maar 22K staat op %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 MHz heeft LO LOW %2 nodig, maar 22K staat op %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 MHz wordt %2 en %3 MHz met LO LOW %4 en LO HIGH %5, buiten de %6 tot %7 MHz van de tuner</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 MHz is niet te ontvangen: de LNB heeft geen LO-frequentie</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 MHz wordt %2 MHz met LO %3, buiten de %4 tot %5 MHz van de tuner</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>22K staat op %2 bij een Universal-LNB: onder %1 MHz wordt niets ontvangen</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>22K staat op %2 bij een Universal-LNB: vanaf %1 MHz wordt niets ontvangen</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>LNB-voeding %1 kiest alleen %2, maar 1 transponder is %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>LNB-voeding %1 kiest alleen %2, maar %n transponder is %3</numerusform>
+            <numerusform>LNB-voeding %1 kiest alleen %2, maar %n transponders zijn %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>LNB-voeding staat op OFF: de LNB moet elders stroom krijgen</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>symboolsnelheid is 0 kS/s: niets af te stemmen</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>frequentie is 0 MHz: niets af te stemmen</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>frequentie en symboolsnelheid zijn 0: niets af te stemmen</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>symboolsnelheid %1 kS/s ligt buiten %2 tot %3 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2 herhaalt transponder %3</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2 ligt %3 MHz van transponder %4</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>geen transponders</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>dezelfde positie %2 en LNB-type %3, zonder schakelaar, als satelliet %1</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>dezelfde positie %2, LNB-type %3 en schakelaar %4 %5 als satelliet %1</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3 is bezet door satelliet %1 op %4; deze staat op %5</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>schakelaartype %1 met poort None</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>%1 op DiSEqC1.0: Opslaan schrijft de poort als None, want DiSEqC 1.0 heeft Port 1 tot Port 4</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>gebruikersband %2 op %3 MHz, maar satelliet %1 heeft hem op %4 MHz</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K toont %1, een code buiten de tabel</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power toont %1, een code buiten de tabel</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>de DiSEqC 1.0-poort toont %1, een code buiten de tabel</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>de DiSEqC 1.1-poort toont %1, een code buiten de tabel</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>het gebruikersbandslot toont %1, buiten de tabel</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>de gebruikersbandfrequentie toont %1, buiten de tabel</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>positie %1 ligt boven 180.0</translation>
     </message>
 </context>
 <context>

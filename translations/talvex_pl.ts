@@ -21,6 +21,70 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Napraw</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Stosuje poprawki wybranych ustaleń jako jeden krok cofania.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Sprawdź listę — sprawdzanie...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 błąd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n błąd</numerusform>
+            <numerusform>%n błędy</numerusform>
+            <numerusform>%n błędów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 ostrzeżenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n ostrzeżenie</numerusform>
+            <numerusform>%n ostrzeżenia</numerusform>
+            <numerusform>%n ostrzeżeń</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 uwaga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n uwaga</numerusform>
+            <numerusform>%n uwagi</numerusform>
+            <numerusform>%n uwag</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Sprawdź listę — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>brak ustaleń</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +107,6 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Miejsce pracy</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nazwa:</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Szerokość, długość:</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>Jako 51.5074, -0.1278, jako 51.5074N 0.1278W lub w stopniach, minutach i sekundach, jak kopiują je aplikacje map.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>&amp;Deklinacja magnetyczna:</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Stopnie na wschód, jako 1.5 lub 1.5E (zachód: -1.5 lub 1.5W); pozostaw puste tylko dla azymutów geograficznych.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>Wypisz każdy &amp;transponder na karcie zlecenia</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>Nr</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Pozycja</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Elewacja</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Azymut</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Azymut magnetyczny</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>Skręt LNB</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Uwaga</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Kąty ustawienia: %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Kąty ustawienia</translation>
     </message>
 </context>
 <context>
@@ -262,6 +251,106 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>Anulowano. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Satelita %1 „%2”, %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Transponder %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Błąd: miernik tego nie potrafi.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Ostrzeżenie: najpewniej pomyłka.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Uwaga: warto wiedzieć.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Miejsce pracy</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Szerokość, długość:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Jako 51.5074, -0.1278, jako 51.5074N 0.1278W lub w stopniach, minutach i sekundach, jak kopiują je aplikacje map.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>&amp;Deklinacja magnetyczna:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Stopnie na wschód, jako 1.5 lub 1.5E (zachód: -1.5 lub 1.5W); pozostaw puste tylko dla azymutów geograficznych.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Wypisz każdy &amp;transponder na karcie zlecenia</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elewacja</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azymut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Azymut magnetyczny</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Skręt LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Kąty ustawienia: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Kąty ustawienia</translation>
     </message>
 </context>
 <context>
@@ -584,6 +673,10 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>Nie udało się odczytać kopii pobranej z %1: %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>Sprawdź &amp;listę...</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1106,133 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 „%2”: ponad %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 MHz wymaga LO HIGH %2, ale 22K to %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 MHz wymaga LO LOW %2, ale 22K to %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 MHz daje %2 i %3 MHz z LO LOW %4 i LO HIGH %5, poza zakresem tunera %6–%7 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 MHz nie da się odebrać: LNB nie ma częstotliwości LO</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 MHz daje %2 MHz z LO %3, poza zakresem tunera %4–%5 MHz</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>22K to %2 przy LNB Universal: poniżej %1 MHz nic nie jest odbierane</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>22K to %2 przy LNB Universal: od %1 MHz w górę nic nie jest odbierane</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>Zasilanie LNB %1 wybiera tylko %2, ale 1 transponder ma %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>Zasilanie LNB %1 wybiera tylko %2, ale %n transponder ma %3</numerusform>
+            <numerusform>Zasilanie LNB %1 wybiera tylko %2, ale %n transpondery mają %3</numerusform>
+            <numerusform>Zasilanie LNB %1 wybiera tylko %2, ale %n transponderów ma %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>Zasilanie LNB to OFF: LNB musi być zasilany skądinąd</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>szybkość symboli to 0 kS/s: nie da się nic dostroić</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>częstotliwość to 0 MHz: nie da się nic dostroić</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>częstotliwość i szybkość symboli to 0: nie da się nic dostroić</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>szybkość symboli %1 kS/s jest poza zakresem %2–%3 kS/s</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2 powtarza transponder %3</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2 jest %3 MHz od transpondera %4</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>brak transponderów</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>ta sama pozycja %2 i typ LNB %3, bez przełącznika, co satelita %1</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>ta sama pozycja %2, typ LNB %3 i przełącznik %4 %5 co satelita %1</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3 zajmuje satelita %1 na %4; ten jest na %5</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>typ przełącznika %1 z portem None</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>%1 przy DiSEqC1.0: Zapisz zapisuje port jako None, bo DiSEqC 1.0 ma od Port 1 do Port 4</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>pasmo użytkownika %2 na %3 MHz, ale satelita %1 ma je na %4 MHz</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K pokazuje %1, kod spoza tabeli</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power pokazuje %1, kod spoza tabeli</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>port DiSEqC 1.0 pokazuje %1, kod spoza tabeli</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>port DiSEqC 1.1 pokazuje %1, kod spoza tabeli</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>gniazdo pasma użytkownika pokazuje %1, spoza tabeli</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>częstotliwość pasma użytkownika pokazuje %1, spoza tabeli</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>pozycja %1 przekracza 180.0</translation>
     </message>
 </context>
 <context>

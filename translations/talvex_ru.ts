@@ -21,6 +21,70 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Исправить</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Применяет исправления выбранных замечаний одним шагом отмены.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Проверка списка — идёт проверка...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 ошибка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 предупреждение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 заметка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n заметка</numerusform>
+            <numerusform>%n заметки</numerusform>
+            <numerusform>%n заметок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Проверка списка — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>замечаний нет</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +107,6 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Место работ</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Название:</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Широта, долгота:</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>Как 51.5074, -0.1278, как 51.5074N 0.1278W или в градусах, минутах и секундах, как их копируют картографические приложения.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>Магнитное &amp;склонение:</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Градусы к востоку, как 1.5 или 1.5E (запад: -1.5 или 1.5W); оставьте пустым только для истинных азимутов.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>Перечислить все &amp;транспондеры в листе работ</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>№</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Позиция</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Угол места</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Азимут</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Магнитный азимут</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>Поворот LNB</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Примечание</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Углы наведения: %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Углы наведения</translation>
     </message>
 </context>
 <context>
@@ -262,6 +251,106 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>Отменено. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Спутник %1 «%2», %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Транспондер %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Ошибка: прибор так не может.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Предупреждение: скорее всего, ошибка.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Заметка: полезно знать.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Место работ</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Широта, долгота:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>Как 51.5074, -0.1278, как 51.5074N 0.1278W или в градусах, минутах и секундах, как их копируют картографические приложения.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>Магнитное &amp;склонение:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Градусы к востоку, как 1.5 или 1.5E (запад: -1.5 или 1.5W); оставьте пустым только для истинных азимутов.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>Перечислить все &amp;транспондеры в листе работ</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Угол места</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Азимут</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Магнитный азимут</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>Поворот LNB</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Углы наведения: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Углы наведения</translation>
     </message>
 </context>
 <context>
@@ -570,7 +659,7 @@ Published files have lost whole satellites before. Keep it anyway?</source>
     </message>
     <message>
         <source>&amp;Print Job Sheet...</source>
-        <translation>&amp;Печать листа работ...</translation>
+        <translation>Пе&amp;чать листа работ...</translation>
     </message>
     <message>
         <source>E&amp;xport Job Sheet...</source>
@@ -584,6 +673,10 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>Не удалось прочитать копию, загруженную из %1: %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>&amp;Проверить список...</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1106,133 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 «%2»: больше %3°.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 МГц требует LO HIGH %2, но 22K — %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 МГц требует LO LOW %2, но 22K — %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 МГц даёт %2 и %3 МГц с LO LOW %4 и LO HIGH %5, вне диапазона тюнера %6–%7 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 МГц не принять: у LNB нет частоты LO</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 МГц даёт %2 МГц с LO %3, вне диапазона тюнера %4–%5 МГц</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>22K — %2 на LNB Universal: ниже %1 МГц ничего не принимается</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>22K — %2 на LNB Universal: от %1 МГц и выше ничего не принимается</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>Питание LNB %1 выбирает только %2, но 1 транспондер — %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>Питание LNB %1 выбирает только %2, но %n транспондер — %3</numerusform>
+            <numerusform>Питание LNB %1 выбирает только %2, но %n транспондера — %3</numerusform>
+            <numerusform>Питание LNB %1 выбирает только %2, но %n транспондеров — %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>Питание LNB — OFF: LNB нужно питание из другого источника</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>скорость потока 0 кС/с: настроиться не на что</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>частота 0 МГц: настроиться не на что</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>частота и скорость потока равны 0: настроиться не на что</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>скорость потока %1 кС/с вне диапазона %2–%3 кС/с</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2 повторяет транспондер %3</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2 отстоит на %3 МГц от транспондера %4</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>нет транспондеров</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>та же позиция %2 и тип LNB %3, без переключателя, что у спутника %1</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>та же позиция %2, тип LNB %3 и переключатель %4 %5, что у спутника %1</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3 занят спутником %1 на %4; этот на %5</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>тип переключателя %1 с портом None</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>%1 на DiSEqC1.0: при сохранении порт записывается как None, у DiSEqC 1.0 есть только Port 1–Port 4</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>пользовательский диапазон %2 на %3 МГц, но у спутника %1 он на %4 МГц</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K показывает %1, код вне своей таблицы</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power показывает %1, код вне своей таблицы</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>порт DiSEqC 1.0 показывает %1, код вне своей таблицы</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>порт DiSEqC 1.1 показывает %1, код вне своей таблицы</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>слот пользовательского диапазона показывает %1, вне своей таблицы</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>частота пользовательского диапазона показывает %1, вне своей таблицы</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>позиция %1 больше 180.0</translation>
     </message>
 </context>
 <context>

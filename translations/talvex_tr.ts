@@ -21,6 +21,64 @@
     </message>
 </context>
 <context>
+    <name>CCheckListWindow</name>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Düzelt</translation>
+    </message>
+    <message>
+        <source>Applies the fixes of the selected findings, as one step for Undo.</source>
+        <translation>Seçili bulguların düzeltmelerini Geri Al için tek adım olarak uygular.</translation>
+    </message>
+    <message>
+        <source>Check List — checking...</source>
+        <translation>Listeyi Denetle — denetleniyor...</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 hata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n hata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 uyarı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n uyarı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 not</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n not</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check List — %1</source>
+        <extracomment>%1 lists how many errors, warnings and notes the check found, as &quot;2 errors, 1 warning&quot;.</extracomment>
+        <translation>Listeyi Denetle — %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>bulgu yok</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>CComparisonWindow</name>
     <message>
         <source>Copy &amp;All</source>
@@ -43,81 +101,6 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
-    </message>
-</context>
-<context>
-    <name>CJobSiteDlg</name>
-    <message>
-        <source>Job Site</source>
-        <translation>Montaj Yeri</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Ad:</translation>
-    </message>
-    <message>
-        <source>&amp;Latitude, longitude:</source>
-        <translation>&amp;Enlem, boylam:</translation>
-    </message>
-    <message>
-        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
-        <translation>51.5074, -0.1278 veya 51.5074N 0.1278W biçiminde ya da harita uygulamalarının kopyaladığı gibi derece, dakika ve saniye olarak.</translation>
-    </message>
-    <message>
-        <source>Magnetic &amp;declination:</source>
-        <translation>Manyetik &amp;sapma:</translation>
-    </message>
-    <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Doğu derece, 1.5 veya 1.5E gibi (batı: -1.5 veya 1.5W); yalnızca gerçek azimut için boş bırakın.</translation>
-    </message>
-    <message>
-        <source>List every &amp;transponder on the job sheet</source>
-        <translation>İş föyünde her &amp;transponderi listele</translation>
-    </message>
-</context>
-<context>
-    <name>CLookAnglesWindow</name>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Konum</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Yükseklik</translation>
-    </message>
-    <message>
-        <source>Azimuth</source>
-        <translation>Azimut</translation>
-    </message>
-    <message>
-        <source>Magnetic azimuth</source>
-        <translation>Manyetik azimut</translation>
-    </message>
-    <message>
-        <source>Skew</source>
-        <translation>LNB açısı</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Not</translation>
-    </message>
-    <message>
-        <source>Look Angles: %1, %2</source>
-        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
-        <translation>Bakış Açıları: %1, %2</translation>
-    </message>
-    <message>
-        <source>Look Angles</source>
-        <translation>Bakış Açıları</translation>
     </message>
 </context>
 <context>
@@ -260,6 +243,106 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <source>Cancelled. %1</source>
         <extracomment>%1 says whether a copy stays.</extracomment>
         <translation>İptal edildi. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CFindingsModel</name>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;, %3</source>
+        <extracomment>A satellite&apos;s row: its number, its name and its position.</extracomment>
+        <translation>Uydu %1 &quot;%2&quot;, %3</translation>
+    </message>
+    <message>
+        <source>Transponder %1: %2</source>
+        <extracomment>%1 the transponder&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation>Transponder %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: the meter cannot do this.</source>
+        <translation>Hata: ölçüm cihazı bunu yapamaz.</translation>
+    </message>
+    <message>
+        <source>Warning: most likely a mistake.</source>
+        <translation>Uyarı: büyük olasılıkla bir yanlışlık.</translation>
+    </message>
+    <message>
+        <source>Note: worth knowing.</source>
+        <translation>Not: bilinmesi iyi olur.</translation>
+    </message>
+</context>
+<context>
+    <name>CJobSiteDlg</name>
+    <message>
+        <source>Job Site</source>
+        <translation>Montaj Yeri</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ad:</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude, longitude:</source>
+        <translation>&amp;Enlem, boylam:</translation>
+    </message>
+    <message>
+        <source>As 51.5074, -0.1278, as 51.5074N 0.1278W, or in degrees, minutes and seconds as map apps copy them.</source>
+        <translation>51.5074, -0.1278 veya 51.5074N 0.1278W biçiminde ya da harita uygulamalarının kopyaladığı gibi derece, dakika ve saniye olarak.</translation>
+    </message>
+    <message>
+        <source>Magnetic &amp;declination:</source>
+        <translation>Manyetik &amp;sapma:</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
+        <translation>Doğu derece, 1.5 veya 1.5E gibi (batı: -1.5 veya 1.5W); yalnızca gerçek azimut için boş bırakın.</translation>
+    </message>
+    <message>
+        <source>List every &amp;transponder on the job sheet</source>
+        <translation>İş föyünde her &amp;transponderi listele</translation>
+    </message>
+</context>
+<context>
+    <name>CLookAnglesWindow</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Yükseklik</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Magnetic azimuth</source>
+        <translation>Manyetik azimut</translation>
+    </message>
+    <message>
+        <source>Skew</source>
+        <translation>LNB açısı</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Not</translation>
+    </message>
+    <message>
+        <source>Look Angles: %1, %2</source>
+        <extracomment>%1 is the current satellite&apos;s name, %2 its position, as &quot;19.2E&quot;.</extracomment>
+        <translation>Bakış Açıları: %1, %2</translation>
+    </message>
+    <message>
+        <source>Look Angles</source>
+        <translation>Bakış Açıları</translation>
     </message>
 </context>
 <context>
@@ -568,6 +651,10 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <source>The copy downloaded from %1 could not be read: %2</source>
         <extracomment>%1 is the source&apos;s name, %2 the reader&apos;s reason.</extracomment>
         <translation>%1 kaynağından indirilen kopya okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k List...</source>
+        <translation>&amp;Listeyi Denetle...</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1070,131 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <source>%1 &quot;%2&quot;: past %3°.</source>
         <extracomment>%1 is &quot;Latitude&quot;, &quot;Longitude&quot; or &quot;Declination&quot;; %2 what was typed; %3 the largest number of degrees it may have.</extracomment>
         <translation>%1 &quot;%2&quot;: %3° üzerinde.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCheck</name>
+    <message>
+        <source>%1 MHz needs LO HIGH %2, but 22K is %3</source>
+        <translation>%1 MHz için LO HIGH %2 gerekir, ama 22K %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz needs LO LOW %2, but 22K is %3</source>
+        <translation>%1 MHz için LO LOW %2 gerekir, ama 22K %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 and %3 MHz with LO LOW %4 and LO HIGH %5, outside the tuner&apos;s %6 to %7 MHz</source>
+        <translation>%1 MHz, LO LOW %4 ve LO HIGH %5 ile %2 ve %3 MHz olur; alıcının %6-%7 MHz aralığı dışında</translation>
+    </message>
+    <message>
+        <source>%1 MHz cannot be received: the LNB has no LO frequency</source>
+        <translation>%1 MHz alınamaz: LNB&apos;nin LO frekansı yok</translation>
+    </message>
+    <message>
+        <source>%1 MHz comes to %2 MHz with LO %3, outside the tuner&apos;s %4 to %5 MHz</source>
+        <translation>%1 MHz, LO %3 ile %2 MHz olur; alıcının %4-%5 MHz aralığı dışında</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing below %1 MHz is received</source>
+        <translation>Universal LNB&apos;de 22K %2: %1 MHz altında hiçbir şey alınmaz</translation>
+    </message>
+    <message>
+        <source>22K is %2 on a Universal LNB: nothing from %1 MHz up is received</source>
+        <translation>Universal LNB&apos;de 22K %2: %1 MHz ve üstünde hiçbir şey alınmaz</translation>
+    </message>
+    <message>
+        <source>LNB power %1 selects %2 only, but 1 transponder is %3</source>
+        <translation>LNB beslemesi %1 yalnızca %2 seçer, ama 1 transponder %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>LNB power %1 selects %2 only, but %n transponders are %3</source>
+        <translation>
+            <numerusform>LNB beslemesi %1 yalnızca %2 seçer, ama %n transponder %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LNB power is OFF: the LNB needs power from elsewhere</source>
+        <translation>LNB beslemesi OFF: LNB&apos;nin başka yerden beslenmesi gerekir</translation>
+    </message>
+    <message>
+        <source>symbol rate is 0 kS/s: nothing can be tuned</source>
+        <translation>sembol oranı 0 kS/s: hiçbir şey ayarlanamaz</translation>
+    </message>
+    <message>
+        <source>frequency is 0 MHz: nothing can be tuned</source>
+        <translation>frekans 0 MHz: hiçbir şey ayarlanamaz</translation>
+    </message>
+    <message>
+        <source>frequency and symbol rate are 0: nothing can be tuned</source>
+        <translation>frekans ve sembol oranı 0: hiçbir şey ayarlanamaz</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside %2 to %3 kS/s</source>
+        <translation>sembol oranı %1 kS/s, %2-%3 kS/s dışında</translation>
+    </message>
+    <message>
+        <source>%1 %4 %2 repeats transponder %3</source>
+        <translation>%1 %4 %2, transponder %3&apos;ü tekrarlıyor</translation>
+    </message>
+    <message>
+        <source>%1 %5 %2 is %3 MHz from transponder %4</source>
+        <translation>%1 %5 %2, transponder %4&apos;e %3 MHz uzaklıkta</translation>
+    </message>
+    <message>
+        <source>no transponders</source>
+        <translation>transponder yok</translation>
+    </message>
+    <message>
+        <source>the same position %2 and LNB type %3, with no switch, as satellite %1</source>
+        <translation>uydu %1 ile aynı konum %2 ve LNB türü %3, anahtarsız</translation>
+    </message>
+    <message>
+        <source>the same position %2, LNB type %3 and switch %4 %5 as satellite %1</source>
+        <translation>uydu %1 ile aynı konum %2, LNB türü %3 ve anahtar %4 %5</translation>
+    </message>
+    <message>
+        <source>%2 %3 is taken by satellite %1 at %4; this one is at %5</source>
+        <translation>%2 %3, %4 konumundaki uydu %1 tarafından kullanılıyor; bu uydu %5 konumunda</translation>
+    </message>
+    <message>
+        <source>switch type %1 with port None</source>
+        <translation>anahtar türü %1, port None ile</translation>
+    </message>
+    <message>
+        <source>%1 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4</source>
+        <translation>DiSEqC1.0&apos;da %1: Kaydet portu None olarak yazar, çünkü DiSEqC 1.0&apos;da Port 1 ile Port 4 arası var</translation>
+    </message>
+    <message>
+        <source>user band %2 at %3 MHz, but satellite %1 has it at %4 MHz</source>
+        <translation>kullanıcı bandı %2, %3 MHz&apos;de, ama uydu %1&apos;de %4 MHz&apos;de</translation>
+    </message>
+    <message>
+        <source>22K shows %1, a code outside its table</source>
+        <translation>22K %1 gösteriyor, tablosu dışında bir kod</translation>
+    </message>
+    <message>
+        <source>Power shows %1, a code outside its table</source>
+        <translation>Power %1 gösteriyor, tablosu dışında bir kod</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.0 port shows %1, a code outside its table</source>
+        <translation>DiSEqC 1.0 portu %1 gösteriyor, tablosu dışında bir kod</translation>
+    </message>
+    <message>
+        <source>the DiSEqC 1.1 port shows %1, a code outside its table</source>
+        <translation>DiSEqC 1.1 portu %1 gösteriyor, tablosu dışında bir kod</translation>
+    </message>
+    <message>
+        <source>the user band slot shows %1, outside its table</source>
+        <translation>kullanıcı bandı yuvası %1 gösteriyor, tablosu dışında</translation>
+    </message>
+    <message>
+        <source>the user band frequency shows %1, outside its table</source>
+        <translation>kullanıcı bandı frekansı %1 gösteriyor, tablosu dışında</translation>
+    </message>
+    <message>
+        <source>position %1 is above 180.0</source>
+        <translation>konum %1, 180.0&apos;ın üzerinde</translation>
     </message>
 </context>
 <context>

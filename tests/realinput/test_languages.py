@@ -103,7 +103,9 @@ class Languages(unittest.TestCase):
         menu = self.open_menu(*self.w.to_screen(600, 660))
         self.assert_reads(self.read(menu, ocr, 'window-menu'),
                           [tr['&About Talvex...'], tr['&Reopen Unsaved List'], tr['&New Window'],
-                           tr['Co&mpare with File...'], tr['Job &Site...'], tr['Look An&gles...'],
+                           tr['Co&mpare with File...'],
+                           tr['&Download Current Transponder Data...'], tr['Chec&k List...'],
+                           tr['Job &Site...'], tr['Look An&gles...'],
                            tr['&Print Job Sheet...'], tr['E&xport Job Sheet...']],
                           'the window menu')
         self.x.key(key)

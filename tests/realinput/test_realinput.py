@@ -82,6 +82,13 @@ class RealInput(unittest.TestCase):
     def save(self):
         return mb.parse(self.w.save_file(self.path('saved.SAT')))
 
+    def open_list(self, name, listing):
+        """Writes listing to a file of the test's own and opens it."""
+        path = self.path(name)
+        with open(path, 'wb') as file:
+            file.write(listing)
+        self.w.open_file(path)
+
     def assert_highlighted(self, rows):
         """The satellite rows drawn highlighted, once the window has painted."""
         try:
@@ -562,10 +569,7 @@ class RealInput(unittest.TestCase):
     def test_undo_of_a_move_keeps_each_setting_with_its_satellite(self):
         # Alpha (MDU1, 22K OFF), then Bravo (Universal, 22K OFF).
         listing = mb.block(b'Alpha', [], lnb=4, lo=(10000, 10450)) + mb.block(b'Bravo', [])
-        path = self.path('alpha-bravo.SAT')
-        with open(path, 'wb') as file:
-            file.write(listing)
-        self.w.open_file(path)
+        self.open_list('alpha-bravo.SAT', listing)
         self.w.click_cell(self.w.sat, 0, NO)
         self.x.key('F6')
         time.sleep(0.5)
@@ -821,6 +825,52 @@ class RealInput(unittest.TestCase):
             self.x.screenshot(os.path.join(ARTIFACTS, 'about.png'))
         self.x.key('Return')
         self.x.wait_active('Talvex')
+
+    def test_check_list_goes_to_a_transponder_fixes_and_undoes(self):
+        # A 9750/10750 LNB with 22K OFF: its transponder 2 needs LO HIGH.
+        def satellite(name, lo, longitude, transponders, tone):
+            head = bytearray(mb.block(name, transponders, lo=lo, longitude=longitude))
+            head[41] = tone  # 22K: 0 OFF, 2 AUTO
+            head[42] = 1  # power AUTO
+            return bytes(head)
+        faulty = (satellite(b'Astra', (9750, 10600), 192, [(11000, 27500, 'H')], 2) +
+                  satellite(b'Hotbird', (9750, 10750), 130,
+                            [(11000, 27500, 'V'), (12188, 27500, 'V'), (11200, 27500, 'V')], 0))
+        self.open_list('faulty.SAT', faulty)
+        self.w.click_cell(self.w.sat, 0, NAME)
+        self.x.key('Escape')
+        self.x.key('F7')
+        self.x.wait_active('Check List \u2014 1 error')
+        check = self.x.run('xdotool', 'getactivewindow').strip()
+        left, top, width, height = self.x.geometry(check)
+        # The satellite's row is current and lit; the finding is the row below it.
+        column = [row[0] for row in self.x.pixels(left + 40, top, 1, height // 2)]
+        lit = [y for y, (r, g, b) in enumerate(column) if b > r + 60]
+        self.assertTrue(lit, 'no lit row in the Check List')
+        pitch = lit[-1] - lit[0] + 1
+        self.x.run('xdotool', 'mousemove', str(left + 120), str(top + lit[-1] + pitch // 2 + 1))
+        time.sleep(0.05)
+        self.x.run('xdotool', 'click', '--repeat', '2', '--delay', '80', '1')
+        self.x.wait_active('Talvex')
+        # The satellite is current with its transponders, and transponder 2 is lit.
+        wait_until(lambda: self.w.tp.highlighted_rows(3) == [1], 'transponder 2 to be lit', 3)
+        self.assertEqual(self.w.sat.highlighted_rows(2), [1])
+        # Back in the Check List, Fix sets 22K to AUTO, and Ctrl+Z there takes it back.
+        self.x.key('F7')
+        self.x.wait_active('Check List \u2014 1 error')
+        self.x.key('alt+f')
+        self.x.wait_active('Check List \u2014 no findings')
+        self.x.key('ctrl+z')
+        self.x.wait_active('Check List \u2014 1 error')
+        self.x.key('ctrl+y')
+        self.x.wait_active('Check List \u2014 no findings')
+        self.x.key('ctrl+z')
+        self.x.wait_active('Check List \u2014 1 error')
+        if ARTIFACTS:
+            self.x.screenshot(os.path.join(ARTIFACTS, 'checklist.png'))
+        self.x.key('Escape')
+        self.x.wait_active('Talvex')
+        self.assertEqual(self.w.save_file(self.path('saved.SAT')), faulty)
 
 
 class KeyboardOnly(unittest.TestCase):

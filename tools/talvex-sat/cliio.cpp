@@ -1,6 +1,7 @@
 #include "cliio.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 void Print(FILE* stream, const QString& text)
 {
@@ -46,4 +47,22 @@ int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
     if (parser.positionalArguments().size() != 2)
         return UsageError(QStringLiteral("%1 takes one %2").arg(arguments.value(1), positional));
     return -1;
+}
+
+bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    MeterBlockReader reader(file);
+    SatelliteBlock block;
+    while (reader.Next(block))
+        blocks.push_back(std::move(block));
+    if (reader.Error()) {
+        Print(stderr, QStringLiteral("talvex-sat: ") + BrokenMessage(path, *reader.Error()));
+        return false;
+    }
+    return true;
 }

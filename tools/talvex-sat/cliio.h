@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -19,6 +20,11 @@ void Print(FILE* stream, const QString& text);
 /** Prints a usage error and returns kUsage. */
 int UsageError(const QString& text);
 QString BrokenMessage(const QString& path, const MeterReadError& error);
+/**
+ * Reads every block of a file, a pipe included (git and <(...) hand over
+ * such paths); false with a message on standard error for a broken file.
+ */
+bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks);
 /** True for a save that went through; otherwise says why on standard error. */
 bool SavedOrSay(const QString& path, SaveStatus status);
 /** Parses a command's own arguments; returns -1 to go on, or the exit code. */

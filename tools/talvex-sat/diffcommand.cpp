@@ -12,26 +12,6 @@ namespace
 
 enum DiffExit { kSame = 0, kDiffer = 1, kTrouble = 2 };
 
-// Reads every block of a file, a pipe included (git and <(...) hand over
-// such paths); false with a message on standard error for a broken file.
-bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    MeterBlockReader reader(file);
-    SatelliteBlock block;
-    while (reader.Next(block))
-        blocks.push_back(std::move(block));
-    if (reader.Error()) {
-        Print(stderr, QStringLiteral("talvex-sat: ") + BrokenMessage(path, *reader.Error()));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int Diff(const QStringList& arguments)

@@ -9,11 +9,13 @@
 //   talvex-sat diff A B
 //   talvex-sat sheet FILE -o OUT.pdf|OUT.csv [--site LAT,LON] [--transponders]
 //   talvex-sat fetch [--source openpli|oe-alliance|URL] [-o FILE] [--timeout SECONDS] [--force]
+//   talvex-sat lint FILE [--format text|json] [--severity S] [--ignore RULE,...]
 
 #include "bigendian.h"
 #include "cliio.h"
 #include "diffcommand.h"
 #include "fetchcommand.h"
+#include "lintcommand.h"
 #include "meterreader.h"
 #include "meterwriter.h"
 #include "satjson.h"
@@ -40,6 +42,7 @@ const char* const kSummary =
     "                                  (without --from, the downloaded one)\n"
     "  export FILE -o XML [--like REF] writes the list as a satellites.xml\n"
     "  diff A B                        what differs between two lists\n"
+    "  lint FILE                       what the meter cannot do, or likely mistakes\n"
     "  sheet FILE -o OUT [--site SITE] writes the job sheet, a PDF or a CSV\n"
     "  fetch [--source SOURCE]         downloads a current satellites.xml and keeps it\n\n"
     "Run 'talvex-sat COMMAND --help' for a command's options.";
@@ -197,6 +200,8 @@ int Run()
         return Sheet(arguments);
     if (command == QLatin1StringView("fetch"))
         return Fetch(arguments);
+    if (command == QLatin1StringView("lint"))
+        return Lint(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kSummary));
@@ -204,7 +209,7 @@ int Run()
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("dump, build, check, import, export, diff, sheet or fetch"));
+        QStringLiteral("dump, build, check, import, export, diff, lint, sheet or fetch"));
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("version"))) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class CFindingsModel;
+class CListCheck;
+class QPushButton;
+class QTreeView;
+struct CheckedList;
+
+/**
+ * The Check List window: the findings of its main window's list, grouped by
+ * satellite. Enter or a double click goes to a finding in the main window;
+ * Fix applies the fixes of the selected findings as one step; Ctrl+Z and
+ * Ctrl+Y undo and redo in the main window. It stays open beside the list
+ * and follows it as it changes.
+ */
+class CCheckListWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CCheckListWindow(CListCheck& check, QWidget* owner);
+
+    /** Shows a check's findings; current says whether the list is still as checked. */
+    void ShowList(std::shared_ptr<const CheckedList> list);
+    /** The list changed since the findings shown: no fix until they are current again. */
+    void SetCurrent(bool current);
+
+    QTreeView& Findings() const { return *m_pFindings; }
+    QPushButton& FixButton() const { return *m_pFix; }
+    const CFindingsModel& Model() const { return *m_pModel; }
+
+private:
+    void UpdateTitle();
+    void UpdateFix();
+    void OnFix();
+
+    CListCheck& m_check;
+    CFindingsModel* m_pModel = nullptr;
+    QTreeView* m_pFindings = nullptr;
+    QPushButton* m_pFix = nullptr;
+    bool m_bCurrent = false;
+    bool m_bChecked = false; // a check has finished since the window opened
+};

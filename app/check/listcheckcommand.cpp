@@ -1,0 +1,233 @@
+// Check List: the window's list against what the meter can do.
+
+#include "listcheckcommand.h"
+
+#include "celleditlistctrl.h"
+#include "checklistwindow.h"
+#include "findingsmodel.h"
+#include "gridcolumns.h"
+#include "listsnapshot.h"
+#include "listwindow.h"
+#include "optiontables.h"
+#include "transpondertidy.h"
+#include "undorecorder.h"
+
+#include <QKeyEvent>
+#include <QThread>
+
+#include <map>
+#include <set>
+
+using namespace GridColumns;
+using namespace OptionTables;
+
+CListCheck::CListCheck(CListWindow& window) : m_window(window)
+{
+    m_recheck.setSingleShot(true);
+    m_recheck.setInterval(0);
+    connect(&m_recheck, &QTimer::timeout, this, &CListCheck::Start);
+    // Every change of the list shows in one grid or the other: edits, undo,
+    // paste, import and Open.
+    for (const CCellEditListCtrl* grid : {&window.SatelliteGrid(), &window.TransponderGrid()}) {
+        const QAbstractItemModel* model = grid->model();
+        connect(model, &QAbstractItemModel::dataChanged, this, &CListCheck::ListChanged);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CListCheck::ListChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CListCheck::ListChanged);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &CListCheck::ListChanged);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &CListCheck::ListChanged);
+        connect(model, &QAbstractItemModel::modelReset, this, &CListCheck::ListChanged);
+    }
+}
+
+CListCheck::~CListCheck()
+{
+    Stop();
+    // The window goes before its owner's children do: it calls on this.
+    delete m_view;
+}
+
+void CListCheck::Open()
+{
+    m_window.FinishOpenEdit();
+    if (!m_view) {
+        m_view = new CCheckListWindow(*this, &m_window.Window());
+        m_view->setAttribute(Qt::WA_DeleteOnClose);
+        ++m_nChanges; // nothing shown yet
+        Start();
+    }
+    m_view->show();
+    m_view->raise();
+    m_view->activateWindow();
+}
+
+bool CListCheck::HandleKey(const QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F7 || event->modifiers() != Qt::NoModifier)
+        return false;
+    Open();
+    return true;
+}
+
+void CListCheck::ListChanged()
+{
+    ++m_nChanges;
+    if (!m_view)
+        return;
+    m_view->SetCurrent(false);
+    m_recheck.start();
+}
+
+void CListCheck::Start()
+{
+    if (!m_view)
+        return;
+    if (m_thread) {
+        // A check of an older list stops; the next starts when it has.
+        if (m_nRunning != m_nChanges)
+            m_stop->store(true);
+        return;
+    }
+    m_nRunning = m_nChanges;
+    auto snapshot =
+        std::make_shared<const ListSnapshot>(ListSnapshot::Of(m_window.SatelliteGrid()));
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto result = std::make_shared<std::shared_ptr<const CheckedList>>();
+    const auto check = [snapshot, stop, result] {
+        CheckContext context;
+        context.satellites.reserve(std::size_t(snapshot->SatelliteCount()));
+        for (int row = 0; row < snapshot->SatelliteCount(); ++row)
+            context.satellites.push_back({snapshot->Cells(row), &snapshot->List(row)});
+        std::optional<std::vector<Finding>> findings =
+            CheckList(context, [&stop] { return !stop->load(); });
+        if (findings)
+            *result = CheckedList::Of(std::move(*findings), context.satellites);
+    };
+    // A list that Insert could make checks in a few milliseconds: at once,
+    // rather than after a thread has been started and scheduled.
+    qint64 transponders = 0;
+    for (int row = 0; row < snapshot->SatelliteCount(); ++row)
+        transponders += snapshot->List(row).GetCount();
+    if (transponders <= qint64(kMaxInsertedSatellites) * kMaxInsertedTransponders) {
+        check();
+        m_nShown = m_nRunning;
+        m_view->ShowList(*result);
+        emit Checked();
+        return;
+    }
+    m_stop = stop;
+    m_thread = QThread::create(check);
+    connect(m_thread, &QThread::finished, this, [this, result] {
+        m_thread->deleteLater();
+        m_thread = nullptr;
+        if (!m_view)
+            return;
+        if (m_nRunning != m_nChanges) {
+            Start();
+            return;
+        }
+        if (!*result)
+            return;
+        m_nShown = m_nRunning;
+        m_view->ShowList(*result);
+        emit Checked();
+    });
+    m_thread->start();
+}
+
+void CListCheck::Stop()
+{
+    if (!m_thread)
+        return;
+    m_stop->store(true);
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+void CListCheck::GoTo(int satellite, int transponder)
+{
+    m_window.FinishOpenEdit();
+    CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
+    if (satellite < 0 || satellite >= satGrid.GetItemCount())
+        return;
+    QWidget& window = m_window.Window();
+    window.raise();
+    window.activateWindow();
+    satGrid.SelectAndFocus(satellite);
+    m_window.OnClickSatelliteGrid(satellite);
+    const CTransponderList* list = m_window.SatelliteList(satellite);
+    if (transponder < 0 || !list || !list->IsValidIndex(transponder))
+        return;
+    // As a click on the transponder's row.
+    CCellEditListCtrl& tpGrid = m_window.TransponderGrid();
+    tpGrid.SelectAndFocus(transponder);
+    m_window.SetCurrentRows({satellite, transponder, false});
+    tpGrid.setFocus(Qt::OtherFocusReason);
+}
+
+void CListCheck::Fix(const std::vector<Finding>& findings)
+{
+    m_window.FinishOpenEdit();
+    if (!Current())
+        return;
+    CCellEditListCtrl& satGrid = m_window.SatelliteGrid();
+    // What changes in each satellite's transponders, applied to a copy of its list.
+    std::map<int, std::set<int, std::greater<>>> deleted;
+    std::set<int> tidied;
+    const CStepScope step(m_window.Undo());
+    for (const Finding& finding : findings) {
+        if (finding.satellite >= satGrid.GetItemCount())
+            continue;
+        switch (finding.fix) {
+        case FixKind::None:
+            break;
+        case FixKind::ToneAuto:
+            satGrid.SetItemText(finding.satellite, kSatTone,
+                                QLatin1StringView(kToneOptions[kToneAuto]));
+            break;
+        case FixKind::PowerAuto:
+            satGrid.SetItemText(finding.satellite, kSatPower, QStringLiteral("AUTO"));
+            break;
+        case FixKind::DeleteTransponder:
+            deleted[finding.satellite].insert(finding.transponder);
+            break;
+        case FixKind::RemoveDuplicates:
+            tidied.insert(finding.satellite);
+            break;
+        }
+    }
+    std::set<int> changed = tidied;
+    for (const auto& [satellite, transponders] : deleted)
+        changed.insert(satellite);
+    for (int satellite : changed) {
+        const CTransponderList* list = m_window.SatelliteList(satellite);
+        if (!list)
+            continue;
+        CTransponderList fixed = *list;
+        for (int transponder : deleted[satellite]) {
+            if (fixed.IsValidIndex(transponder))
+                fixed.RemoveAt(transponder);
+        }
+        if (tidied.count(satellite))
+            TransponderTidy::RemoveDuplicates(fixed);
+        satGrid.SetItemData(satellite, std::make_shared<CTransponderList>(std::move(fixed)));
+    }
+    ListChanged(); // a list replaced shows in no grid unless it is on display
+    const int shown = m_window.ShownSatellite();
+    if (changed.count(shown)) {
+        // The rows on display show the list that replaced theirs.
+        CListWindow::Cursor cursor = m_window.CurrentRows();
+        m_window.ShowTransponders(shown);
+        const CTransponderList* list = m_window.SatelliteList(shown);
+        cursor.tpSel = std::min(cursor.tpSel, list ? list->GetCount() - 1 : -1);
+        m_window.SetCurrentRows(cursor);
+    }
+}
+
+void CListCheck::UndoInWindow(bool redo)
+{
+    if (redo)
+        m_window.Undo().Redo();
+    else
+        m_window.Undo().Undo();
+}

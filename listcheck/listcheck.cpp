@@ -1,0 +1,254 @@
+// The list check's engine: runs the rules of the table and orders what they
+// find; the rules themselves are in listcheckrules.cpp.
+
+#include "listcheck.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr std::array<const char*, 3> kSeverityNames{"error", "warning", "note"};
+constexpr int kIndexBits = 16;
+constexpr std::ptrdiff_t kFewEntries = 16; // compared each with each; more are sorted
+constexpr std::size_t kBucketsAnEntry = 4; // more symbol rates than this are not counted out
+
+/** An entry as its symbol rate, polarity byte and frequency above its index. */
+std::uint64_t Packed(const TransponderEntry& entry, std::uint64_t index)
+{
+    return std::uint64_t(entry.symbolRate) << 40 |
+           std::uint64_t(std::uint8_t(entry.polarity)) << 32 |
+           std::uint64_t(entry.frequency) << kIndexBits | index;
+}
+
+/**
+ * Puts the entries in the order of their symbol rate, with one counting
+ * pass, each as symbol rate, polarity byte and frequency above its index;
+ * those of one symbol rate stay in list order. ends receives where each
+ * symbol rate's entries end. Only entries of one symbol rate can repeat
+ * each other, and a list's symbol rates are many, so each is a few entries.
+ */
+void BucketBySymbolRate(const CTransponderList& list, std::vector<std::uint64_t>& bucketed,
+                        std::vector<std::uint32_t>& ends)
+{
+    bucketed.clear();
+    ends.clear();
+    if (list.IsEmpty())
+        return;
+    int lowest = 0xFFFF;
+    int highest = 0;
+    for (const TransponderEntry& entry : list) {
+        lowest = std::min<int>(lowest, entry.symbolRate);
+        highest = std::max<int>(highest, entry.symbolRate);
+    }
+    // A short list of far-apart symbol rates is sorted whole instead: one
+    // bucket, ending at the end.
+    const std::size_t count = std::size_t(list.GetCount());
+    if (std::size_t(highest - lowest) > count * kBucketsAnEntry) {
+        bucketed.reserve(count);
+        std::uint64_t index = 0;
+        for (const TransponderEntry& entry : list)
+            bucketed.push_back(Packed(entry, index++));
+        ends.push_back(std::uint32_t(count));
+        return;
+    }
+    ends.assign(std::size_t(highest - lowest + 2), 0);
+    for (const TransponderEntry& entry : list)
+        ++ends[std::size_t(entry.symbolRate - lowest + 1)];
+    for (std::size_t i = 1; i < ends.size(); ++i)
+        ends[i] += ends[i - 1];
+    bucketed.resize(std::size_t(list.GetCount()));
+    std::uint64_t index = 0;
+    for (const TransponderEntry& entry : list)
+        bucketed[ends[std::size_t(entry.symbolRate - lowest)]++] = Packed(entry, index++);
+    ends.pop_back(); // each now holds where its bucket ends
+}
+
+int IndexOfEntry(std::uint64_t value)
+{
+    return int(value & 0xFFFF);
+}
+
+// A few entries of one symbol rate, in list order: each against those before it.
+void FindRepeatsAmongFew(const std::uint64_t* begin, const std::uint64_t* end, int nearbyMHz,
+                         CheckContext::Repeats& repeats)
+{
+    for (const std::uint64_t* later = begin + 1; later < end; ++later) {
+        const std::uint64_t polarity = *later >> 32;
+        const int frequency = int((*later >> kIndexBits) & 0xFFFF);
+        int same = -1;
+        int nearest = -1;
+        int apart = 0;
+        for (const std::uint64_t* earlier = begin; earlier < later; ++earlier) {
+            if (*earlier >> 32 != polarity)
+                continue;
+            const int distance = std::abs(int((*earlier >> kIndexBits) & 0xFFFF) - frequency);
+            if (distance == 0) {
+                if (same < 0)
+                    same = IndexOfEntry(*earlier);
+            } else if (distance <= nearbyMHz && nearest < 0) {
+                nearest = IndexOfEntry(*earlier);
+                apart = distance;
+            }
+        }
+        if (same >= 0)
+            repeats.same.push_back({IndexOfEntry(*later), same, 0});
+        if (nearest >= 0)
+            repeats.nearby.push_back({IndexOfEntry(*later), nearest, apart});
+    }
+}
+
+/** Equal entries, together in the sorted order. */
+struct Run {
+    std::uint64_t key = 0;
+    std::uint32_t start = 0;
+    int first = 0;    // the first of them in the list
+    int nearest = -1; // the first entry of the earliest run close by
+    int apart = 0;
+};
+
+// Many entries of one symbol rate, sorted.
+void FindRepeatsSorted(const std::uint64_t* sortedBegin, const std::uint64_t* sortedEnd,
+                       int nearbyMHz, CheckContext::Repeats& repeats)
+{
+    const std::size_t size = std::size_t(sortedEnd - sortedBegin);
+    const std::uint64_t* sorted = sortedBegin;
+    const auto index = [](std::uint64_t value) { return int(value & 0xFFFF); };
+    const auto frequency = [](std::uint64_t key) { return int(key & 0xFFFF); };
+    const auto group = [](std::uint64_t key) { return key >> 16; };
+    // Runs of equal entries, each led by the first of them in the list; the
+    // runs of one polarity follow each other by frequency, one MHz apart at
+    // least, so a run can be close only to the two before it and the two
+    // after it: a run three back is done with.
+    constexpr std::size_t kWindow = 3;
+    std::array<Run, kWindow> window{}; // a ring: the newest run last
+    std::size_t oldest = 0;
+    std::size_t held = 0;
+    const auto at = [&](std::size_t k) -> Run& { return window[(oldest + k) % kWindow]; };
+    const auto finish = [&](const Run& run, std::size_t end) {
+        if (run.nearest < 0)
+            return;
+        for (std::size_t i = run.start; i < end; ++i) {
+            if (index(sorted[i]) > run.nearest)
+                repeats.nearby.push_back({index(sorted[i]), run.nearest, run.apart});
+        }
+    };
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint64_t key = sorted[i] >> kIndexBits;
+        if (held > 0 && at(held - 1).key == key) {
+            repeats.same.push_back({index(sorted[i]), at(held - 1).first, 0});
+            continue;
+        }
+        if (held == kWindow) {
+            finish(at(0), at(1).start);
+            oldest = (oldest + 1) % kWindow;
+            --held;
+        }
+        Run& run = at(held);
+        run = {key, std::uint32_t(i), index(sorted[i]), -1, 0};
+        for (std::size_t back = held; back-- > 0;) {
+            Run& other = at(back);
+            const int distance = frequency(key) - frequency(other.key);
+            if (group(other.key) != group(key) || distance > nearbyMHz)
+                break;
+            if (run.nearest < 0 || other.first < run.nearest)
+                run.nearest = other.first, run.apart = distance;
+            if (other.nearest < 0 || run.first < other.nearest)
+                other.nearest = run.first, other.apart = distance;
+        }
+        ++held;
+    }
+    for (std::size_t k = 0; k < held; ++k)
+        finish(at(k), k + 1 < held ? at(k + 1).start : size);
+}
+
+} // namespace
+
+const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMHz) const
+{
+    if (m_repeats.size() != satellites.size())
+        m_repeats.assign(satellites.size(), std::nullopt);
+    std::optional<Repeats>& repeats = m_repeats[std::size_t(satellite)];
+    if (repeats)
+        return *repeats;
+    repeats.emplace();
+    const CTransponderList* list = satellites[std::size_t(satellite)].transponders;
+    if (!list || list->GetCount() < 2)
+        return *repeats;
+    BucketBySymbolRate(*list, m_scratch, m_bucketEnds);
+    std::uint32_t bucketBegin = 0;
+    for (const std::uint32_t bucketEnd : m_bucketEnds) {
+        std::uint64_t* begin = m_scratch.data() + bucketBegin;
+        std::uint64_t* end = m_scratch.data() + bucketEnd;
+        bucketBegin = bucketEnd;
+        if (end - begin < 2)
+            continue;
+        if (end - begin <= kFewEntries) {
+            FindRepeatsAmongFew(begin, end, nearbyMHz, *repeats);
+            continue;
+        }
+        std::sort(begin, end);
+        FindRepeatsSorted(begin, end, nearbyMHz, *repeats);
+    }
+    const auto inListOrder = [](const Repeat& a, const Repeat& b) {
+        return a.transponder < b.transponder;
+    };
+    std::sort(repeats->same.begin(), repeats->same.end(), inListOrder);
+    std::sort(repeats->nearby.begin(), repeats->nearby.end(), inListOrder);
+    return *repeats;
+}
+
+const char* SeverityName(Severity severity)
+{
+    return kSeverityNames[std::size_t(severity)];
+}
+
+std::optional<Severity> SeverityNamed(const QString& name)
+{
+    for (std::size_t i = 0; i < kSeverityNames.size(); ++i) {
+        if (name == QLatin1StringView(kSeverityNames[i]))
+            return Severity(i);
+    }
+    return std::nullopt;
+}
+
+int RuleIndex(const QString& name)
+{
+    const std::vector<CheckRule>& rules = CheckRules();
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (name == QLatin1StringView(rules[i].name))
+            return int(i);
+    }
+    return -1;
+}
+
+std::optional<std::vector<Finding>> CheckList(const CheckContext& context, const CheckGoOn& goOn)
+{
+    const std::vector<CheckRule>& rules = CheckRules();
+    std::vector<Finding> findings;
+    for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+        if (goOn && !goOn())
+            return std::nullopt;
+        rules[rule].check(context, int(rule), findings);
+    }
+    // Each rule adds in list order; the rules' order stays among equal places.
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.satellite != b.satellite ? a.satellite < b.satellite
+                                          : a.transponder < b.transponder;
+    });
+    return findings;
+}
+
+QString FindingMessage(const Finding& finding)
+{
+    QString message = finding.plural >= 0 ? QCoreApplication::translate("ListCheck", finding.text,
+                                                                        nullptr, finding.plural)
+                                          : QCoreApplication::translate("ListCheck", finding.text);
+    for (int i = 0; i < finding.numberCount; ++i)
+        message = message.arg(finding.numbers[std::size_t(i)]);
+    for (const QString& word : finding.words)
+        message = message.arg(word);
+    return message;
+}

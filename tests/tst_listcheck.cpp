@@ -1,0 +1,340 @@
+// The list check: each rule finds exactly what it is about in a small list,
+// and a list a meter handles well gives nothing.
+
+#include "gridcolumns.h"
+#include "listcheck.h"
+#include "satellitecells.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace GridColumns;
+
+namespace
+{
+
+/** A satellite of a test list: a clean one unless told otherwise. */
+struct Sat {
+    QList<QPair<int, QString>> cells;
+    QList<TransponderEntry> transponders;
+    bool positioned = false;
+
+    Sat& Cell(int column, const QString& text)
+    {
+        cells.append({column, text});
+        return *this;
+    }
+    Sat& Lnb(const QString& type) { return Cell(kSatLnbType, type); }
+    Sat& Tone(const QString& tone) { return Cell(kSatTone, tone); }
+    Sat& Power(const QString& power) { return Cell(kSatPower, power); }
+    Sat& At(const QString& longitude, const QString& direction)
+    {
+        positioned = true;
+        return Cell(kSatLong, longitude).Cell(kSatDir, direction);
+    }
+    Sat& Switch(const QString& type, int portColumn, const QString& port)
+    {
+        return Cell(kSatSwitchType, type).Cell(portColumn, port);
+    }
+    Sat& Tp(int frequency, char polarity, int symbolRate)
+    {
+        transponders.append({std::uint16_t(symbolRate), std::uint16_t(frequency), polarity});
+        return *this;
+    }
+};
+using SatList = QList<Sat>;
+
+struct Built {
+    std::vector<CTransponderList> lists;
+    CheckContext context;
+};
+
+void Build(const SatList& satellites, Built& built)
+{
+    built.lists.resize(std::size_t(satellites.size()));
+    for (int i = 0; i < satellites.size(); ++i) {
+        const Sat& sat = satellites[i];
+        SatelliteCells cells = NewSatelliteCells(i);
+        cells[kSatPower] = QStringLiteral("AUTO");
+        if (!sat.positioned) {
+            cells[kSatLong] = QString::number(100 * (i + 1)); // a place of its own
+            cells[kSatDir] = QStringLiteral("E");
+        }
+        for (const auto& [column, text] : sat.cells)
+            cells[std::size_t(column)] = text;
+        CTransponderList& list = built.lists[std::size_t(i)];
+        for (const TransponderEntry& entry : sat.transponders)
+            list.AddTail(entry);
+        built.context.satellites.push_back({cells, &list});
+    }
+}
+
+Sat Clean()
+{
+    return Sat().Tp(11000, 'H', 27500).Tp(12188, 'V', 27500);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SatList)
+
+class TestListCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachRuleFindsWhatItIsAbout_data();
+    void eachRuleFindsWhatItIsAbout();
+    void everyRuleHasARow();
+    void findingsGoInListOrder();
+    void repeatsAgreeWithAPlainSearch_data();
+    void repeatsAgreeWithAPlainSearch();
+    void aStoppedCheckGivesNothing();
+
+private:
+    QSet<QString> m_rulesTested; // the rules eachRuleFindsWhatItIsAbout has rows for
+};
+
+void TestListCheck::eachRuleFindsWhatItIsAbout_data()
+{
+    QTest::addColumn<SatList>("list");
+    QTest::addColumn<QString>("rule");    // empty: no finding at all
+    QTest::addColumn<int>("satellite");   // from 1, as the grid's No
+    QTest::addColumn<int>("transponder"); // from 1; 0 for the satellite itself
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("fix");
+
+    const int none = int(FixKind::None);
+    QTest::newRow("a clean list") << SatList{Clean(), Clean()} << QString() << 0 << 0 << QString()
+                                  << none;
+    QTest::newRow("polarity bytes V and v are two transponders")
+        << SatList{Sat().Tp(11000, 'V', 27500).Tp(11000, 'v', 27500)} << QString() << 0 << 0
+        << QString() << none;
+    QTest::newRow("Unicable receives the Ku band whatever its LO and 22K")
+        << SatList{Sat()
+                       .Lnb("unicable_B2")
+                       .Tone("OFF")
+                       .Cell(kSatLoHigh, "0")
+                       .Tp(10700, 'H', 22000)
+                       .Tp(12750, 'V', 22000)}
+        << QString() << 0 << 0 << QString() << none;
+    QTest::newRow("a single oscillator ignores 22K") << SatList{Sat()
+                                                                    .Lnb("10750")
+                                                                    .Cell(kSatLoLow, "10750")
+                                                                    .Cell(kSatLoHigh, "0")
+                                                                    .Tone("ON")
+                                                                    .Tp(12188, 'H', 27500)}
+                                                     << QString() << 0 << 0 << QString() << none;
+
+    QTest::newRow("not-received: the tone leaves the high oscillator off")
+        << SatList{Sat().Lnb("9750/10750").Tone("OFF").Tp(11000, 'H', 27500).Tp(12188, 'H', 27500)}
+        << "not-received" << 1 << 2 << "12188 MHz needs LO HIGH 10750, but 22K is OFF"
+        << int(FixKind::ToneAuto);
+    QTest::newRow("not-received: the tone leaves the low oscillator off")
+        << SatList{Sat().Lnb("MDU1").Tone("ON").Tp(11000, 'H', 27500)} << "not-received" << 1 << 1
+        << "11000 MHz needs LO LOW 10000, but 22K is ON" << int(FixKind::ToneAuto);
+    QTest::newRow("not-received: out of the LNB's reach")
+        << SatList{Sat()
+                       .Lnb("5150")
+                       .Cell(kSatLoLow, "5150")
+                       .Cell(kSatLoHigh, "0")
+                       .Tp(11000, 'H', 27500)}
+        << "not-received" << 1 << 1
+        << "11000 MHz comes to 5850 MHz with LO 5150, outside the tuner's 950 to 2150 MHz" << none;
+    QTest::newRow("not-received: out of two oscillators' reach")
+        << SatList{Sat()
+                       .Lnb("Customised")
+                       .Cell(kSatLoLow, "5150")
+                       .Cell(kSatLoHigh, "5750")
+                       .Tp(11000, 'V', 27500)}
+        << "not-received" << 1 << 1
+        << "11000 MHz comes to 5850 and 5250 MHz with LO LOW 5150 and LO HIGH 5750, outside the "
+           "tuner's 950 to 2150 MHz"
+        << none;
+    QTest::newRow("tone-fixed")
+        << SatList{Sat().Tone("ON").Tp(12188, 'H', 27500)} << "tone-fixed" << 1 << 0
+        << "22K is ON on a Universal LNB: nothing below 11700 MHz is received"
+        << int(FixKind::ToneAuto);
+    QTest::newRow("power-polarity: 13V with H")
+        << SatList{Clean(), Sat().Power("13V").Tp(11000, 'H', 27500).Tp(11500, 'H', 27500)}
+        << "power-polarity" << 2 << 0 << "LNB power 13V selects V only, but 2 transponders are H"
+        << int(FixKind::PowerAuto);
+    QTest::newRow("power-polarity: 18V with one V")
+        << SatList{Sat().Power("18V").Tp(11000, 'H', 27500).Tp(11500, 'V', 27500)}
+        << "power-polarity" << 1 << 0 << "LNB power 18V selects H only, but 1 transponder is V"
+        << int(FixKind::PowerAuto);
+    QTest::newRow("power-off") << SatList{Clean().Power("OFF")} << "power-off" << 1 << 0
+                               << "LNB power is OFF: the LNB needs power from elsewhere" << none;
+    QTest::newRow("zero-value") << SatList{Clean().Tp(0, 'H', 27500)} << "zero-value" << 1 << 3
+                                << "frequency is 0 MHz: nothing can be tuned"
+                                << int(FixKind::DeleteTransponder);
+    QTest::newRow("symbol-rate") << SatList{Clean().Tp(11500, 'V', 45001)} << "symbol-rate" << 1
+                                 << 3 << "symbol rate 45001 kS/s is outside 1000 to 45000 kS/s"
+                                 << none;
+    QTest::newRow("duplicate") << SatList{Clean(), Clean().Tp(11000, 'H', 27500)} << "duplicate"
+                               << 2 << 3 << "11000 H 27500 repeats transponder 1"
+                               << int(FixKind::RemoveDuplicates);
+    QTest::newRow("near-duplicate")
+        << SatList{Sat().Tp(11002, 'V', 22000).Tp(11000, 'V', 22000).Tp(11001, 'V', 27500)}
+        << "near-duplicate" << 1 << 2 << "11000 V 22000 is 2 MHz from transponder 1" << none;
+    QTest::newRow("no-transponders")
+        << SatList{Clean(), Sat()} << "no-transponders" << 2 << 0 << "no transponders" << none;
+    QTest::newRow("same-satellite: 180.0E is 180.0W")
+        << SatList{Clean().At("1800", "E"), Clean().At("1800", "W")} << "same-satellite" << 2 << 0
+        << "the same position 180.0E and LNB type Universal, with no switch, as satellite 1"
+        << none;
+    QTest::newRow("port-clash")
+        << SatList{Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9"),
+                   Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9")}
+        << "port-clash" << 2 << 0
+        << "DiSEqC1.1 Port 9 is taken by satellite 1 at 10.0E; this one is at 20.0E" << none;
+    QTest::newRow("port-missing") << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "None")}
+                                  << "port-missing" << 1 << 0
+                                  << "switch type DiSEqC1.0 with port None" << none;
+    QTest::newRow("port-lost")
+        << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "Port 6")} << "port-lost" << 1 << 0
+        << "Port 6 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4"
+        << none;
+    QTest::newRow("user-band")
+        << SatList{Clean().Lnb("unicable_A1").Cell(kSatUserBandFrequency, "1210"),
+                   Clean().Lnb("unicable_A2").Cell(kSatUserBandFrequency, "1284")}
+        << "user-band" << 2 << 0 << "user band 1 at 1284 MHz, but satellite 1 has it at 1210 MHz"
+        << none;
+    QTest::newRow("unknown-code") << SatList{Clean().Power("Code 9")} << "unknown-code" << 1 << 0
+                                  << "Power shows Code 9, a code outside its table" << none;
+    QTest::newRow("position") << SatList{Clean().At("1900", "W")} << "position" << 1 << 0
+                              << "position 190.0W is above 180.0" << none;
+}
+
+void TestListCheck::eachRuleFindsWhatItIsAbout()
+{
+    QFETCH(SatList, list);
+    QFETCH(QString, rule);
+    QFETCH(int, satellite);
+    QFETCH(int, transponder);
+    QFETCH(QString, message);
+    QFETCH(int, fix);
+    m_rulesTested.insert(rule);
+    Built built;
+    Build(list, built);
+    const std::vector<Finding> findings = *CheckList(built.context);
+    QStringList found;
+    for (const Finding& finding : findings)
+        found << QStringLiteral("%1 sat %2 tp %3: %4")
+                     .arg(QLatin1StringView(CheckRules()[std::size_t(finding.rule)].name))
+                     .arg(finding.satellite + 1)
+                     .arg(finding.transponder + 1)
+                     .arg(FindingMessage(finding));
+    if (rule.isEmpty()) {
+        QVERIFY2(findings.empty(), qPrintable(found.join('\n')));
+        return;
+    }
+    QVERIFY2(findings.size() == 1, qPrintable(found.join('\n')));
+    const Finding& finding = findings.front();
+    QCOMPARE(QLatin1StringView(CheckRules()[std::size_t(finding.rule)].name), rule);
+    QCOMPARE(finding.satellite + 1, satellite);
+    QCOMPARE(finding.transponder + 1, transponder);
+    QCOMPARE(FindingMessage(finding), message);
+    QCOMPARE(int(finding.fix), fix);
+}
+
+void TestListCheck::everyRuleHasARow()
+{
+    // A rule added to the table without a row above fails here.
+    QStringList tested;
+    eachRuleFindsWhatItIsAbout_data();
+    for (const CheckRule& rule : CheckRules())
+        tested << QString::fromLatin1(rule.name);
+    const QStringList source = {
+        "not-received",    "tone-fixed",     "power-polarity", "power-off",
+        "zero-value",      "symbol-rate",    "duplicate",      "near-duplicate",
+        "no-transponders", "same-satellite", "port-clash",     "port-missing",
+        "port-lost",       "user-band",      "unknown-code",   "position"};
+    QCOMPARE(tested, source);
+}
+
+void TestListCheck::findingsGoInListOrder()
+{
+    // The satellite's own findings first, then its transponders', then the next satellite.
+    Built built;
+    Build({Sat().Power("13V").Tp(11000, 'H', 0).Tp(11000, 'H', 0), Sat()}, built);
+    QStringList order;
+    const std::vector<Finding> findings = *CheckList(built.context);
+    for (const Finding& finding : findings)
+        order << QStringLiteral("%1/%2 %3")
+                     .arg(finding.satellite + 1)
+                     .arg(finding.transponder + 1)
+                     .arg(QLatin1StringView(CheckRules()[std::size_t(finding.rule)].name));
+    QCOMPARE(order, (QStringList{"1/0 power-polarity", "1/1 zero-value", "1/2 zero-value",
+                                 "1/2 duplicate", "2/0 no-transponders"}));
+}
+
+void TestListCheck::repeatsAgreeWithAPlainSearch_data()
+{
+    QTest::addColumn<int>("symbolRates");
+    QTest::addColumn<int>("apart"); // kS/s between them
+    QTest::newRow("many of each symbol rate: sorted") << 2 << 1;
+    QTest::newRow("a few of each symbol rate: each against each") << 400 << 1;
+    QTest::newRow("symbol rates far apart: the list sorted whole") << 8 << 5000;
+}
+
+void TestListCheck::repeatsAgreeWithAPlainSearch()
+{
+    // What finds repeats against a search of every earlier entry, on a list
+    // with many of both.
+    QFETCH(int, symbolRates);
+    QFETCH(int, apart);
+    CTransponderList list;
+    for (int i = 0; i < 3000; ++i)
+        list.AddTail({std::uint16_t(1000 + i % symbolRates * apart),
+                      std::uint16_t(11000 + (i / symbolRates) % 4),
+                      i / symbolRates % 3 ? 'H' : 'V'});
+    CheckContext context;
+    context.satellites.push_back({NewSatelliteCells(0), &list});
+    const CheckContext::Repeats& repeats = context.RepeatsOf(0, 2);
+    std::vector<std::tuple<int, int, int>> same;
+    std::vector<std::tuple<int, int, int>> nearby;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const TransponderEntry& a = list.GetAt(i);
+        int firstSame = -1;
+        int firstNear = -1;
+        int apart = 0;
+        for (int j = 0; j < i; ++j) {
+            const TransponderEntry& b = list.GetAt(j);
+            if (a.polarity != b.polarity || a.symbolRate != b.symbolRate)
+                continue;
+            const int distance = std::abs(int(a.frequency) - int(b.frequency));
+            if (distance == 0 && firstSame < 0)
+                firstSame = j;
+            if (distance > 0 && distance <= 2 && firstNear < 0) {
+                firstNear = j;
+                apart = distance;
+            }
+        }
+        if (firstSame >= 0)
+            same.emplace_back(i, firstSame, 0);
+        if (firstNear >= 0)
+            nearby.emplace_back(i, firstNear, apart);
+    }
+    const auto asTuples = [](const std::vector<CheckContext::Repeat>& repeats) {
+        std::vector<std::tuple<int, int, int>> tuples;
+        for (const CheckContext::Repeat& repeat : repeats)
+            tuples.emplace_back(repeat.transponder, repeat.earlier, repeat.apartMHz);
+        return tuples;
+    };
+    QVERIFY(!same.empty() && !nearby.empty());
+    QVERIFY(asTuples(repeats.same) == same);
+    QVERIFY(asTuples(repeats.nearby) == nearby);
+}
+
+void TestListCheck::aStoppedCheckGivesNothing()
+{
+    Built built;
+    Build({Clean().Power("OFF")}, built);
+    int asked = 0;
+    QVERIFY(!CheckList(built.context, [&asked] { return ++asked < 3; }));
+    QCOMPARE(asked, 3);
+}
+
+QTEST_GUILESS_MAIN(TestListCheck)
+#include "tst_listcheck.moc"
