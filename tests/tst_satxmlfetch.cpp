@@ -111,6 +111,8 @@ private:
      * namespace of its own gets the store bound over /etc/ssl/certs.
      */
     Run Sat(const QStringList& arguments);
+    /** Whether this machine lets an unprivileged mount namespace bind over /etc/ssl/certs. */
+    bool CanSwapSystemStore() const;
     FetchResult Fetch(const QUrl& url, const FetchOptions& options = {});
     void Seed(const QUrl& url, bool withEtag);
     void Answer(Serve serve, QSslSocket& socket, const TestRequest& request);
@@ -120,6 +122,7 @@ private:
     TestCertificates m_untrusted;
     QTemporaryDir m_data;
     QString m_store;
+    bool m_storeSwaps = false;
     QByteArray m_full = GeneratedSatellitesXml(kSatellites, kTransponders, "2026-12-15T06:00:00");
     QByteArray m_seed = GeneratedSatellitesXml(kSatellites, kTransponders, "2026-12-14T06:00:00");
 };
@@ -141,6 +144,7 @@ void TestSatXmlFetch::initTestCase()
     QVERIFY(QFile::copy(m_certificateDir.filePath(QStringLiteral("trusted-ca.pem")),
                         m_store + QLatin1StringView("/talvex-test-ca.pem")));
     QCOMPARE(QProcess::execute(QStringLiteral("openssl"), {QStringLiteral("rehash"), m_store}), 0);
+    m_storeSwaps = CanSwapSystemStore();
     qunsetenv("https_proxy");
     qunsetenv("HTTPS_PROXY");
     qunsetenv("http_proxy");
@@ -607,15 +611,32 @@ void TestSatXmlFetch::aWriteWaitsForTheLockAnotherHolds()
     QVERIFY(SatXmlCopy::Read(url).present);
 }
 
+bool TestSatXmlFetch::CanSwapSystemStore() const
+{
+    // Containers often forbid user namespaces; there the downloads of a
+    // separate talvex-sat cannot be made to trust the test's CA.
+    QProcess process;
+    process.start(QStringLiteral("unshare"),
+                  {QStringLiteral("--mount"), QStringLiteral("--map-root-user"),
+                   QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("mount --bind \"$0\" /etc/ssl/certs"), m_store});
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 TestSatXmlFetch::Run TestSatXmlFetch::Sat(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("unshare"),
-                  QStringList{QStringLiteral("--mount"), QStringLiteral("--map-root-user"),
-                              QStringLiteral("sh"), QStringLiteral("-c"),
-                              QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""),
-                              m_store, QStringLiteral(TALVEX_SAT_PATH)} +
-                      arguments);
+    if (!m_storeSwaps)
+        process.start(QStringLiteral(TALVEX_SAT_PATH), arguments);
+    else
+        process.start(
+            QStringLiteral("unshare"),
+            QStringList{QStringLiteral("--mount"), QStringLiteral("--map-root-user"),
+                        QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("mount --bind \"$0\" /etc/ssl/certs && exec \"$@\""),
+                        m_store, QStringLiteral(TALVEX_SAT_PATH)} +
+                arguments);
     // The server answers from this thread's event loop.
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000))
         process.kill();
@@ -663,6 +684,8 @@ void TestSatXmlFetch::fetchCommand_data()
 
 void TestSatXmlFetch::fetchCommand()
 {
+    if (!m_storeSwaps)
+        QSKIP("needs user namespaces to show talvex-sat the test's CA as the system's");
     QFETCH(Serve, serve);
     QFETCH(bool, seeded);
     QFETCH(QStringList, options);

@@ -125,6 +125,14 @@ def make_certificates(folder):
     return store
 
 
+def can_swap_store(store):
+    """Whether an unprivileged mount namespace may bind the store over the
+    system's; containers often forbid user namespaces."""
+    return subprocess.run(['unshare', '--mount', '--map-root-user', 'sh', '-c',
+                           'mount --bind "$0" /etc/ssl/certs', store],
+                          capture_output=True).returncode == 0
+
+
 class Download(unittest.TestCase):
     def setUp(self):
         self.x = x_server
@@ -132,6 +140,9 @@ class Download(unittest.TestCase):
         self.data = self.path('data')
         self.x.env['XDG_DATA_HOME'] = self.data
         store = make_certificates(self.folder.name)
+        if not can_swap_store(store):
+            self.folder.cleanup()
+            self.skipTest("needs user namespaces to show Talvex the test's CA as the system's")
         self.server = Server(self.folder.name, satellites_xml())
         self.address = 'https://127.0.0.1:%d/satellites.xml' % self.server.port
         # The program, seeing the test's CA as the only one the system trusts.
