@@ -78,20 +78,26 @@ int IndexOfEntry(std::uint64_t value)
 void FindRepeatsAmongFew(const std::uint64_t* begin, const std::uint64_t* end, int nearbyMHz,
                          CheckContext::Repeats& repeats)
 {
+    // Polarity above frequency: entries of one polarity within nearbyMHz are
+    // that close as numbers too, so one comparison passes over most pairs
+    // and only those it lets through are looked at closely.
+    const std::uint64_t nearby = std::uint64_t(std::max(0, nearbyMHz));
     for (const std::uint64_t* later = begin + 1; later < end; ++later) {
-        const std::uint64_t polarity = *later >> 32;
-        const int frequency = int((*later >> kIndexBits) & 0xFFFF);
+        const std::uint64_t key = *later >> kIndexBits;
         int same = -1;
         int nearest = -1;
         int apart = 0;
         for (const std::uint64_t* earlier = begin; earlier < later; ++earlier) {
-            if (*earlier >> 32 != polarity)
+            const std::uint64_t other = *earlier >> kIndexBits;
+            if (key - other + nearby > 2 * nearby)
                 continue;
-            const int distance = std::abs(int((*earlier >> kIndexBits) & 0xFFFF) - frequency);
+            if ((key ^ other) >> 16 != 0)
+                continue; // another polarity byte
+            const int distance = std::abs(int(other & 0xFFFF) - int(key & 0xFFFF));
             if (distance == 0) {
                 if (same < 0)
                     same = IndexOfEntry(*earlier);
-            } else if (distance <= nearbyMHz && nearest < 0) {
+            } else if (nearest < 0) {
                 nearest = IndexOfEntry(*earlier);
                 apart = distance;
             }
