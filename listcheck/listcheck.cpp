@@ -36,33 +36,43 @@ std::uint64_t Packed(const TransponderEntry& entry, std::uint64_t index)
 void BucketBySymbolRate(const CTransponderList& list, std::vector<std::uint64_t>& bucketed,
                         std::vector<std::uint32_t>& ends)
 {
-    bucketed.clear();
     ends.clear();
-    if (list.IsEmpty())
+    const std::size_t count = std::size_t(list.GetCount());
+    // Kept at its size: a list checks after one of its own size, and what
+    // it held is written over before it is read.
+    if (bucketed.size() < count)
+        bucketed.resize(count);
+    if (count == 0)
         return;
+    // How many entries each symbol rate has, counted in the pass that finds
+    // their range; all 0 again before this returns.
+    thread_local std::vector<std::uint32_t> counts(std::size_t(0xFFFF) + 1, 0);
     int lowest = 0xFFFF;
     int highest = 0;
     for (const TransponderEntry& entry : list) {
         lowest = std::min<int>(lowest, entry.symbolRate);
         highest = std::max<int>(highest, entry.symbolRate);
+        ++counts[entry.symbolRate];
     }
     // A short list of far-apart symbol rates is sorted whole instead: one
     // bucket, ending at the end.
-    const std::size_t count = std::size_t(list.GetCount());
     if (std::size_t(highest - lowest) > count * kBucketsAnEntry) {
-        bucketed.reserve(count);
         std::uint64_t index = 0;
-        for (const TransponderEntry& entry : list)
-            bucketed.push_back(Packed(entry, index++));
+        for (const TransponderEntry& entry : list) {
+            counts[entry.symbolRate] = 0;
+            bucketed[index] = Packed(entry, index);
+            ++index;
+        }
         ends.push_back(std::uint32_t(count));
         return;
     }
-    ends.assign(std::size_t(highest - lowest + 2), 0);
-    for (const TransponderEntry& entry : list)
-        ++ends[std::size_t(entry.symbolRate - lowest + 1)];
-    for (std::size_t i = 1; i < ends.size(); ++i)
-        ends[i] += ends[i - 1];
-    bucketed.resize(std::size_t(list.GetCount()));
+    ends.resize(std::size_t(highest - lowest + 2));
+    ends[0] = 0;
+    for (int rate = lowest; rate <= highest; ++rate) {
+        const std::size_t i = std::size_t(rate - lowest);
+        ends[i + 1] = ends[i] + counts[std::size_t(rate)];
+        counts[std::size_t(rate)] = 0;
+    }
     std::uint64_t index = 0;
     for (const TransponderEntry& entry : list)
         bucketed[ends[std::size_t(entry.symbolRate - lowest)]++] = Packed(entry, index++);
