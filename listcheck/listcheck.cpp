@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <iterator>
+#include <thread>
 
 namespace
 {
@@ -33,33 +36,43 @@ std::uint64_t Packed(const TransponderEntry& entry, std::uint64_t index)
 void BucketBySymbolRate(const CTransponderList& list, std::vector<std::uint64_t>& bucketed,
                         std::vector<std::uint32_t>& ends)
 {
-    bucketed.clear();
     ends.clear();
-    if (list.IsEmpty())
+    const std::size_t count = std::size_t(list.GetCount());
+    // Kept at its size: a list checks after one of its own size, and what
+    // it held is written over before it is read.
+    if (bucketed.size() < count)
+        bucketed.resize(count);
+    if (count == 0)
         return;
+    // How many entries each symbol rate has, counted in the pass that finds
+    // their range; all 0 again before this returns.
+    thread_local std::vector<std::uint32_t> counts(std::size_t(0xFFFF) + 1, 0);
     int lowest = 0xFFFF;
     int highest = 0;
     for (const TransponderEntry& entry : list) {
         lowest = std::min<int>(lowest, entry.symbolRate);
         highest = std::max<int>(highest, entry.symbolRate);
+        ++counts[entry.symbolRate];
     }
     // A short list of far-apart symbol rates is sorted whole instead: one
     // bucket, ending at the end.
-    const std::size_t count = std::size_t(list.GetCount());
     if (std::size_t(highest - lowest) > count * kBucketsAnEntry) {
-        bucketed.reserve(count);
         std::uint64_t index = 0;
-        for (const TransponderEntry& entry : list)
-            bucketed.push_back(Packed(entry, index++));
+        for (const TransponderEntry& entry : list) {
+            counts[entry.symbolRate] = 0;
+            bucketed[index] = Packed(entry, index);
+            ++index;
+        }
         ends.push_back(std::uint32_t(count));
         return;
     }
-    ends.assign(std::size_t(highest - lowest + 2), 0);
-    for (const TransponderEntry& entry : list)
-        ++ends[std::size_t(entry.symbolRate - lowest + 1)];
-    for (std::size_t i = 1; i < ends.size(); ++i)
-        ends[i] += ends[i - 1];
-    bucketed.resize(std::size_t(list.GetCount()));
+    ends.resize(std::size_t(highest - lowest + 2));
+    ends[0] = 0;
+    for (int rate = lowest; rate <= highest; ++rate) {
+        const std::size_t i = std::size_t(rate - lowest);
+        ends[i + 1] = ends[i] + counts[std::size_t(rate)];
+        counts[std::size_t(rate)] = 0;
+    }
     std::uint64_t index = 0;
     for (const TransponderEntry& entry : list)
         bucketed[ends[std::size_t(entry.symbolRate - lowest)]++] = Packed(entry, index++);
@@ -75,20 +88,26 @@ int IndexOfEntry(std::uint64_t value)
 void FindRepeatsAmongFew(const std::uint64_t* begin, const std::uint64_t* end, int nearbyMHz,
                          CheckContext::Repeats& repeats)
 {
+    // Polarity above frequency: entries of one polarity within nearbyMHz are
+    // that close as numbers too, so one comparison passes over most pairs
+    // and only those it lets through are looked at closely.
+    const std::uint64_t nearby = std::uint64_t(std::max(0, nearbyMHz));
     for (const std::uint64_t* later = begin + 1; later < end; ++later) {
-        const std::uint64_t polarity = *later >> 32;
-        const int frequency = int((*later >> kIndexBits) & 0xFFFF);
+        const std::uint64_t key = *later >> kIndexBits;
         int same = -1;
         int nearest = -1;
         int apart = 0;
         for (const std::uint64_t* earlier = begin; earlier < later; ++earlier) {
-            if (*earlier >> 32 != polarity)
+            const std::uint64_t other = *earlier >> kIndexBits;
+            if (key - other + nearby > 2 * nearby)
                 continue;
-            const int distance = std::abs(int((*earlier >> kIndexBits) & 0xFFFF) - frequency);
+            if ((key ^ other) >> 16 != 0)
+                continue; // another polarity byte
+            const int distance = std::abs(int(other & 0xFFFF) - int(key & 0xFFFF));
             if (distance == 0) {
                 if (same < 0)
                     same = IndexOfEntry(*earlier);
-            } else if (distance <= nearbyMHz && nearest < 0) {
+            } else if (nearest < 0) {
                 nearest = IndexOfEntry(*earlier);
                 apart = distance;
             }
@@ -177,11 +196,14 @@ const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMH
     const CTransponderList* list = satellites[std::size_t(satellite)].transponders;
     if (!list || list->GetCount() < 2)
         return *repeats;
-    BucketBySymbolRate(*list, m_scratch, m_bucketEnds);
+    // Each thread keeps its own, so that checks beside each other share nothing.
+    thread_local std::vector<std::uint64_t> scratch;
+    thread_local std::vector<std::uint32_t> bucketEnds;
+    BucketBySymbolRate(*list, scratch, bucketEnds);
     std::uint32_t bucketBegin = 0;
-    for (const std::uint32_t bucketEnd : m_bucketEnds) {
-        std::uint64_t* begin = m_scratch.data() + bucketBegin;
-        std::uint64_t* end = m_scratch.data() + bucketEnd;
+    for (const std::uint32_t bucketEnd : bucketEnds) {
+        std::uint64_t* begin = scratch.data() + bucketBegin;
+        std::uint64_t* end = scratch.data() + bucketEnd;
         bucketBegin = bucketEnd;
         if (end - begin < 2)
             continue;
@@ -224,20 +246,127 @@ int RuleIndex(const QString& name)
     return -1;
 }
 
-std::optional<std::vector<Finding>> CheckList(const CheckContext& context, const CheckGoOn& goOn)
+namespace
 {
-    const std::vector<CheckRule>& rules = CheckRules();
+
+/** Satellites [begin, end) of a list, checked by the rules that look at one satellite each. */
+struct Chunk {
+    std::size_t begin = 0;
+    std::size_t end = 0;
     std::vector<Finding> findings;
-    for (std::size_t rule = 0; rule < rules.size(); ++rule) {
-        if (goOn && !goOn())
-            return std::nullopt;
-        rules[rule].check(context, int(rule), findings);
+};
+
+std::vector<Chunk> ChunksOf(const CheckContext& context, std::size_t chunkEntries)
+{
+    std::vector<Chunk> chunks;
+    std::size_t entries = 0;
+    for (std::size_t s = 0; s < context.satellites.size(); ++s) {
+        if (chunks.empty() || entries >= chunkEntries) {
+            chunks.push_back({s, s, {}});
+            entries = 0;
+        }
+        chunks.back().end = s + 1;
+        const CTransponderList* list = context.satellites[s].transponders;
+        entries += list ? std::size_t(list->GetCount()) : 0;
     }
+    return chunks;
+}
+
+bool LooksAtOneSatellite(const CheckRule& rule)
+{
+    return rule.scope != RuleScope::SatellitePairs;
+}
+
+/**
+ * Runs the rules that look at one satellite over the chunk, as a list of
+ * its own, and numbers what they find as in the whole list.
+ */
+bool CheckChunk(const CheckContext& context, Chunk& chunk, const std::function<bool()>& goOn)
+{
+    CheckContext part;
+    part.satellites.assign(context.satellites.begin() + std::ptrdiff_t(chunk.begin),
+                           context.satellites.begin() + std::ptrdiff_t(chunk.end));
+    const std::vector<CheckRule>& rules = CheckRules();
+    for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+        if (!LooksAtOneSatellite(rules[rule]))
+            continue;
+        if (!goOn())
+            return false;
+        rules[rule].check(part, int(rule), chunk.findings);
+    }
+    for (Finding& finding : chunk.findings)
+        finding.satellite += int(chunk.begin);
+    return true;
+}
+
+void InListOrder(std::vector<Finding>& findings)
+{
     // Each rule adds in list order; the rules' order stays among equal places.
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.satellite != b.satellite ? a.satellite < b.satellite
-                                          : a.transponder < b.transponder;
+        if (a.satellite != b.satellite)
+            return a.satellite < b.satellite;
+        if (a.transponder != b.transponder)
+            return a.transponder < b.transponder;
+        return a.rule < b.rule;
     });
+}
+
+} // namespace
+
+std::optional<std::vector<Finding>> CheckList(const CheckContext& context, const CheckGoOn& goOn,
+                                              const CheckSharing& sharing)
+{
+    const std::vector<CheckRule>& rules = CheckRules();
+    std::vector<Chunk> chunks = ChunksOf(context, sharing.chunkEntries);
+    std::vector<Finding> findings;
+    if (chunks.size() < 2) {
+        for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+            if (goOn && !goOn())
+                return std::nullopt;
+            rules[rule].check(context, int(rule), findings);
+        }
+        InListOrder(findings);
+        return findings;
+    }
+
+    // The other threads see a stop through the flag; only this one asks goOn.
+    std::atomic<bool> stopped{false};
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](const std::function<bool()>& goOnHere) {
+        for (std::size_t i = next++; i < chunks.size(); i = next++) {
+            if (!CheckChunk(context, chunks[i], goOnHere)) {
+                stopped = true;
+                return;
+            }
+        }
+    };
+    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads =
+        std::min<std::size_t>(sharing.threads ? sharing.threads : machine, chunks.size());
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work, [&stopped] { return !stopped.load(); });
+    const auto goOnHere = [&] {
+        if (stopped || (goOn && !goOn()))
+            stopped = true;
+        return !stopped.load();
+    };
+    for (std::size_t rule = 0; rule < rules.size() && goOnHere(); ++rule) {
+        if (!LooksAtOneSatellite(rules[rule]))
+            rules[rule].check(context, int(rule), findings);
+    }
+    work(goOnHere);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (stopped)
+        return std::nullopt;
+    std::size_t count = findings.size();
+    for (const Chunk& chunk : chunks)
+        count += chunk.findings.size();
+    findings.reserve(count);
+    for (Chunk& chunk : chunks)
+        std::move(chunk.findings.begin(), chunk.findings.end(), std::back_inserter(findings));
+    InListOrder(findings);
     return findings;
 }
 

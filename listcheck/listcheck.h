@@ -54,8 +54,6 @@ struct CheckContext {
 
 private:
     mutable std::vector<std::optional<Repeats>> m_repeats;
-    mutable std::vector<std::uint64_t> m_scratch;
-    mutable std::vector<std::uint32_t> m_bucketEnds;
 };
 
 /** What a fix changes, applied by whoever holds the list. */
@@ -108,12 +106,24 @@ int RuleIndex(const QString& name);
 using CheckGoOn = std::function<bool()>;
 
 /**
+ * How a check shares out a large list: runs of satellites of about
+ * chunkEntries transponders each (one satellite at least), checked by up to
+ * threads threads. A run stays in the processor's cache while every rule
+ * of one satellite looks at it.
+ */
+struct CheckSharing {
+    std::size_t chunkEntries = 32768;
+    unsigned threads = 0; // 0: as many as the machine has
+};
+
+/**
  * Every finding of every rule for the list, ordered by satellite, then by
  * transponder (the satellite's own first), then by the rules' order. Nothing
- * when goOn said to stop.
+ * when goOn said to stop; goOn is called on the caller's thread only.
  */
 std::optional<std::vector<Finding>> CheckList(const CheckContext& context,
-                                              const CheckGoOn& goOn = {});
+                                              const CheckGoOn& goOn = {},
+                                              const CheckSharing& sharing = {});
 
 /** The finding's message, in the language of the installed translators. */
 QString FindingMessage(const Finding& finding);

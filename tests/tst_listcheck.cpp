@@ -5,8 +5,13 @@
 #include "listcheck.h"
 #include "satellitecells.h"
 
+#include "optiontables.h"
+
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+
+#include <limits>
 
 using namespace GridColumns;
 
@@ -90,6 +95,9 @@ private slots:
     void repeatsAgreeWithAPlainSearch_data();
     void repeatsAgreeWithAPlainSearch();
     void aStoppedCheckGivesNothing();
+    void aSharedOutCheckFindsWhatThePlainOneDoes_data();
+    void aSharedOutCheckFindsWhatThePlainOneDoes();
+    void aStoppedSharedOutCheckGivesNothing();
 
 private:
     QSet<QString> m_rulesTested; // the rules eachRuleFindsWhatItIsAbout has rows for
@@ -334,6 +342,100 @@ void TestListCheck::aStoppedCheckGivesNothing()
     int asked = 0;
     QVERIFY(!CheckList(built.context, [&asked] { return ++asked < 3; }));
     QCOMPARE(asked, 3);
+}
+
+namespace
+{
+
+/**
+ * A list with findings of every kind in every satellite: settings drawn
+ * from their tables (and a few codes outside them), transponders that
+ * repeat, come close, carry zeros and odd symbol rates.
+ */
+SatList MixedList(int satellites, int transponders)
+{
+    using namespace OptionTables;
+    QRandomGenerator random(27);
+    const auto pick = [&random](const auto& options) {
+        return QString::fromLatin1(options[random.bounded(int(options.size()))]);
+    };
+    SatList list;
+    for (int s = 0; s < satellites; ++s) {
+        Sat sat;
+        sat.Lnb(QString::fromLatin1(kLnbPresets[random.bounded(int(kLnbPresets.size()))].name))
+            .Tone(random.bounded(10) ? pick(kToneOptions) : QStringLiteral("7"))
+            .Power(pick(kPowerOptions))
+            .At(QString::number(random.bounded(3) * 100 + random.bounded(2) * 1700),
+                pick(kDirectionOptions))
+            .Switch(pick(kSwitchTypeOptions),
+                    random.bounded(2) ? kSatDiseqc10Port : kSatDiseqc11Port,
+                    pick(kSwitchPortOptions))
+            .Cell(kSatUserBandSlot, pick(kUserBandSlotOptions))
+            .Cell(kSatUserBandFrequency, pick(kUserBandFrequencyOptions));
+        const int count = s % 7 == 3 ? 0 : random.bounded(transponders);
+        for (int t = 0; t < count; ++t)
+            sat.Tp(random.bounded(20) ? 10700 + random.bounded(60) * 40 + random.bounded(3) : 0,
+                   "HVv"[random.bounded(3)],
+                   random.bounded(20) ? 22000 + random.bounded(4) * 5500 : random.bounded(50000));
+        list << sat;
+    }
+    return list;
+}
+
+QStringList Described(const std::vector<Finding>& findings)
+{
+    QStringList described;
+    for (const Finding& finding : findings)
+        described << QStringLiteral("%1/%2 %3 %4 (fix %5)")
+                         .arg(finding.satellite + 1)
+                         .arg(finding.transponder + 1)
+                         .arg(QLatin1StringView(CheckRules()[std::size_t(finding.rule)].name),
+                              FindingMessage(finding))
+                         .arg(int(finding.fix));
+    return described;
+}
+
+} // namespace
+
+void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes_data()
+{
+    QTest::addColumn<int>("chunkEntries");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("a satellite a run, on two threads") << 1 << 2;
+    QTest::newRow("runs of several satellites, on three threads") << 300 << 3;
+    QTest::newRow("runs of several satellites, on this thread alone") << 300 << 1;
+    QTest::newRow("as many threads as the machine has") << 50 << 0;
+}
+
+void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes()
+{
+    // The same findings, in the same order, however the list is shared out.
+    QFETCH(int, chunkEntries);
+    QFETCH(int, threads);
+    Built built;
+    Build(MixedList(60, 120), built);
+    const CheckSharing plain{std::numeric_limits<std::size_t>::max(), 1};
+    const QStringList expected = Described(*CheckList(built.context, {}, plain));
+    QSet<QString> rulesFound;
+    for (const QString& finding : expected)
+        rulesFound << finding.section(QLatin1Char(' '), 1, 1);
+    QVERIFY2(rulesFound.size() >= int(CheckRules().size()) - 1,
+             qPrintable(QStringList(rulesFound.values()).join(QLatin1Char(' '))));
+    Built again;
+    Build(MixedList(60, 120), again);
+    const std::optional<std::vector<Finding>> shared =
+        CheckList(again.context, {}, {std::size_t(chunkEntries), unsigned(threads)});
+    QVERIFY(shared);
+    QCOMPARE(Described(*shared), expected);
+}
+
+void TestListCheck::aStoppedSharedOutCheckGivesNothing()
+{
+    Built built;
+    Build(MixedList(20, 50), built);
+    int asked = 0;
+    QVERIFY(!CheckList(built.context, [&asked] { return ++asked < 4; }, {1, 2}));
+    QCOMPARE(asked, 4);
 }
 
 QTEST_GUILESS_MAIN(TestListCheck)
