@@ -182,13 +182,15 @@ void TestJobSheet::pdfHasEveryNameAndAngleOnTwoPages()
     QVERIFY(text.contains(QLatin1String("51.5074N 0.1278W")));
     // The findings column: London does not see the far side of the arc.
     QVERIFY(text.contains(QLatin1String("not-visible")));
-    // Each row as one line of the layout: its name, then its three angles in order.
+    // Each row as one line of the layout: its name, then its three angles in
+    // order. With the findings column the font is smaller, and pdftotext may
+    // read the gap after a long name as a single space.
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < kMeterSatellites; ++i) {
         const int position = SatellitePosition(i);
         const LookAngles angles = ComputeLookAngles(51.5074, -0.1278, position);
         const QString expected =
-            QStringLiteral("%1 .* %2 .* %3 +%4 +%5")
+            QStringLiteral("%1 .*%2 .* %3 +%4 +%5")
                 .arg(QRegularExpression::escape(QString::fromLatin1(SatelliteName(i))),
                      PositionText(position), AngleText(angles.elevation), AngleText(angles.azimuth),
                      AngleText(angles.skew));
