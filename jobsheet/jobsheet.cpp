@@ -54,7 +54,8 @@ void JobSheet::AddFindings(JobSheetData& sheet)
     // Counts by satellite, then by rule: the table's order, not the findings'.
     std::vector<std::vector<int>> counts(sheet.satellites.size(),
                                          std::vector<int>(rules.size(), 0));
-    for (const Finding& finding : *CheckList(context))
+    const std::vector<Finding> found = *CheckList(context);
+    for (const Finding& finding : found)
         ++counts[std::size_t(finding.satellite)][std::size_t(finding.rule)];
     for (std::size_t s = 0; s < sheet.satellites.size(); ++s) {
         std::vector<SheetFinding>& findings = sheet.satellites[s].findings;
