@@ -85,6 +85,10 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     connect(m_pSave, &QPushButton::clicked, this, &CMeterDataDlg::OnSaveFile);
     connect(m_pMoveUp, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveUp);
     connect(m_pMoveDown, &QPushButton::clicked, this, &CMeterDataDlg::OnMoveDown);
+    // The list check looks from the job site, and follows it.
+    m_listCheck.SetSite(m_jobSite.Site());
+    m_jobSite.OnSiteChanged(
+        [this](const std::optional<JobSite>& site) { m_listCheck.SetSite(site); });
 
     OnInitDialog();
     // Keys for what needs the mouse otherwise, and a fit to small screens;

@@ -1,6 +1,7 @@
 #include "jobsheet.h"
 
 #include "gridcolumns.h"
+#include "listcheck.h"
 #include "optiontables.h"
 #include "orbitalposition.h"
 
@@ -40,6 +41,30 @@ QString JobSheet::VisibilityNote(const LookAngles& angles)
     if (angles.Low())
         return tr("low");
     return {};
+}
+
+void JobSheet::AddFindings(JobSheetData& sheet)
+{
+    CheckContext context;
+    context.site = sheet.site;
+    context.satellites.reserve(sheet.satellites.size());
+    for (const SheetSatellite& satellite : sheet.satellites)
+        context.satellites.push_back({satellite.cells, &satellite.transponders});
+    const std::vector<CheckRule>& rules = CheckRules();
+    // Counts by satellite, then by rule: the table's order, not the findings'.
+    std::vector<std::vector<int>> counts(sheet.satellites.size(),
+                                         std::vector<int>(rules.size(), 0));
+    const std::vector<Finding> found = *CheckList(context);
+    for (const Finding& finding : found)
+        ++counts[std::size_t(finding.satellite)][std::size_t(finding.rule)];
+    for (std::size_t s = 0; s < sheet.satellites.size(); ++s) {
+        std::vector<SheetFinding>& findings = sheet.satellites[s].findings;
+        findings.clear();
+        for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+            if (counts[s][rule] > 0)
+                findings.push_back({QLatin1StringView(rules[rule].name), counts[s][rule]});
+        }
+    }
 }
 
 QString JobSheet::FindingsText(const std::vector<SheetFinding>& findings)

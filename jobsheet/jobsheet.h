@@ -70,6 +70,11 @@ public:
     static std::optional<LookAngles> Angles(const JobSheetData& sheet, int index);
     /** "below the horizon", "low" or nothing, in the window's language. */
     static QString VisibilityNote(const LookAngles& angles);
+    /**
+     * Fills each satellite's findings from the list check, with the sheet's
+     * site: the rules it breaks, in the rules' order, with how often.
+     */
+    static void AddFindings(JobSheetData& sheet);
     /** The findings as "rule ×2, rule". */
     static QString FindingsText(const std::vector<SheetFinding>& findings);
     /** A satellite's transponders as "10714 H 22000" each. */

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobsite.h"
 #include "satellitecells.h"
 #include "transponderlist.h"
 
@@ -33,6 +34,7 @@ struct CheckedSatellite {
  */
 struct CheckContext {
     std::vector<CheckedSatellite> satellites;
+    std::optional<JobSite> site; // where the dish stands: for the rules of elevation
 
     /** A transponder that repeats an earlier one, or comes within a few MHz of one. */
     struct Repeat {

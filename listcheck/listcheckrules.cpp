@@ -7,6 +7,7 @@
 #include "decimalvalue.h"
 #include "gridcolumns.h"
 #include "lnboscillators.h"
+#include "lookangles.h"
 #include "optiontables.h"
 #include "orbitalposition.h"
 
@@ -476,6 +477,45 @@ void Position(const CheckContext& context, int rule, FindingSink& findings)
     }
 }
 
+/** The site as a message names it: its name, or its coordinates when it has none. */
+QString SiteText(const JobSite& site)
+{
+    return site.name.trimmed().isEmpty() ? site.CoordinatesText() : site.name.trimmed();
+}
+
+/** Calls visit with each satellite's angles from the site; nothing without a site. */
+template <class Visit> void ForEachLookAngles(const CheckContext& context, Visit visit)
+{
+    if (!context.site)
+        return;
+    for (std::size_t s = 0; s < context.satellites.size(); ++s)
+        visit(int(s), ComputeLookAngles(context.site->latitude, context.site->longitude,
+                                        MeterPosition(context.satellites[s].cells)));
+}
+
+void NotVisible(const CheckContext& context, int rule, FindingSink& findings)
+{
+    ForEachLookAngles(context, [&](int s, const LookAngles& angles) {
+        if (!angles.Visible())
+            findings.push_back(Make(rule, s, -1,
+                                    QT_TRANSLATE_NOOP("ListCheck", "below the horizon from %1: "
+                                                                   "elevation %2°"),
+                                    {}, {SiteText(*context.site), AngleText(angles.elevation)}));
+    });
+}
+
+void LowElevation(const CheckContext& context, int rule, FindingSink& findings)
+{
+    ForEachLookAngles(context, [&](int s, const LookAngles& angles) {
+        if (angles.Low())
+            findings.push_back(Make(rule, s, -1,
+                                    QT_TRANSLATE_NOOP("ListCheck", "elevation %2° from %3, "
+                                                                   "under %1°"),
+                                    {int(kLowElevationDegrees)},
+                                    {AngleText(angles.elevation), SiteText(*context.site)}));
+    });
+}
+
 } // namespace
 
 const std::vector<CheckRule>& CheckRules()
@@ -499,6 +539,8 @@ const std::vector<CheckRule>& CheckRules()
         {"user-band", S::Warning, R::SatellitePairs, UserBand, FixKind::None},
         {"unknown-code", S::Error, R::Satellite, UnknownCode, FixKind::None},
         {"position", S::Error, R::Satellite, Position, FixKind::None},
+        {"not-visible", S::Error, R::Satellite, NotVisible, FixKind::None},
+        {"low-elevation", S::Warning, R::Satellite, LowElevation, FixKind::None},
     };
     return kRules;
 }

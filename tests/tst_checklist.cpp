@@ -90,6 +90,7 @@ private slots:
     void eachFixIsOneStepThatUndoesToTheSameBytes();
     void fixIsGreyedWhereNoneIsOffered();
     void followsEditsUndoAndOpen();
+    void followsTheJobSite();
     void aLargeListIsCheckedBesideTheWindow();
     void closingTheMainWindowWhileItChecks();
 
@@ -332,6 +333,35 @@ void TestCheckList::followsEditsUndoAndOpen()
     f->Open(CleanList());
     QVERIFY(WaitChecked());
     QCOMPARE(window.Model().rowCount(), 0);
+}
+
+void TestCheckList::followsTheJobSite()
+{
+    CCheckListWindow& window = OpenCheck();
+    QVERIFY(!IndexOf("not-visible", 1, 0).isValid());
+    const auto setSite = [this](const char* name, const char* coordinates) {
+        JobSiteSettings site;
+        site.name = QLatin1StringView(name);
+        site.coordinates = QLatin1StringView(coordinates);
+        f->prompts.jobSiteAnswer = site;
+        f->dlg->JobSiteCommands().EditSite(); // as Job Site... in the background menu does
+    };
+    // Sydney sees none of the three (19.2E, 13.0E, 7.0E).
+    setSite("Sydney", "-33.87, 151.21");
+    QVERIFY(WaitChecked());
+    for (int satellite = 1; satellite <= 3; ++satellite)
+        QVERIFY2(IndexOf("not-visible", satellite, 0).isValid(), qPrintable(window.windowTitle()));
+    const Finding* finding = window.Model().FindingAt(IndexOf("not-visible", 1, 0));
+    QVERIFY(finding);
+    QVERIFY2(FindingMessage(*finding).startsWith(QLatin1String("below the horizon from Sydney: ")),
+             qPrintable(FindingMessage(*finding)));
+    // London sees them all well.
+    setSite("London", "51.5074, -0.1278");
+    QVERIFY(WaitChecked());
+    for (int satellite = 1; satellite <= 3; ++satellite)
+        QVERIFY(!IndexOf("not-visible", satellite, 0).isValid());
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Check List \u2014 3 errors, 2 warnings, 1 note"));
 }
 
 void TestCheckList::aLargeListIsCheckedBesideTheWindow()

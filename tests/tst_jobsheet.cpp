@@ -150,6 +150,7 @@ private slots:
     void siteForms();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
+    void noPlatformNoiseWithoutARuntimeFolder();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -179,13 +180,17 @@ void TestJobSheet::pdfHasEveryNameAndAngleOnTwoPages()
              qPrintable(QString::number(PdfPages(text))));
     QVERIFY(text.contains(QLatin1String("job.SAT")));
     QVERIFY(text.contains(QLatin1String("51.5074N 0.1278W")));
-    // Each row as one line of the layout: its name, then its three angles in order.
+    // The findings column: London does not see the far side of the arc.
+    QVERIFY(text.contains(QLatin1String("not-visible")));
+    // Each row as one line of the layout: its name, then its three angles in
+    // order. With the findings column the font is smaller, and pdftotext may
+    // read the gap after a long name as a single space.
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < kMeterSatellites; ++i) {
         const int position = SatellitePosition(i);
         const LookAngles angles = ComputeLookAngles(51.5074, -0.1278, position);
         const QString expected =
-            QStringLiteral("%1 .* %2 .* %3 +%4 +%5")
+            QStringLiteral("%1 .*%2 .* %3 +%4 +%5")
                 .arg(QRegularExpression::escape(QString::fromLatin1(SatelliteName(i))),
                      PositionText(position), AngleText(angles.elevation), AngleText(angles.azimuth),
                      AngleText(angles.skew));
@@ -269,6 +274,10 @@ void TestJobSheet::csvReadsBackAsTheDump()
         QVERIFY(QStringList({"visible", "low", "below the horizon"}).contains(row[15]));
         visible += row[15] != QLatin1String("below the horizon");
         QCOMPARE(row[15] == QLatin1String("below the horizon"), row[11].toDouble() <= 0);
+        // The list check from the same site, as rule names with counts.
+        QCOMPARE(row[16].contains(QLatin1String("not-visible")),
+                 row[15] == QLatin1String("below the horizon"));
+        QCOMPARE(row[16].contains(QLatin1String("low-elevation")), row[15] == QLatin1String("low"));
     }
     QVERIFY(visible > 0 && visible < kMeterSatellites);
 }
@@ -324,6 +333,22 @@ void TestJobSheet::siteForms()
         QCOMPARE(rows[1][11], elevation);
     else // Sydney does not see 0.0E
         QCOMPARE(rows[1][15], QStringLiteral("below the horizon"));
+}
+
+void TestJobSheet::noPlatformNoiseWithoutARuntimeFolder()
+{
+    // As root, where no login made a runtime folder: the platform's warning
+    // about it is no trouble of the sheet's.
+    QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(variables);
+    process.start(
+        QStringLiteral(TALVEX_SAT_PATH),
+        {QStringLiteral("sheet"), m_list, QStringLiteral("-o"), Path(QStringLiteral("quiet.pdf"))});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 void TestJobSheet::badInputWritesNothing_data()

@@ -111,13 +111,14 @@ void TestListCheck::eachRuleFindsWhatItIsAbout_data()
     QTest::addColumn<int>("transponder"); // from 1; 0 for the satellite itself
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("fix");
+    QTest::addColumn<QString>("site"); // "name|coordinates", or empty for none
 
     const int none = int(FixKind::None);
     QTest::newRow("a clean list") << SatList{Clean(), Clean()} << QString() << 0 << 0 << QString()
-                                  << none;
+                                  << none << QString();
     QTest::newRow("polarity bytes V and v are two transponders")
         << SatList{Sat().Tp(11000, 'V', 27500).Tp(11000, 'v', 27500)} << QString() << 0 << 0
-        << QString() << none;
+        << QString() << none << QString();
     QTest::newRow("Unicable receives the Ku band whatever its LO and 22K")
         << SatList{Sat()
                        .Lnb("unicable_B2")
@@ -125,22 +126,23 @@ void TestListCheck::eachRuleFindsWhatItIsAbout_data()
                        .Cell(kSatLoHigh, "0")
                        .Tp(10700, 'H', 22000)
                        .Tp(12750, 'V', 22000)}
-        << QString() << 0 << 0 << QString() << none;
-    QTest::newRow("a single oscillator ignores 22K") << SatList{Sat()
-                                                                    .Lnb("10750")
-                                                                    .Cell(kSatLoLow, "10750")
-                                                                    .Cell(kSatLoHigh, "0")
-                                                                    .Tone("ON")
-                                                                    .Tp(12188, 'H', 27500)}
-                                                     << QString() << 0 << 0 << QString() << none;
+        << QString() << 0 << 0 << QString() << none << QString();
+    QTest::newRow("a single oscillator ignores 22K")
+        << SatList{Sat()
+                       .Lnb("10750")
+                       .Cell(kSatLoLow, "10750")
+                       .Cell(kSatLoHigh, "0")
+                       .Tone("ON")
+                       .Tp(12188, 'H', 27500)}
+        << QString() << 0 << 0 << QString() << none << QString();
 
     QTest::newRow("not-received: the tone leaves the high oscillator off")
         << SatList{Sat().Lnb("9750/10750").Tone("OFF").Tp(11000, 'H', 27500).Tp(12188, 'H', 27500)}
         << "not-received" << 1 << 2 << "12188 MHz needs LO HIGH 10750, but 22K is OFF"
-        << int(FixKind::ToneAuto);
+        << int(FixKind::ToneAuto) << QString();
     QTest::newRow("not-received: the tone leaves the low oscillator off")
         << SatList{Sat().Lnb("MDU1").Tone("ON").Tp(11000, 'H', 27500)} << "not-received" << 1 << 1
-        << "11000 MHz needs LO LOW 10000, but 22K is ON" << int(FixKind::ToneAuto);
+        << "11000 MHz needs LO LOW 10000, but 22K is ON" << int(FixKind::ToneAuto) << QString();
     QTest::newRow("not-received: out of the LNB's reach")
         << SatList{Sat()
                        .Lnb("5150")
@@ -148,7 +150,8 @@ void TestListCheck::eachRuleFindsWhatItIsAbout_data()
                        .Cell(kSatLoHigh, "0")
                        .Tp(11000, 'H', 27500)}
         << "not-received" << 1 << 1
-        << "11000 MHz comes to 5850 MHz with LO 5150, outside the tuner's 950 to 2150 MHz" << none;
+        << "11000 MHz comes to 5850 MHz with LO 5150, outside the tuner's 950 to 2150 MHz" << none
+        << QString();
     QTest::newRow("not-received: out of two oscillators' reach")
         << SatList{Sat()
                        .Lnb("Customised")
@@ -158,60 +161,78 @@ void TestListCheck::eachRuleFindsWhatItIsAbout_data()
         << "not-received" << 1 << 1
         << "11000 MHz comes to 5850 and 5250 MHz with LO LOW 5150 and LO HIGH 5750, outside the "
            "tuner's 950 to 2150 MHz"
-        << none;
+        << none << QString();
     QTest::newRow("tone-fixed")
         << SatList{Sat().Tone("ON").Tp(12188, 'H', 27500)} << "tone-fixed" << 1 << 0
         << "22K is ON on a Universal LNB: nothing below 11700 MHz is received"
-        << int(FixKind::ToneAuto);
+        << int(FixKind::ToneAuto) << QString();
     QTest::newRow("power-polarity: 13V with H")
         << SatList{Clean(), Sat().Power("13V").Tp(11000, 'H', 27500).Tp(11500, 'H', 27500)}
         << "power-polarity" << 2 << 0 << "LNB power 13V selects V only, but 2 transponders are H"
-        << int(FixKind::PowerAuto);
+        << int(FixKind::PowerAuto) << QString();
     QTest::newRow("power-polarity: 18V with one V")
         << SatList{Sat().Power("18V").Tp(11000, 'H', 27500).Tp(11500, 'V', 27500)}
         << "power-polarity" << 1 << 0 << "LNB power 18V selects H only, but 1 transponder is V"
-        << int(FixKind::PowerAuto);
+        << int(FixKind::PowerAuto) << QString();
     QTest::newRow("power-off") << SatList{Clean().Power("OFF")} << "power-off" << 1 << 0
-                               << "LNB power is OFF: the LNB needs power from elsewhere" << none;
+                               << "LNB power is OFF: the LNB needs power from elsewhere" << none
+                               << QString();
     QTest::newRow("zero-value") << SatList{Clean().Tp(0, 'H', 27500)} << "zero-value" << 1 << 3
                                 << "frequency is 0 MHz: nothing can be tuned"
-                                << int(FixKind::DeleteTransponder);
+                                << int(FixKind::DeleteTransponder) << QString();
     QTest::newRow("symbol-rate") << SatList{Clean().Tp(11500, 'V', 45001)} << "symbol-rate" << 1
                                  << 3 << "symbol rate 45001 kS/s is outside 1000 to 45000 kS/s"
-                                 << none;
+                                 << none << QString();
     QTest::newRow("duplicate") << SatList{Clean(), Clean().Tp(11000, 'H', 27500)} << "duplicate"
                                << 2 << 3 << "11000 H 27500 repeats transponder 1"
-                               << int(FixKind::RemoveDuplicates);
+                               << int(FixKind::RemoveDuplicates) << QString();
     QTest::newRow("near-duplicate")
         << SatList{Sat().Tp(11002, 'V', 22000).Tp(11000, 'V', 22000).Tp(11001, 'V', 27500)}
-        << "near-duplicate" << 1 << 2 << "11000 V 22000 is 2 MHz from transponder 1" << none;
-    QTest::newRow("no-transponders")
-        << SatList{Clean(), Sat()} << "no-transponders" << 2 << 0 << "no transponders" << none;
+        << "near-duplicate" << 1 << 2 << "11000 V 22000 is 2 MHz from transponder 1" << none
+        << QString();
+    QTest::newRow("no-transponders") << SatList{Clean(), Sat()} << "no-transponders" << 2 << 0
+                                     << "no transponders" << none << QString();
     QTest::newRow("same-satellite: 180.0E is 180.0W")
         << SatList{Clean().At("1800", "E"), Clean().At("1800", "W")} << "same-satellite" << 2 << 0
-        << "the same position 180.0E and LNB type Universal, with no switch, as satellite 1"
-        << none;
+        << "the same position 180.0E and LNB type Universal, with no switch, as satellite 1" << none
+        << QString();
     QTest::newRow("port-clash")
         << SatList{Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9"),
                    Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9")}
         << "port-clash" << 2 << 0
-        << "DiSEqC1.1 Port 9 is taken by satellite 1 at 10.0E; this one is at 20.0E" << none;
+        << "DiSEqC1.1 Port 9 is taken by satellite 1 at 10.0E; this one is at 20.0E" << none
+        << QString();
     QTest::newRow("port-missing") << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "None")}
                                   << "port-missing" << 1 << 0
-                                  << "switch type DiSEqC1.0 with port None" << none;
+                                  << "switch type DiSEqC1.0 with port None" << none << QString();
     QTest::newRow("port-lost")
         << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "Port 6")} << "port-lost" << 1 << 0
         << "Port 6 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4"
-        << none;
+        << none << QString();
     QTest::newRow("user-band")
         << SatList{Clean().Lnb("unicable_A1").Cell(kSatUserBandFrequency, "1210"),
                    Clean().Lnb("unicable_A2").Cell(kSatUserBandFrequency, "1284")}
         << "user-band" << 2 << 0 << "user band 1 at 1284 MHz, but satellite 1 has it at 1210 MHz"
-        << none;
+        << none << QString();
     QTest::newRow("unknown-code") << SatList{Clean().Power("Code 9")} << "unknown-code" << 1 << 0
-                                  << "Power shows Code 9, a code outside its table" << none;
+                                  << "Power shows Code 9, a code outside its table" << none
+                                  << QString();
+    const QString london = QStringLiteral("London|51.5074, -0.1278");
+    QTest::newRow("with a site: what the dish sees well gives nothing")
+        << SatList{Clean(), Clean()} << QString() << 0 << 0 << QString() << none << london;
+    QTest::newRow("without a site: nothing about elevation")
+        << SatList{Clean(), Clean().At("970", "W")} << QString() << 0 << 0 << QString() << none
+        << QString();
+    QTest::newRow("not-visible") << SatList{Clean(), Clean().At("970", "W")} << "not-visible" << 2
+                                 << 0 << "below the horizon from London: elevation -12.8°" << none
+                                 << london;
+    QTest::newRow("not-visible: a site without a name")
+        << SatList{Clean().At("970", "W")} << "not-visible" << 1 << 0
+        << "below the horizon from 60.1700N 24.9400E: elevation -23.2°" << none << "|60.17, 24.94";
+    QTest::newRow("low-elevation") << SatList{Clean().At("700", "W")} << "low-elevation" << 1 << 0
+                                   << "elevation 3.7° from London, under 5°" << none << london;
     QTest::newRow("position") << SatList{Clean().At("1900", "W")} << "position" << 1 << 0
-                              << "position 190.0W is above 180.0" << none;
+                              << "position 190.0W is above 180.0" << none << QString();
 }
 
 void TestListCheck::eachRuleFindsWhatItIsAbout()
@@ -222,9 +243,15 @@ void TestListCheck::eachRuleFindsWhatItIsAbout()
     QFETCH(int, transponder);
     QFETCH(QString, message);
     QFETCH(int, fix);
+    QFETCH(QString, site);
     m_rulesTested.insert(rule);
     Built built;
     Build(list, built);
+    if (!site.isEmpty()) {
+        const CoordinatesRead read = JobSiteParser::ReadCoordinates(site.section('|', 1));
+        QVERIFY2(read.ok, qPrintable(read.error));
+        built.context.site = JobSite{site.section('|', 0, 0), read.latitude, read.longitude, {}};
+    }
     const std::vector<Finding> findings = *CheckList(built.context);
     QStringList found;
     for (const Finding& finding : findings)
@@ -254,10 +281,10 @@ void TestListCheck::everyRuleHasARow()
     for (const CheckRule& rule : CheckRules())
         tested << QString::fromLatin1(rule.name);
     const QStringList source = {
-        "not-received",    "tone-fixed",     "power-polarity", "power-off",
-        "zero-value",      "symbol-rate",    "duplicate",      "near-duplicate",
-        "no-transponders", "same-satellite", "port-clash",     "port-missing",
-        "port-lost",       "user-band",      "unknown-code",   "position"};
+        "not-received", "tone-fixed",   "power-polarity", "power-off",       "zero-value",
+        "symbol-rate",  "duplicate",    "near-duplicate", "no-transponders", "same-satellite",
+        "port-clash",   "port-missing", "port-lost",      "user-band",       "unknown-code",
+        "position",     "not-visible",  "low-elevation"};
     QCOMPARE(tested, source);
 }
 

@@ -59,6 +59,9 @@ private slots:
     void lintFilters();
     void lintTrouble_data();
     void lintTrouble();
+    void lintFromASite_data();
+    void lintFromASite();
+    void lintNamesTheSiteAndTheElevation();
     void importedTranspondersAreReceived();
 
 private:
@@ -417,6 +420,13 @@ void TestTalvexSat::lintTrouble_data()
     QTest::newRow("a broken file")
         << QStringList{"lint", Write("broken.SAT", LintList().chopped(3))}
         << QByteArray("broken at block 2");
+    QTest::newRow("a site at latitude 91") << QStringList{"lint", list, "--site", "91,0"}
+                                           << QByteArray("--site: Latitude \"91\": past 90°.");
+    QTest::newRow("a site in words")
+        << QStringList{"lint", list, "--site", "London"}
+        << QByteArray("--site: \"London\" is not a latitude and a longitude");
+    QTest::newRow("a site without a value")
+        << QStringList{"lint", list, "--site"} << QByteArray("Missing value after '--site'");
 }
 
 void TestTalvexSat::lintTrouble()
@@ -427,6 +437,56 @@ void TestTalvexSat::lintTrouble()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(says), run.err.constData());
     QVERIFY(run.out.isEmpty());
+}
+
+void TestTalvexSat::lintFromASite_data()
+{
+    // ASTRA 1KR is at 19.2E, Hot Bird at 13.0E.
+    QTest::addColumn<QStringList>("site");
+    QTest::addColumn<QStringList>("rules");
+    const QStringList withoutSite{"tone-fixed", "not-received", "power-off"};
+    QTest::newRow("no site") << QStringList{} << withoutSite;
+    QTest::newRow("London sees both well")
+        << QStringList{"--site", "51.5074,-0.1278"} << withoutSite;
+    QTest::newRow("a minus sign first: Sydney sees neither")
+        << QStringList{"--site", "-33.87,151.21"}
+        << QStringList{"tone-fixed", "not-visible", "not-received", "power-off", "not-visible"};
+    QTest::newRow("with =") << QStringList{"--site=-33.87,151.21"}
+                            << QStringList{"tone-fixed", "not-visible", "not-received", "power-off",
+                                           "not-visible"};
+    QTest::newRow("one low, one below the horizon")
+        << QStringList{"--site", "51.5N 90E"}
+        << QStringList{"tone-fixed", "low-elevation", "not-received", "power-off", "not-visible"};
+}
+
+void TestTalvexSat::lintFromASite()
+{
+    QFETCH(QStringList, site);
+    QFETCH(QStringList, rules);
+    const Run run =
+        Sat(QStringList{"lint", Write("lint.SAT", LintList()), "--format", "json"} + site);
+    QVERIFY2(run.exitCode == 1, run.err.constData());
+    QStringList found;
+    for (const QJsonValue finding :
+         QJsonDocument::fromJson(run.out).object().value("findings").toArray())
+        found << finding.toObject().value("rule").toString();
+    QCOMPARE(found, rules);
+}
+
+void TestTalvexSat::lintNamesTheSiteAndTheElevation()
+{
+    const QString path = Write("lint.SAT", LintList());
+    const Run run =
+        Sat({"lint", path, "--site", "51.5N 90E", "--ignore", "tone-fixed,not-received,power-off"});
+    QCOMPARE(run.exitCode, 1);
+    const QString expected =
+        QStringLiteral("%1: sat 1 \"ASTRA 1KR\": warning: elevation 3.1° from 51.5000N 90.0000E, "
+                       "under 5° [low-elevation]\n"
+                       "%1: sat 2 \"Hot Bird\": error: below the horizon from 51.5000N 90.0000E: "
+                       "elevation -0.7° [not-visible]\n"
+                       "%1: 1 error, 1 warning, 0 notes\n")
+            .arg(path);
+    QCOMPARE(QString::fromUtf8(run.out), expected);
 }
 
 void TestTalvexSat::importedTranspondersAreReceived()

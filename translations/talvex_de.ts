@@ -1215,6 +1215,14 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <source>position %1 is above 180.0</source>
         <translation>Position %1 liegt über 180.0</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>unter dem Horizont von %1: Elevation %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>Elevation %2° von %3, unter %1°</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

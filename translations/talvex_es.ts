@@ -1215,6 +1215,14 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <source>position %1 is above 180.0</source>
         <translation>la posición %1 supera 180.0</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>bajo el horizonte desde %1: elevación %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>elevación %2° desde %3, por debajo de %1°</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

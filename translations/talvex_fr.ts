@@ -1215,6 +1215,14 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <source>position %1 is above 180.0</source>
         <translation>la position %1 dépasse 180.0</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>sous l&apos;horizon depuis %1 : élévation %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>élévation %2° depuis %3, sous %1°</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

@@ -1215,6 +1215,14 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
         <source>position %1 is above 180.0</source>
         <translation>la posizione %1 supera 180.0</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>sotto l&apos;orizzonte da %1: elevazione %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>elevazione %2° da %3, sotto %1°</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

@@ -1215,6 +1215,14 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
         <source>position %1 is above 180.0</source>
         <translation>positie %1 ligt boven 180.0</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>onder de horizon vanaf %1: elevatie %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>elevatie %2° vanaf %3, onder %1°</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

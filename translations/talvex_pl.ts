@@ -1234,6 +1234,14 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <source>position %1 is above 180.0</source>
         <translation>pozycja %1 przekracza 180.0</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>poniżej horyzontu z %1: elewacja %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>elewacja %2° z %3, poniżej %1°</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

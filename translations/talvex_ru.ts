@@ -1234,6 +1234,14 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <source>position %1 is above 180.0</source>
         <translation>позиция %1 больше 180.0</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>ниже горизонта из %1: угол места %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>угол места %2° из %3, меньше %1°</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

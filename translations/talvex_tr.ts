@@ -1196,6 +1196,14 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <source>position %1 is above 180.0</source>
         <translation>konum %1, 180.0&apos;ın üzerinde</translation>
     </message>
+    <message>
+        <source>below the horizon from %1: elevation %2°</source>
+        <translation>%1 konumundan ufkun altında: yükseklik %2°</translation>
+    </message>
+    <message>
+        <source>elevation %2° from %3, under %1°</source>
+        <translation>%3 konumundan yükseklik %2°, %1° altında</translation>
+    </message>
 </context>
 <context>
     <name>ListComparison</name>

@@ -68,6 +68,12 @@ bool CListCheck::HandleKey(const QKeyEvent* event)
     return true;
 }
 
+void CListCheck::SetSite(const std::optional<JobSite>& site)
+{
+    m_site = site;
+    ListChanged(); // the findings shown are of the old site
+}
+
 void CListCheck::ListChanged()
 {
     ++m_nChanges;
@@ -92,8 +98,9 @@ void CListCheck::Start()
         std::make_shared<const ListSnapshot>(ListSnapshot::Of(m_window.SatelliteGrid()));
     auto stop = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<std::shared_ptr<const CheckedList>>();
-    const auto check = [snapshot, stop, result] {
+    const auto check = [snapshot, stop, result, site = m_site] {
         CheckContext context;
+        context.site = site;
         context.satellites.reserve(std::size_t(snapshot->SatelliteCount()));
         for (int row = 0; row < snapshot->SatelliteCount(); ++row)
             context.satellites.push_back({snapshot->Cells(row), &snapshot->List(row)});

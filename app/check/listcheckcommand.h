@@ -36,6 +36,8 @@ public:
     bool HandleKey(const QKeyEvent* event);
     /** The open Check List window; null when there is none. */
     CCheckListWindow* Window() const { return m_view; }
+    /** The job site the rules of elevation look from; checks again when it changes. */
+    void SetSite(const std::optional<JobSite>& site);
     /** Whether the findings shown are of the list as it is. */
     bool Current() const { return m_nShown == m_nChanges; }
 
@@ -55,6 +57,7 @@ private:
     void Stop();
 
     CListWindow& m_window;
+    std::optional<JobSite> m_site;
     QPointer<CCheckListWindow> m_view;
     QTimer m_recheck; // gathers the changes of one command into one check
     QThread* m_thread = nullptr;

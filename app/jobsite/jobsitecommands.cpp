@@ -33,6 +33,8 @@ void CJobSiteCommands::EditSite()
     m_site = m_settings.Site();
     if (m_lookAngles)
         m_lookAngles->SetSite(m_site);
+    if (m_siteChanged)
+        m_siteChanged(m_site);
 }
 
 void CJobSiteCommands::ShowLookAngles()
@@ -56,9 +58,9 @@ JobSheetData CJobSiteCommands::SheetData() const
     sheet.satellites.reserve(std::size_t(rows));
     for (int row = 0; row < rows; ++row) {
         const CTransponderList* list = m_window.SatelliteList(row);
-        // The list check's findings join here once it runs on the window's list.
         sheet.satellites.push_back({m_window.RowCells(row), list ? *list : CTransponderList(), {}});
     }
+    JobSheet::AddFindings(sheet);
     return sheet;
 }
 

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
+
 class CListWindow;
 
 /**
@@ -31,6 +33,11 @@ public:
     void SortByArc();
 
     const std::optional<JobSite>& Site() const { return m_site; }
+    /** Who hears of each site the person sets, as Look Angles does. */
+    void OnSiteChanged(std::function<void(const std::optional<JobSite>&)> heard)
+    {
+        m_siteChanged = std::move(heard);
+    }
     /** The Look Angles window while it is open; null otherwise. */
     CLookAnglesWindow* LookAngles() const { return m_lookAngles; }
     /** The sheet of the list on screen, as Print and Export make it. */
@@ -44,4 +51,5 @@ private:
     JobSiteSettings m_settings;
     std::optional<JobSite> m_site;
     QPointer<CLookAnglesWindow> m_lookAngles;
+    std::function<void(const std::optional<JobSite>&)> m_siteChanged;
 };

@@ -16,6 +16,18 @@ int UsageError(const QString& text)
     return kUsage;
 }
 
+int ReadSiteOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                   std::optional<JobSite>& site)
+{
+    if (!parser.isSet(option))
+        return -1;
+    const CoordinatesRead read = JobSiteParser::ReadCoordinates(parser.value(option));
+    if (!read.ok)
+        return UsageError(QStringLiteral("--site: ") + read.error);
+    site = JobSite{QString(), read.latitude, read.longitude, std::nullopt};
+    return -1;
+}
+
 QString BrokenMessage(const QString& path, const MeterReadError& error)
 {
     return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));

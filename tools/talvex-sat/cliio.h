@@ -3,6 +3,7 @@
 // What every talvex-sat command shares: exit codes, printing and parsing
 // its own arguments.
 
+#include "jobsite.h"
 #include "meterfilesave.h"
 #include "meterreader.h"
 
@@ -10,8 +11,10 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+class QCommandLineOption;
 class QCommandLineParser;
 
 enum ExitCode { kOk = 0, kBroken = 1, kUsage = 2 };
@@ -30,3 +33,9 @@ bool SavedOrSay(const QString& path, SaveStatus status);
 /** Parses a command's own arguments; returns -1 to go on, or the exit code. */
 int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
                  const QString& description, const QString& positional);
+/**
+ * Reads a job site option (--site LAT,LON) into site when it is given;
+ * returns -1 to go on, or kUsage after saying what is wrong with it.
+ */
+int ReadSiteOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                   std::optional<JobSite>& site);

@@ -54,7 +54,12 @@ int Lint(const QStringList& arguments)
                                     QStringLiteral("rules"));
     parser.addOption(format);
     parser.addOption(severity);
+    const QCommandLineOption site(
+        QStringLiteral("site"),
+        QStringLiteral("The job site, as for sheet; adds the rules of elevation from it."),
+        QStringLiteral("LAT,LON"));
     parser.addOption(ignore);
+    parser.addOption(site);
     const int parsed = ParseCommand(
         parser, arguments,
         QStringLiteral("Checks FILE against what the meter can do: its LNBs, tones, power, "
@@ -80,11 +85,14 @@ int Lint(const QStringList& arguments)
         }
     }
 
+    CheckContext context;
+    if (const int wrong = ReadSiteOption(parser, site, context.site); wrong >= 0)
+        return wrong;
+
     const QString path = parser.positionalArguments().at(1);
     std::vector<SatelliteBlock> blocks;
     if (!ReadList(path, blocks))
         return kTrouble;
-    CheckContext context;
     context.satellites.reserve(blocks.size());
     for (const SatelliteBlock& read : blocks)
         context.satellites.push_back({CellsFromHeader(read.header.data()), &read.transponders});

@@ -10,6 +10,7 @@
 //   talvex-sat sheet FILE -o OUT.pdf|OUT.csv [--site LAT,LON] [--transponders]
 //   talvex-sat fetch [--source openpli|oe-alliance|URL] [-o FILE] [--timeout SECONDS] [--force]
 //   talvex-sat lint FILE [--format text|json] [--severity S] [--ignore RULE,...]
+//                  [--site LAT,LON]
 
 #include "bigendian.h"
 #include "cliio.h"
@@ -224,6 +225,20 @@ int Run()
                                         : QStringLiteral("unknown command '%1'").arg(command));
 }
 
+QtMessageHandler g_qtMessages = nullptr;
+
+/**
+ * Passes Qt's messages on, less the one that a platform started as root
+ * (no XDG_RUNTIME_DIR) prints: Qt makes a runtime folder of its own, and
+ * the sheet needs none.
+ */
+void WithoutPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1StringView("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    g_qtMessages(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -232,6 +247,7 @@ int main(int argc, char* argv[])
     // the offscreen one needs no display.
     if (argc > 1 && qstrcmp(argv[1], "sheet") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_qtMessages = qInstallMessageHandler(WithoutPlatformNoise);
         QGuiApplication app(argc, argv);
         return Run();
     }

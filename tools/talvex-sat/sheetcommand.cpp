@@ -44,12 +44,8 @@ int Sheet(const QStringList& arguments)
             QStringLiteral("the sheet is a .pdf or a .csv, not '%1'").arg(outputPath));
 
     JobSheetData sheet;
-    if (parser.isSet(site)) {
-        const CoordinatesRead read = JobSiteParser::ReadCoordinates(parser.value(site));
-        if (!read.ok)
-            return UsageError(QStringLiteral("--site: ") + read.error);
-        sheet.site = JobSite{QString(), read.latitude, read.longitude, std::nullopt};
-    }
+    if (const int wrong = ReadSiteOption(parser, site, sheet.site); wrong >= 0)
+        return wrong;
     sheet.withTransponders = parser.isSet(transponders);
 
     const QString path = parser.positionalArguments().at(1);
@@ -68,6 +64,7 @@ int Sheet(const QStringList& arguments)
     for (SatelliteBlock& block : data.satellites)
         sheet.satellites.push_back(
             {CellsFromHeader(block.header.data()), std::move(block.transponders), {}});
+    JobSheet::AddFindings(sheet);
 
     if (suffix == QLatin1String("pdf")) {
         QString error;
