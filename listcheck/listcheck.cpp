@@ -185,6 +185,15 @@ void FindRepeatsSorted(const std::uint64_t* sortedBegin, const std::uint64_t* so
 
 } // namespace
 
+CheckContext CheckContext::Part(std::size_t begin, std::size_t end) const
+{
+    CheckContext part;
+    part.satellites.assign(satellites.begin() + std::ptrdiff_t(begin),
+                           satellites.begin() + std::ptrdiff_t(end));
+    part.site = site;
+    return part;
+}
+
 const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMHz) const
 {
     if (m_repeats.size() != satellites.size())
@@ -283,9 +292,7 @@ bool LooksAtOneSatellite(const CheckRule& rule)
  */
 bool CheckChunk(const CheckContext& context, Chunk& chunk, const std::function<bool()>& goOn)
 {
-    CheckContext part;
-    part.satellites.assign(context.satellites.begin() + std::ptrdiff_t(chunk.begin),
-                           context.satellites.begin() + std::ptrdiff_t(chunk.end));
+    const CheckContext part = context.Part(chunk.begin, chunk.end);
     const std::vector<CheckRule>& rules = CheckRules();
     for (std::size_t rule = 0; rule < rules.size(); ++rule) {
         if (!LooksAtOneSatellite(rules[rule]))

@@ -36,6 +36,9 @@ struct CheckContext {
     std::vector<CheckedSatellite> satellites;
     std::optional<JobSite> site; // where the dish stands: for the rules of elevation
 
+    /** Satellites begin to end as a list of their own, with every extra above. */
+    CheckContext Part(std::size_t begin, std::size_t end) const;
+
     /** A transponder that repeats an earlier one, or comes within a few MHz of one. */
     struct Repeat {
         int transponder = 0;

@@ -439,8 +439,11 @@ void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes()
     // The same findings, in the same order, however the list is shared out.
     QFETCH(int, chunkEntries);
     QFETCH(int, threads);
+    // A site that sees some of the list low and most of it not at all.
+    const JobSite site{QStringLiteral("East"), 51.5, 93.0, {}};
     Built built;
     Build(MixedList(60, 120), built);
+    built.context.site = site;
     const CheckSharing plain{std::numeric_limits<std::size_t>::max(), 1};
     const QStringList expected = Described(*CheckList(built.context, {}, plain));
     QSet<QString> rulesFound;
@@ -450,6 +453,7 @@ void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes()
              qPrintable(QStringList(rulesFound.values()).join(QLatin1Char(' '))));
     Built again;
     Build(MixedList(60, 120), again);
+    again.context.site = site;
     const std::optional<std::vector<Finding>> shared =
         CheckList(again.context, {}, {std::size_t(chunkEntries), unsigned(threads)});
     QVERIFY(shared);
