@@ -126,9 +126,8 @@ void TestDownloadWindow::theMenuOpensOneWindow()
     ShowBackgroundMenu(*f->dlg);
     QCOMPARE(f->prompts.menuTexts,
              (QStringList{"&About Talvex...", "", "&Reopen Unsaved List", "", "&New Window",
-                          "Co&mpare with File...", kDownload, "Chec&k List...", "",
-                          "Job &Site...", "Look An&gles...", "&Print Job Sheet...",
-                          "E&xport Job Sheet..."}));
+                          "Co&mpare with File...", kDownload, "Chec&k List...", "", "Job &Site...",
+                          "Look An&gles...", "&Print Job Sheet...", "E&xport Job Sheet..."}));
     QCOMPARE(f->dlg->Download().Window(), nullptr);
     CDownloadWindow& window = OpenWindow();
     QVERIFY(window.isVisible());
@@ -255,7 +254,7 @@ void TestDownloadWindow::anAddressIsTakenAndRemembered()
     QVERIFY(!address->isEnabled());
     source->setCurrentIndex(2);
     QVERIFY(address->isEnabled());
-    address->setText("http://mirror.example/satellites.xml");
+    address->setText("http://127.0.0.1:1/satellites.xml");
     QTest::mouseClick(window.findChild<QPushButton*>("download"), Qt::LeftButton);
     QVERIFY(!window.Running());
     QCOMPARE(window.Outcome(), QStringLiteral("No download: a source is OpenPLi, OE-Alliance or an "

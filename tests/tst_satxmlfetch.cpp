@@ -577,13 +577,13 @@ void TestSatXmlFetch::sourcesAreNamedAndRemembered()
     QVERIFY(FetchSource::Choose(url, error));
     QCOMPARE(FetchSource::Chosen(), FetchSource::OeAlliance());
     QVERIFY(
-        !FetchSource::FromText(QStringLiteral("http://mirror.example/satellites.xml"), url, error));
-    QVERIFY(!FetchSource::FromText(QStringLiteral("https://user:secret@mirror.example/s.xml"), url,
+        !FetchSource::FromText(QStringLiteral("http://127.0.0.1:1/satellites.xml"), url, error));
+    QVERIFY(!FetchSource::FromText(QStringLiteral("https://user:secret@127.0.0.1:1/s.xml"), url,
                                    error));
     QVERIFY(!error.contains(QLatin1StringView("secret")));
-    QVERIFY(FetchSource::FromText(QStringLiteral("https://mirror.example/s.xml?token=abc"), url,
-                                  error));
-    QCOMPARE(FetchSource::Name(url), QStringLiteral("https://mirror.example/s.xml"));
+    QVERIFY(
+        FetchSource::FromText(QStringLiteral("https://127.0.0.1:1/s.xml?token=abc"), url, error));
+    QCOMPARE(FetchSource::Name(url), QStringLiteral("https://127.0.0.1:1/s.xml"));
     // The copy is named after the address's hash, never its path.
     QVERIFY(!SatXmlCopy::CopyPath(url).contains(QLatin1StringView("s.xml")));
     QVERIFY(SatXmlCopy::CopyPath(url).startsWith(m_data.path()));
