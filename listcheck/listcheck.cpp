@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -255,31 +258,17 @@ int RuleIndex(const QString& name)
     return -1;
 }
 
-namespace
+// The threads that share out a check, named rather than anonymous: the
+// check of a list being read holds them.
+namespace CheckThreads
 {
 
-/** Satellites [begin, end) of a list, checked by the rules that look at one satellite each. */
+/** Satellites of a list from begin on, checked by the rules that look at one satellite each. */
 struct Chunk {
     std::size_t begin = 0;
-    std::size_t end = 0;
+    CheckContext part; // the satellites, as a list of their own
     std::vector<Finding> findings;
 };
-
-std::vector<Chunk> ChunksOf(const CheckContext& context, std::size_t chunkEntries)
-{
-    std::vector<Chunk> chunks;
-    std::size_t entries = 0;
-    for (std::size_t s = 0; s < context.satellites.size(); ++s) {
-        if (chunks.empty() || entries >= chunkEntries) {
-            chunks.push_back({s, s, {}});
-            entries = 0;
-        }
-        chunks.back().end = s + 1;
-        const CTransponderList* list = context.satellites[s].transponders;
-        entries += list ? std::size_t(list->GetCount()) : 0;
-    }
-    return chunks;
-}
 
 bool LooksAtOneSatellite(const CheckRule& rule)
 {
@@ -287,22 +276,36 @@ bool LooksAtOneSatellite(const CheckRule& rule)
 }
 
 /**
- * Runs the rules that look at one satellite over the chunk, as a list of
- * its own, and numbers what they find as in the whole list.
+ * Runs the rules that look at one satellite over the chunk and numbers what
+ * they find as in the whole list.
  */
-bool CheckChunk(const CheckContext& context, Chunk& chunk, const std::function<bool()>& goOn)
+bool CheckChunk(Chunk& chunk, const std::function<bool()>& goOn)
 {
-    const CheckContext part = context.Part(chunk.begin, chunk.end);
     const std::vector<CheckRule>& rules = CheckRules();
     for (std::size_t rule = 0; rule < rules.size(); ++rule) {
         if (!LooksAtOneSatellite(rules[rule]))
             continue;
         if (!goOn())
             return false;
-        rules[rule].check(part, int(rule), chunk.findings);
+        rules[rule].check(chunk.part, int(rule), chunk.findings);
     }
     for (Finding& finding : chunk.findings)
         finding.satellite += int(chunk.begin);
+    return true;
+}
+
+/** Runs the rules that look at pairs of satellites, over the whole list. */
+bool CheckPairs(const CheckContext& context, std::vector<Finding>& findings,
+                const std::function<bool()>& goOn)
+{
+    const std::vector<CheckRule>& rules = CheckRules();
+    for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+        if (LooksAtOneSatellite(rules[rule]))
+            continue;
+        if (!goOn())
+            return false;
+        rules[rule].check(context, int(rule), findings);
+    }
     return true;
 }
 
@@ -318,7 +321,143 @@ void InListOrder(std::vector<Finding>& findings)
     });
 }
 
-} // namespace
+unsigned ThreadsFor(const CheckSharing& sharing)
+{
+    return sharing.threads ? sharing.threads : std::max(1u, std::thread::hardware_concurrency());
+}
+
+/**
+ * Chunks in list order: added by whoever has the list, taken by the threads
+ * that check them. A deque, so that a chunk stays where it is while it is
+ * checked and more are added.
+ */
+class ChunkQueue
+{
+public:
+    void Add(Chunk chunk)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_chunks.push_back(std::move(chunk));
+        }
+        m_changed.notify_one();
+    }
+    /** No more chunks come. */
+    void Close()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        m_changed.notify_all();
+    }
+    /** The next chunk to check; null once the queue is closed and every chunk taken. */
+    Chunk* Take()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_closed || m_next < m_chunks.size(); });
+        return m_next < m_chunks.size() ? &m_chunks[m_next++] : nullptr;
+    }
+    /** Every chunk; only once the threads that check them are done. */
+    std::deque<Chunk>& All() { return m_chunks; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Chunk> m_chunks;
+    std::size_t m_next = 0;
+    bool m_closed = false;
+};
+
+/**
+ * Checks the queue's chunks on helper threads and, once the caller works
+ * too, on the caller's; only the caller's thread asks goOn, the others see
+ * a stop through the flag.
+ */
+class ChunkCheckers
+{
+public:
+    ChunkCheckers(ChunkQueue& queue, std::size_t helpers) : m_queue(queue)
+    {
+        for (std::size_t t = 0; t < helpers; ++t)
+            m_helpers.emplace_back([this] { Work([this] { return !m_stopped.load(); }); });
+    }
+    ~ChunkCheckers()
+    {
+        m_stopped = true;
+        m_queue.Close();
+        Join();
+    }
+    /** Checks chunks on this thread until none is left; false when goOn said to stop. */
+    bool WorkHere(const CheckGoOn& goOn)
+    {
+        Work([&] { return GoOnHere(goOn); });
+        Join();
+        return !m_stopped;
+    }
+    bool GoOnHere(const CheckGoOn& goOn)
+    {
+        if (m_stopped || (goOn && !goOn()))
+            m_stopped = true;
+        return !m_stopped.load();
+    }
+
+private:
+    void Work(const std::function<bool()>& goOn)
+    {
+        while (Chunk* chunk = m_queue.Take()) {
+            if (!CheckChunk(*chunk, goOn)) {
+                m_stopped = true;
+                return;
+            }
+        }
+    }
+    void Join()
+    {
+        for (std::thread& helper : m_helpers) {
+            if (helper.joinable())
+                helper.join();
+        }
+    }
+
+    ChunkQueue& m_queue;
+    std::atomic<bool> m_stopped{false};
+    std::vector<std::thread> m_helpers;
+};
+
+/** The findings of the pairs and of every chunk, in list order. */
+std::vector<Finding> Gathered(std::vector<Finding> findings, std::deque<Chunk>& chunks)
+{
+    std::size_t count = findings.size();
+    for (const Chunk& chunk : chunks)
+        count += chunk.findings.size();
+    findings.reserve(count);
+    for (Chunk& chunk : chunks)
+        std::move(chunk.findings.begin(), chunk.findings.end(), std::back_inserter(findings));
+    InListOrder(findings);
+    return findings;
+}
+
+std::vector<Chunk> ChunksOf(const CheckContext& context, std::size_t chunkEntries)
+{
+    std::vector<Chunk> chunks;
+    std::size_t begin = 0;
+    std::size_t entries = 0;
+    for (std::size_t s = 0; s < context.satellites.size(); ++s) {
+        const CTransponderList* list = context.satellites[s].transponders;
+        entries += list ? std::size_t(list->GetCount()) : 0;
+        if (entries >= chunkEntries || s + 1 == context.satellites.size()) {
+            chunks.push_back({begin, context.Part(begin, s + 1), {}});
+            begin = s + 1;
+            entries = 0;
+        }
+    }
+    return chunks;
+}
+
+} // namespace CheckThreads
+
+using namespace CheckThreads;
 
 std::optional<std::vector<Finding>> CheckList(const CheckContext& context, const CheckGoOn& goOn,
                                               const CheckSharing& sharing)
@@ -336,45 +475,75 @@ std::optional<std::vector<Finding>> CheckList(const CheckContext& context, const
         return findings;
     }
 
-    // The other threads see a stop through the flag; only this one asks goOn.
-    std::atomic<bool> stopped{false};
-    std::atomic<std::size_t> next{0};
-    const auto work = [&](const std::function<bool()>& goOnHere) {
-        for (std::size_t i = next++; i < chunks.size(); i = next++) {
-            if (!CheckChunk(context, chunks[i], goOnHere)) {
-                stopped = true;
-                return;
-            }
-        }
-    };
-    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads =
-        std::min<std::size_t>(sharing.threads ? sharing.threads : machine, chunks.size());
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work, [&stopped] { return !stopped.load(); });
-    const auto goOnHere = [&] {
-        if (stopped || (goOn && !goOn()))
-            stopped = true;
-        return !stopped.load();
-    };
-    for (std::size_t rule = 0; rule < rules.size() && goOnHere(); ++rule) {
-        if (!LooksAtOneSatellite(rules[rule]))
-            rules[rule].check(context, int(rule), findings);
-    }
-    work(goOnHere);
-    for (std::thread& helper : helpers)
-        helper.join();
-    if (stopped)
-        return std::nullopt;
-    std::size_t count = findings.size();
-    for (const Chunk& chunk : chunks)
-        count += chunk.findings.size();
-    findings.reserve(count);
+    ChunkQueue queue;
     for (Chunk& chunk : chunks)
-        std::move(chunk.findings.begin(), chunk.findings.end(), std::back_inserter(findings));
-    InListOrder(findings);
-    return findings;
+        queue.Add(std::move(chunk));
+    queue.Close();
+    ChunkCheckers checkers(queue, std::min<std::size_t>(ThreadsFor(sharing), chunks.size()) - 1);
+    if (!CheckPairs(context, findings, [&] { return checkers.GoOnHere(goOn); }) ||
+        !checkers.WorkHere(goOn))
+        return std::nullopt;
+    return Gathered(std::move(findings), queue.All());
+}
+
+struct ListCheckAsRead::Shared {
+    explicit Shared(unsigned threads) : checkers(queue, threads - 1) {}
+    CheckSharing sharing;
+    CheckContext context;
+    Chunk open;                  // the run of satellites being added to
+    std::size_t openEntries = 0; // and its transponders
+    ChunkQueue queue;
+    ChunkCheckers checkers; // last: its threads go before the queue they take from
+};
+
+ListCheckAsRead::ListCheckAsRead(std::optional<JobSite> site, const CheckSharing& sharing)
+    : m_shared(std::make_unique<Shared>(ThreadsFor(sharing)))
+{
+    m_shared->sharing = sharing;
+    m_shared->context.site = site;
+    m_shared->open.part.site = std::move(site);
+}
+
+ListCheckAsRead::~ListCheckAsRead() = default;
+
+void ListCheckAsRead::Add(const CheckedSatellite& satellite)
+{
+    Shared& shared = *m_shared;
+    shared.context.satellites.push_back(satellite);
+    shared.open.part.satellites.push_back(satellite);
+    shared.openEntries +=
+        satellite.transponders ? std::size_t(satellite.transponders->GetCount()) : 0;
+    if (shared.openEntries >= shared.sharing.chunkEntries)
+        CloseRun();
+}
+
+void ListCheckAsRead::CloseRun()
+{
+    Shared& shared = *m_shared;
+    if (shared.open.part.satellites.empty())
+        return;
+    const std::size_t next = shared.open.begin + shared.open.part.satellites.size();
+    shared.queue.Add(std::move(shared.open));
+    shared.open = Chunk{};
+    shared.open.begin = next;
+    shared.open.part.site = shared.context.site;
+    shared.openEntries = 0;
+}
+
+const CheckContext& ListCheckAsRead::Context() const
+{
+    return m_shared->context;
+}
+
+std::vector<Finding> ListCheckAsRead::Finish()
+{
+    Shared& shared = *m_shared;
+    CloseRun();
+    shared.queue.Close();
+    std::vector<Finding> findings;
+    CheckPairs(shared.context, findings, [] { return true; });
+    shared.checkers.WorkHere({});
+    return Gathered(std::move(findings), shared.queue.All());
 }
 
 QString FindingMessage(const Finding& finding)

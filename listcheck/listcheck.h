@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -129,6 +130,34 @@ struct CheckSharing {
 std::optional<std::vector<Finding>> CheckList(const CheckContext& context,
                                               const CheckGoOn& goOn = {},
                                               const CheckSharing& sharing = {});
+
+/**
+ * The check of a list that is still being read: the satellites added are
+ * checked on other threads while later ones are read, and Finish gives what
+ * CheckList gives for the whole list. The transponder lists added must stay
+ * where they are until Finish returns.
+ */
+class ListCheckAsRead
+{
+public:
+    explicit ListCheckAsRead(std::optional<JobSite> site = std::nullopt,
+                             const CheckSharing& sharing = {});
+    ~ListCheckAsRead(); // stops the threads, for a read that went wrong
+    ListCheckAsRead(const ListCheckAsRead&) = delete;
+    ListCheckAsRead& operator=(const ListCheckAsRead&) = delete;
+
+    void Add(const CheckedSatellite& satellite);
+    /** The list as added so far. */
+    const CheckContext& Context() const;
+    /** Every finding, once the last satellite is added. */
+    std::vector<Finding> Finish();
+
+private:
+    void CloseRun();
+
+    struct Shared;
+    std::unique_ptr<Shared> m_shared;
+};
 
 /** The finding's message, in the language of the installed translators. */
 QString FindingMessage(const Finding& finding);

@@ -102,15 +102,14 @@ void NotReceived(const CheckContext& context, int rule, FindingSink& findings)
         const LnbReception withAuto =
             ReceptionOf(satellite.cells, QLatin1StringView(kToneOptions[kToneAuto]));
         const LnbOscillators& lnb = reception.lnb;
+        const ReceivedFrequencies received(reception);
         int index = 0;
         for (const TransponderEntry& entry : *satellite.transponders) {
             const int tp = index++;
             const int frequency = entry.frequency;
-            if (frequency == 0)
-                continue; // zero-value says it
+            if (frequency == 0 || received.Contains(frequency))
+                continue; // zero-value says what is wrong with 0
             const LnbReception::Reach reach = reception.ReachOf(frequency);
-            if (reach == LnbReception::Received)
-                continue;
             if (reach != LnbReception::OutOfReach) {
                 const FixKind fix = withAuto.ReachOf(frequency) == LnbReception::Received
                                         ? FixKind::ToneAuto

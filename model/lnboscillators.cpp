@@ -54,3 +54,33 @@ LnbReception ReceptionOf(const SatelliteCells& cells, const QString& toneText)
     reception.highInUse = tone == kToneOn || tone == kToneAuto;
     return reception;
 }
+
+ReceivedFrequencies::ReceivedFrequencies(const LnbReception& reception)
+{
+    const LnbOscillators& lnb = reception.lnb;
+    if (!lnb.banded) {
+        if (reception.lowInUse)
+            Add(lnb.low, INT_MIN, INT_MAX);
+        if (reception.highInUse)
+            Add(lnb.high, INT_MIN, INT_MAX);
+        return;
+    }
+    // Below the switch frequency the low oscillator, from it the high one.
+    if (reception.lowInUse)
+        Add(lnb.low, INT_MIN, kUniversalSwitchMHz - 1);
+    if (reception.highInUse)
+        Add(lnb.high, kUniversalSwitchMHz, INT_MAX);
+}
+
+void ReceivedFrequencies::Add(int lo, int fromMHz, int toMHz)
+{
+    if (lo <= 0 || lo > INT_MAX - kTunerHighMHz)
+        return; // no oscillator, or one far above any frequency
+    for (const auto& [first, last] : {std::pair{lo - kTunerHighMHz, lo - kTunerLowMHz},
+                                      std::pair{lo + kTunerLowMHz, lo + kTunerHighMHz}}) {
+        const int from = std::max(first, fromMHz);
+        const int to = std::min(last, toMHz);
+        if (from <= to)
+            m_spans[std::size_t(m_count++)] = {from, unsigned(to - from)};
+    }
+}

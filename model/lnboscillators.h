@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <array>
+#include <climits>
+
 /** The meter tunes intermediate frequencies from 950 to 2150 MHz. */
 inline constexpr int kTunerLowMHz = 950;
 inline constexpr int kTunerHighMHz = 2150;
@@ -73,6 +76,36 @@ struct LnbReception {
     {
         return frequencyMHz < kUniversalSwitchMHz ? lnb.low : lnb.high;
     }
+};
+
+/**
+ * The frequencies an LNB reception receives, as a few spans: a test cheap
+ * enough to ask of every transponder of the largest list, with ReachOf left
+ * for the few it does not receive.
+ */
+class ReceivedFrequencies
+{
+public:
+    explicit ReceivedFrequencies(const LnbReception& reception);
+
+    bool Contains(int frequencyMHz) const
+    {
+        bool in = false;
+        for (int i = 0; i < m_count; ++i)
+            in |= unsigned(frequencyMHz - m_spans[i].first) <= m_spans[i].width;
+        return in;
+    }
+
+private:
+    void Add(int lo, int fromMHz, int toMHz);
+
+    struct Span {
+        int first = 0;
+        unsigned width = 0; // the last received is first + width
+    };
+    // Each oscillator in use receives a span below it and a span above it.
+    std::array<Span, 4> m_spans{};
+    int m_count = 0;
 };
 
 LnbReception ReceptionOf(const SatelliteCells& cells);

@@ -98,6 +98,7 @@ private slots:
     void aSharedOutCheckFindsWhatThePlainOneDoes_data();
     void aSharedOutCheckFindsWhatThePlainOneDoes();
     void aStoppedSharedOutCheckGivesNothing();
+    void aCheckAsReadLeftUnfinishedStopsItsThreads();
 
 private:
     QSet<QString> m_rulesTested; // the rules eachRuleFindsWhatItIsAbout has rows for
@@ -428,10 +429,15 @@ void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes_data()
 {
     QTest::addColumn<int>("chunkEntries");
     QTest::addColumn<int>("threads");
-    QTest::newRow("a satellite a run, on two threads") << 1 << 2;
-    QTest::newRow("runs of several satellites, on three threads") << 300 << 3;
-    QTest::newRow("runs of several satellites, on this thread alone") << 300 << 1;
-    QTest::newRow("as many threads as the machine has") << 50 << 0;
+    QTest::addColumn<bool>("asRead");
+    QTest::newRow("a satellite a run, on two threads") << 1 << 2 << false;
+    QTest::newRow("runs of several satellites, on three threads") << 300 << 3 << false;
+    QTest::newRow("runs of several satellites, on this thread alone") << 300 << 1 << false;
+    QTest::newRow("as many threads as the machine has") << 50 << 0 << false;
+    QTest::newRow("as read, a satellite a run") << 1 << 2 << true;
+    QTest::newRow("as read, runs of several satellites") << 300 << 3 << true;
+    QTest::newRow("as read, on this thread alone") << 300 << 1 << true;
+    QTest::newRow("as read, as one run") << std::numeric_limits<int>::max() << 0 << true;
 }
 
 void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes()
@@ -439,6 +445,7 @@ void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes()
     // The same findings, in the same order, however the list is shared out.
     QFETCH(int, chunkEntries);
     QFETCH(int, threads);
+    QFETCH(bool, asRead);
     // A site that sees some of the list low and most of it not at all.
     const JobSite site{QStringLiteral("East"), 51.5, 93.0, {}};
     Built built;
@@ -453,9 +460,17 @@ void TestListCheck::aSharedOutCheckFindsWhatThePlainOneDoes()
              qPrintable(QStringList(rulesFound.values()).join(QLatin1Char(' '))));
     Built again;
     Build(MixedList(60, 120), again);
+    const CheckSharing sharing{std::size_t(chunkEntries), unsigned(threads)};
+    if (asRead) {
+        ListCheckAsRead check(site, sharing);
+        for (const CheckedSatellite& satellite : again.context.satellites)
+            check.Add(satellite);
+        QCOMPARE(Described(check.Finish()), expected);
+        QCOMPARE(check.Context().satellites.size(), again.context.satellites.size());
+        return;
+    }
     again.context.site = site;
-    const std::optional<std::vector<Finding>> shared =
-        CheckList(again.context, {}, {std::size_t(chunkEntries), unsigned(threads)});
+    const std::optional<std::vector<Finding>> shared = CheckList(again.context, {}, sharing);
     QVERIFY(shared);
     QCOMPARE(Described(*shared), expected);
 }
@@ -467,6 +482,21 @@ void TestListCheck::aStoppedSharedOutCheckGivesNothing()
     int asked = 0;
     QVERIFY(!CheckList(built.context, [&asked] { return ++asked < 4; }, {1, 2}));
     QCOMPARE(asked, 4);
+}
+
+void TestListCheck::aCheckAsReadLeftUnfinishedStopsItsThreads()
+{
+    // As when a file turns out broken halfway: the threads end, nothing waits.
+    Built built;
+    Build(MixedList(40, 200), built);
+    {
+        ListCheckAsRead check(std::nullopt, {1, 3});
+        for (std::size_t s = 0; s < 20; ++s)
+            check.Add(built.context.satellites[s]);
+        QCOMPARE(check.Context().satellites.size(), std::size_t(20));
+    }
+    ListCheckAsRead empty;
+    QVERIFY(empty.Finish().empty());
 }
 
 QTEST_GUILESS_MAIN(TestListCheck)

@@ -3,6 +3,8 @@
 
 #include "lnboscillators.h"
 
+#include "gridcolumns.h"
+
 #include <QTest>
 
 class TestLnbOscillators : public QObject
@@ -14,6 +16,8 @@ private slots:
     void lnbReach();
     void typeAloneGivesItsOscillators_data();
     void typeAloneGivesItsOscillators();
+    void receivedFrequenciesAreWhatReachReceives_data();
+    void receivedFrequenciesAreWhatReachReceives();
 };
 
 void TestLnbOscillators::lnbReach_data()
@@ -79,6 +83,71 @@ void TestLnbOscillators::typeAloneGivesItsOscillators()
     QCOMPARE(lnb.banded, banded);
     QCOMPARE(lnb.low, low);
     QCOMPARE(lnb.high, high);
+}
+
+void TestLnbOscillators::receivedFrequenciesAreWhatReachReceives_data()
+{
+    QTest::addColumn<QString>("lnbType");
+    QTest::addColumn<QString>("loLow");
+    QTest::addColumn<QString>("loHigh");
+    QTest::newRow("Universal") << "Universal"
+                               << "9750"
+                               << "10600";
+    QTest::newRow("Unicable") << "unicable_B1"
+                              << "3"
+                              << "1420";
+    QTest::newRow("twin preset") << "9750/10750"
+                                 << "0"
+                                 << "0";
+    QTest::newRow("C band") << "5150"
+                            << "5150"
+                            << "0";
+    QTest::newRow("Customised, two") << "Customised"
+                                     << "5150"
+                                     << "5750";
+    QTest::newRow("Customised, two that overlap") << "Customised"
+                                                  << "9750"
+                                                  << "10000";
+    QTest::newRow("Customised, one") << "Customised"
+                                     << "18250"
+                                     << "0";
+    QTest::newRow("Customised, high only") << "Customised"
+                                           << "0"
+                                           << "10600";
+    QTest::newRow("Customised, both one value") << "Customised"
+                                                << "10600"
+                                                << "10600";
+    QTest::newRow("Customised, none") << "Customised"
+                                      << "0"
+                                      << "0";
+    QTest::newRow("Customised, far above") << "Customised"
+                                           << "2147483647"
+                                           << "1000";
+    QTest::newRow("unknown type") << "Nonsense"
+                                  << "9750"
+                                  << "10600";
+}
+
+void TestLnbOscillators::receivedFrequenciesAreWhatReachReceives()
+{
+    // Every frequency a transponder can have, with every tone.
+    QFETCH(QString, lnbType);
+    QFETCH(QString, loLow);
+    QFETCH(QString, loHigh);
+    for (const QString tone : {"OFF", "ON", "AUTO", "7"}) {
+        SatelliteCells cells = NewSatelliteCells(0);
+        cells[GridColumns::kSatLnbType] = lnbType;
+        cells[GridColumns::kSatLoLow] = loLow;
+        cells[GridColumns::kSatLoHigh] = loHigh;
+        cells[GridColumns::kSatTone] = tone;
+        const LnbReception reception = ReceptionOf(cells);
+        const ReceivedFrequencies received(reception);
+        for (int frequency = 0; frequency <= 0xFFFF; ++frequency) {
+            if (received.Contains(frequency) !=
+                (reception.ReachOf(frequency) == LnbReception::Received))
+                QFAIL(qPrintable(QStringLiteral("22K %1, %2 MHz").arg(tone).arg(frequency)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLnbOscillators)

@@ -61,7 +61,7 @@ int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
     return -1;
 }
 
-bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks)
+bool ReadList(const QString& path, const std::function<void(SatelliteBlock&& block)>& take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -71,10 +71,16 @@ bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks)
     MeterBlockReader reader(file);
     SatelliteBlock block;
     while (reader.Next(block))
-        blocks.push_back(std::move(block));
+        take(std::move(block));
     if (reader.Error()) {
         Print(stderr, QStringLiteral("talvex-sat: ") + BrokenMessage(path, *reader.Error()));
         return false;
     }
     return true;
+}
+
+bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks)
+{
+    return ReadList(path,
+                    [&blocks](SatelliteBlock&& block) { blocks.push_back(std::move(block)); });
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,8 @@ QString BrokenMessage(const QString& path, const MeterReadError& error);
  * such paths); false with a message on standard error for a broken file.
  */
 bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks);
+/** The same, handing each block over as soon as it is read. */
+bool ReadList(const QString& path, const std::function<void(SatelliteBlock&& block)>& take);
 /** True for a save that went through; otherwise says why on standard error. */
 bool SavedOrSay(const QString& path, SaveStatus status);
 /** Parses a command's own arguments; returns -1 to go on, or the exit code. */

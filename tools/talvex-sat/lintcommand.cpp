@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <array>
+#include <deque>
 
 namespace
 {
@@ -85,18 +86,23 @@ int Lint(const QStringList& arguments)
         }
     }
 
-    CheckContext context;
-    if (const int wrong = ReadSiteOption(parser, site, context.site); wrong >= 0)
+    std::optional<JobSite> jobSite;
+    if (const int wrong = ReadSiteOption(parser, site, jobSite); wrong >= 0)
         return wrong;
 
+    // Satellites are checked while later ones are still decoded; a deque
+    // keeps each block's transponders where the check looks for them.
     const QString path = parser.positionalArguments().at(1);
-    std::vector<SatelliteBlock> blocks;
-    if (!ReadList(path, blocks))
+    std::deque<SatelliteBlock> blocks;
+    ListCheckAsRead check(jobSite);
+    const bool read = ReadList(path, [&](SatelliteBlock&& block) {
+        const SatelliteBlock& kept = blocks.emplace_back(std::move(block));
+        check.Add({CellsFromHeader(kept.header.data()), &kept.transponders});
+    });
+    if (!read)
         return kTrouble;
-    context.satellites.reserve(blocks.size());
-    for (const SatelliteBlock& read : blocks)
-        context.satellites.push_back({CellsFromHeader(read.header.data()), &read.transponders});
-    const std::vector<Finding> findings = *CheckList(context);
+    const std::vector<Finding> findings = check.Finish();
+    const CheckContext& context = check.Context();
 
     const std::vector<CheckRule>& rules = CheckRules();
     const bool asJson = kind == QLatin1StringView("json");
