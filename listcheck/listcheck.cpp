@@ -91,34 +91,51 @@ int IndexOfEntry(std::uint64_t value)
 void FindRepeatsAmongFew(const std::uint64_t* begin, const std::uint64_t* end, int nearbyMHz,
                          CheckContext::Repeats& repeats)
 {
-    // Polarity above frequency: entries of one polarity within nearbyMHz are
-    // that close as numbers too, so one comparison passes over most pairs
-    // and only those it lets through are looked at closely.
-    const std::uint64_t nearby = std::uint64_t(std::max(0, nearbyMHz));
-    for (const std::uint64_t* later = begin + 1; later < end; ++later) {
-        const std::uint64_t key = *later >> kIndexBits;
+    // Polarity above frequency, the symbol rate being one: entries of one
+    // polarity within nearbyMHz are that close as numbers too, so one
+    // comparison passes over most pairs.
+    const std::uint32_t nearby = std::uint32_t(std::max(0, nearbyMHz));
+    std::array<std::uint32_t, kFewEntries> keys;
+    const std::size_t count = std::size_t(end - begin);
+    for (std::size_t i = 0; i < count; ++i)
+        keys[i] = std::uint32_t(begin[i] >> kIndexBits);
+    // Mostly none is close to another: sorted, each is then closest to its
+    // neighbours, and a look at those tells.
+    std::array<std::uint32_t, kFewEntries> sorted = keys;
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::uint32_t key = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && sorted[j - 1] > key; --j)
+            sorted[j] = sorted[j - 1];
+        sorted[j] = key;
+    }
+    bool anyClose = false;
+    for (std::size_t i = 1; i < count; ++i)
+        anyClose |= sorted[i] - sorted[i - 1] <= nearby;
+    if (!anyClose)
+        return;
+    for (std::size_t later = 1; later < count; ++later) {
+        const std::uint32_t key = keys[later];
         int same = -1;
         int nearest = -1;
         int apart = 0;
-        for (const std::uint64_t* earlier = begin; earlier < later; ++earlier) {
-            const std::uint64_t other = *earlier >> kIndexBits;
-            if (key - other + nearby > 2 * nearby)
-                continue;
-            if ((key ^ other) >> 16 != 0)
-                continue; // another polarity byte
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            const std::uint32_t other = keys[earlier];
+            if (key - other + nearby > 2 * nearby || (key ^ other) >> 16 != 0)
+                continue; // far apart, or another polarity byte
             const int distance = std::abs(int(other & 0xFFFF) - int(key & 0xFFFF));
             if (distance == 0) {
                 if (same < 0)
-                    same = IndexOfEntry(*earlier);
+                    same = IndexOfEntry(begin[earlier]);
             } else if (nearest < 0) {
-                nearest = IndexOfEntry(*earlier);
+                nearest = IndexOfEntry(begin[earlier]);
                 apart = distance;
             }
         }
         if (same >= 0)
-            repeats.same.push_back({IndexOfEntry(*later), same, 0});
+            repeats.same.push_back({IndexOfEntry(begin[later]), same, 0});
         if (nearest >= 0)
-            repeats.nearby.push_back({IndexOfEntry(*later), nearest, apart});
+            repeats.nearby.push_back({IndexOfEntry(begin[later]), nearest, apart});
     }
 }
 
@@ -219,7 +236,8 @@ const CheckContext::Repeats& CheckContext::RepeatsOf(int satellite, int nearbyMH
         bucketBegin = bucketEnd;
         if (end - begin < 2)
             continue;
-        if (end - begin <= kFewEntries) {
+        // A bucket of symbol rates far apart (the list sorted whole) is sorted however short.
+        if (end - begin <= kFewEntries && bucketEnds.size() > 1) {
             FindRepeatsAmongFew(begin, end, nearbyMHz, *repeats);
             continue;
         }

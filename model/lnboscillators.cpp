@@ -4,6 +4,8 @@
 #include "gridcolumns.h"
 #include "optiontables.h"
 
+#include <algorithm>
+
 using namespace OptionTables;
 
 bool LnbOscillators::Receives(int frequencyMHz) const
@@ -78,9 +80,9 @@ void ReceivedFrequencies::Add(int lo, int fromMHz, int toMHz)
         return; // no oscillator, or one far above any frequency
     for (const auto& [first, last] : {std::pair{lo - kTunerHighMHz, lo - kTunerLowMHz},
                                       std::pair{lo + kTunerLowMHz, lo + kTunerHighMHz}}) {
-        const int from = std::max(first, fromMHz);
+        const int from = std::max({first, fromMHz, 0}); // no frequency is below 0 MHz
         const int to = std::min(last, toMHz);
         if (from <= to)
-            m_spans[std::size_t(m_count++)] = {from, unsigned(to - from)};
+            m_spans[m_count++] = {unsigned(from), unsigned(to - from)};
     }
 }

@@ -90,22 +90,25 @@ public:
 
     bool Contains(int frequencyMHz) const
     {
-        bool in = false;
-        for (int i = 0; i < m_count; ++i)
-            in |= unsigned(frequencyMHz - m_spans[i].first) <= m_spans[i].width;
-        return in;
+        // Every span tested, written out and with no branch: a span left
+        // empty holds nothing.
+        const unsigned frequency = unsigned(frequencyMHz);
+        const auto in = [frequency](const Span& span) {
+            return frequency - span.first <= span.width;
+        };
+        return in(m_spans[0]) | in(m_spans[1]) | in(m_spans[2]) | in(m_spans[3]);
     }
 
 private:
     void Add(int lo, int fromMHz, int toMHz);
 
     struct Span {
-        int first = 0;
-        unsigned width = 0; // the last received is first + width
+        unsigned first = unsigned(INT_MAX); // far above any frequency: empty
+        unsigned width = 0;                 // the last received is first + width
     };
     // Each oscillator in use receives a span below it and a span above it.
     std::array<Span, 4> m_spans{};
-    int m_count = 0;
+    std::size_t m_count = 0;
 };
 
 LnbReception ReceptionOf(const SatelliteCells& cells);

@@ -307,21 +307,24 @@ void TestListCheck::findingsGoInListOrder()
 
 void TestListCheck::repeatsAgreeWithAPlainSearch_data()
 {
+    QTest::addColumn<int>("count");
     QTest::addColumn<int>("symbolRates");
     QTest::addColumn<int>("apart"); // kS/s between them
-    QTest::newRow("many of each symbol rate: sorted") << 2 << 1;
-    QTest::newRow("a few of each symbol rate: each against each") << 400 << 1;
-    QTest::newRow("symbol rates far apart: the list sorted whole") << 8 << 5000;
+    QTest::newRow("many of each symbol rate: sorted") << 3000 << 2 << 1;
+    QTest::newRow("a few of each symbol rate: each against each") << 3000 << 400 << 1;
+    QTest::newRow("symbol rates far apart: the list sorted whole") << 3000 << 8 << 5000;
+    QTest::newRow("a short list of symbol rates far apart") << 14 << 2 << 5000;
 }
 
 void TestListCheck::repeatsAgreeWithAPlainSearch()
 {
     // What finds repeats against a search of every earlier entry, on a list
     // with many of both.
+    QFETCH(int, count);
     QFETCH(int, symbolRates);
     QFETCH(int, apart);
     CTransponderList list;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < count; ++i)
         list.AddTail({std::uint16_t(1000 + i % symbolRates * apart),
                       std::uint16_t(11000 + (i / symbolRates) % 4),
                       i / symbolRates % 3 ? 'H' : 'V'});
