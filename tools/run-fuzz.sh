@@ -11,4 +11,4 @@ install_missing clang libclang-rt-14-dev cmake make qt6-base-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTALVEX_FUZZ=ON -DTALVEX_FUZZ_SECONDS="${1:-60}" >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)"
-ctest --test-dir build-fuzz --output-on-failure
+ctest --test-dir build-fuzz --output-on-failure --parallel "$(nproc)"
