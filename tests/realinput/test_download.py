@@ -19,23 +19,12 @@ import unittest
 
 import meterbytes as mb
 from talvexwindow import NO, TalvexWindow
-from xsession import XServer, wait_until
+# unittest runs the module set-up imported here around the script's tests.
+from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F401
+                      tearDownModule, wait_until)
 
-BINARY = os.environ.get('TALVEX_BIN', os.path.join(os.path.dirname(__file__),
-                                                   '../../build/app/talvex'))
-ARTIFACTS = os.environ.get('REALINPUT_ARTIFACTS')
 CHUNK = 16 * 1024
 
-x_server = None
-
-
-def setUpModule():
-    global x_server
-    x_server = XServer()
-
-
-def tearDownModule():
-    x_server.stop()
 
 
 def satellites_xml():
@@ -135,7 +124,7 @@ def can_swap_store(store):
 
 class Download(unittest.TestCase):
     def setUp(self):
-        self.x = x_server
+        self.x = module_server()
         self.folder = tempfile.TemporaryDirectory()
         self.data = self.path('data')
         self.x.env['XDG_DATA_HOME'] = self.data

@@ -13,19 +13,10 @@ import unittest
 import meterbytes as mb
 from talvexwindow import NAME, TalvexWindow
 import test_realinput
-from test_realinput import ARTIFACTS, BINARY
-from xsession import XServer, wait_until
+# unittest runs the module set-up imported here around the script's tests.
+from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F401
+                      tearDownModule, wait_until)
 
-x_server = None
-
-
-def setUpModule():
-    global x_server
-    x_server = XServer()
-
-
-def tearDownModule():
-    x_server.stop()
 
 
 def west(tenths):
@@ -40,7 +31,7 @@ SATELLITES = [(b'Astra 1', 192), (b'Galaxy', west(970)), (b'Astra 2', 282),
 
 class JobSite(unittest.TestCase):
     def setUp(self):
-        self.x = x_server
+        self.x = module_server()
         self.folder = tempfile.TemporaryDirectory()
         # Each test has settings and copies of unsaved work of its own.
         self.x.env['XDG_CONFIG_HOME'] = self.path('config')

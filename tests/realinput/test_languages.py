@@ -10,27 +10,16 @@ import unittest
 import meterbytes as mb
 import screentext
 from talvexwindow import TalvexWindow
-from xsession import XServer, wait_until
-
-BINARY = os.environ.get('TALVEX_BIN', os.path.join(os.path.dirname(__file__),
-                                                   '../../build/app/talvex'))
-ARTIFACTS = os.environ.get('REALINPUT_ARTIFACTS')
-
-x_server = None
+# unittest runs the module set-up imported here around the script's tests.
+from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F401
+                      tearDownModule, wait_until)
 
 
-def setUpModule():
-    global x_server
-    x_server = XServer()
-
-
-def tearDownModule():
-    x_server.stop()
 
 
 class Languages(unittest.TestCase):
     def setUp(self):
-        self.x = x_server
+        self.x = module_server()
         self.folder = tempfile.TemporaryDirectory()
         self.list_path = os.path.join(self.folder.name, 'list.SAT')
         with open(self.list_path, 'wb') as file:

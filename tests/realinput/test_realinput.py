@@ -14,14 +14,10 @@ import meterbytes as mb
 import screentext
 from talvexwindow import (DIR, FREQ, LNB_TYPE, LONG, NAME, NO, OPEN_BUTTON, POL, SAVE_BUTTON,
                           TalvexWindow, WHITE)
-from xsession import XServer, wait_until
-
-BINARY = os.environ.get('TALVEX_BIN', os.path.join(os.path.dirname(__file__),
-                                                   '../../build/app/talvex'))
-ARTIFACTS = os.environ.get('REALINPUT_ARTIFACTS')
+# unittest runs the module set-up imported here around the script's tests.
+from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F401
+                      tearDownModule, wait_until)
 LONG_NAME = b'Astra 1KR 1L 1M 1N long name!'  # 29 characters: past the typing limit of 25
-
-x_server = None
 
 SATELLITES_XML = """<?xml version="1.0" encoding="UTF-8"?>
 <satellites>
@@ -36,15 +32,6 @@ SATELLITES_XML = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def setUpModule():
-    global x_server
-    x_server = XServer()
-
-
-def tearDownModule():
-    x_server.stop()
-
-
 def sample_list():
     blocks = [mb.block(LONG_NAME, [(10700, 27500, 'H'), (11000, 22000, 'V')])]
     for i in range(1, 12):
@@ -54,7 +41,7 @@ def sample_list():
 
 class RealInput(unittest.TestCase):
     def setUp(self):
-        self.x = x_server
+        self.x = module_server()
         self.folder = tempfile.TemporaryDirectory()
         # Each test has copies of unsaved work of its own.
         self.x.env['XDG_DATA_HOME'] = self.path('data')
@@ -877,7 +864,7 @@ class KeyboardOnly(unittest.TestCase):
     """A whole job without the mouse, from starting the program to the bytes saved."""
 
     def setUp(self):
-        self.x = x_server
+        self.x = module_server()
         self.folder = tempfile.TemporaryDirectory()
         self.list_path = os.path.join(self.folder.name, 'list.SAT')
         self.original = sample_list()

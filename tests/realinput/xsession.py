@@ -11,6 +11,9 @@ import tempfile
 import time
 
 TIMEOUT = 10.0
+BINARY = os.environ.get('TALVEX_BIN', os.path.join(os.path.dirname(__file__),
+                                                   '../../build/app/talvex'))
+ARTIFACTS = os.environ.get('REALINPUT_ARTIFACTS')
 
 
 def wait_until(condition, what, timeout=TIMEOUT):
@@ -138,3 +141,21 @@ class XServer:
 
     def screenshot(self, path):
         subprocess.run(['import', '-window', 'root', path], env=self.env, check=True)
+
+
+# One X server for the tests of a script: a script imports setUpModule and
+# tearDownModule from here, and unittest calls them around its tests.
+_module_server = None
+
+
+def setUpModule():
+    global _module_server
+    _module_server = XServer()
+
+
+def tearDownModule():
+    _module_server.stop()
+
+
+def module_server():
+    return _module_server
