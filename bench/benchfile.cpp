@@ -3,6 +3,7 @@
 #include "meterwriter.h"
 #include "satellitecells.h"
 
+#include <QEventLoop>
 #include <QFile>
 
 #include <malloc.h>
@@ -94,4 +95,13 @@ LongestStall::LongestStall()
         m_last = now;
     });
     m_tick.start(1);
+}
+
+double LongestStall::WhileIdleMs(int ms)
+{
+    const LongestStall stall;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return stall.Ms();
 }

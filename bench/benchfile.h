@@ -24,6 +24,13 @@ inline double ElapsedMs(const std::function<void()>& work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+/** The middle of values (the upper one of an even count). */
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 /**
  * Median wall time of runs of work, in milliseconds, after one warm-up run.
  * untimed, when given, runs after every run of work, outside the timing: it
@@ -41,8 +48,7 @@ inline double MedianMs(int runs, const std::function<void()>& work,
         if (untimed)
             untimed();
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(std::move(times));
 }
 
 /**
@@ -70,6 +76,8 @@ class LongestStall
 public:
     LongestStall();
     double Ms() const { return double(m_longest) / 1e6; }
+    /** The machine's own: the longest stall over ms with nothing to do. */
+    static double WhileIdleMs(int ms);
 
 private:
     QElapsedTimer m_clock;

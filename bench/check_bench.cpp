@@ -93,12 +93,7 @@ int main(int argc, char* argv[])
         BenchWindow window;
         if (!WriteWholeFile(path, MakeLargestFile()) || !OpenWithCheck(window, path))
             return 1;
-        double idle = 0;
-        {
-            const LongestStall stall;
-            QTest::qWait(1000);
-            idle = stall.Ms();
-        }
+        const double idle = LongestStall::WhileIdleMs(1000);
         std::vector<double> times;
         double longest = 0;
         int step = 0;

@@ -121,12 +121,7 @@ int CompareInWindow(int argc, char* argv[])
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg))
         return 1;
-    double idle = 0; // the machine's own: the longest stall with nothing to do
-    {
-        const LongestStall stall;
-        QTest::qWait(2000);
-        idle = stall.Ms();
-    }
+    const double idle = LongestStall::WhileIdleMs(2000);
 
     const qint64 before = ResidentBytes();
     ResetPeakResident();

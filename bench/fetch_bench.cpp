@@ -14,7 +14,6 @@
 #include "satxmlfetcher.h"
 #include "testhttps.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,12 +30,6 @@ namespace
 {
 
 constexpr int kRuns = 7;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double FetchMs(const QUrl& url)
 {
@@ -57,17 +50,11 @@ double FetchMs(const QUrl& url)
     return outcome == FetchOutcome::Downloaded ? ms : -1;
 }
 
-double ReadMs(const QByteArray& bytes)
+void Read(const QByteArray& bytes)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
     SatXmlFile file;
     QString error;
-    ReadSatellitesXml(buffer, file, error);
-    return double(clock.nsecsElapsed()) / 1e6;
+    ReadSatellitesXml(bytes, file, error);
 }
 
 } // namespace
@@ -108,7 +95,7 @@ int main(int argc, char** argv)
             return 1;
         }
         fetches.push_back(ms);
-        reads.push_back(ReadMs(body));
+        reads.push_back(ElapsedMs([&] { Read(body); }));
     }
     std::printf("fetch of %.0f KB from 127.0.0.1 (HTTPS, checked and kept), median of %d: "
                 "%.1f ms (%.1f-%.1f); the reader alone %.1f ms\n",
@@ -127,12 +114,7 @@ int main(int argc, char** argv)
     download.show();
     if (!QTest::qWaitForWindowExposed(&download))
         return 1;
-    double idle = 0;
-    {
-        const LongestStall stall;
-        QTest::qWait(1000);
-        idle = stall.Ms();
-    }
+    const double idle = LongestStall::WhileIdleMs(1000);
     std::vector<double> stalls;
     // The first run makes the copy; the others check it before they replace it, as most do.
     for (int run = 0; run < 3; ++run) {
