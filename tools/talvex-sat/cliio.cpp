@@ -28,6 +28,11 @@ int ReadSiteOption(const QCommandLineParser& parser, const QCommandLineOption& o
     return -1;
 }
 
+QString Counted(qint64 count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));
+}
+
 QString BrokenMessage(const QString& path, const MeterReadError& error)
 {
     return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));

@@ -23,6 +23,8 @@ enum ExitCode { kOk = 0, kBroken = 1, kUsage = 2 };
 void Print(FILE* stream, const QString& text);
 /** Prints a usage error and returns kUsage. */
 int UsageError(const QString& text);
+/** "1 satellite", "2 satellites": a count with the word for it. */
+QString Counted(qint64 count, const char* one, const char* many);
 QString BrokenMessage(const QString& path, const MeterReadError& error);
 /**
  * Reads every block of a file, a pipe included (git and <(...) hand over

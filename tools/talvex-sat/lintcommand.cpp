@@ -33,11 +33,6 @@ QByteArray JsonString(const QString& text)
     return json + '"';
 }
 
-QString Counted(int count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));
-}
-
 } // namespace
 
 int Lint(const QStringList& arguments)

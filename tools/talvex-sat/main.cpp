@@ -128,12 +128,9 @@ int Check(const QStringList& arguments)
         return kBroken;
     }
     // "1 satellite", as in every other report; a script reads the counts with "satellites?".
-    const auto counted = [](qint64 count, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));
-    };
     Print(stdout, QStringLiteral("%1: whole: %2, %3, %4 bytes")
-                      .arg(path, counted(reader.BlocksRead(), "satellite", "satellites"),
-                           counted(transponders, "transponder", "transponders"))
+                      .arg(path, Counted(reader.BlocksRead(), "satellite", "satellites"),
+                           Counted(transponders, "transponder", "transponders"))
                       .arg(file.size()));
     return kOk;
 }
