@@ -189,12 +189,7 @@ bool ReadBounded(QIODevice& device, QByteArray& bytes, QString& error)
         if (got == 0)
             return true;
         if (bytes.size() > kMaxSatellitesXmlBytes) {
-            //: Why a satellites.xml read from a pipe could not be read: %1 is the most a
-            //: satellites.xml may hold, in megabytes.
-            error =
-                QCoreApplication::translate(
-                    "SatellitesXml", "it goes on past %1 MB, the most a satellites.xml may hold")
-                    .arg(bound);
+            error = SatXmlTooLongText();
             return false;
         }
     }
@@ -209,12 +204,32 @@ QString AtPlace(qint64 line, qint64 column, const QString& problem)
 
 } // namespace
 
+QString SatXmlTooLongText()
+{
+    //: Why a satellites.xml read from a pipe or a download could not be read: %1 is the most
+    //: a satellites.xml may hold, in megabytes.
+    return QCoreApplication::translate("SatellitesXml",
+                                       "it goes on past %1 MB, the most a satellites.xml may hold")
+        .arg(qint64(kMaxSatellitesXmlBytes / kBytesPerMegabyte));
+}
+
 bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error, SatXmlDetail detail)
 {
     file = SatXmlFile();
     QByteArray bytes;
     if (!ReadBounded(device, bytes, error))
         return false;
+    return ReadSatellitesXml(bytes, file, error, detail);
+}
+
+bool ReadSatellitesXml(const QByteArray& bytes, SatXmlFile& file, QString& error,
+                       SatXmlDetail detail)
+{
+    file = SatXmlFile();
+    if (bytes.size() > kMaxSatellitesXmlBytes) {
+        error = SatXmlTooLongText();
+        return false;
+    }
     EncodingError encoding;
     if (FindEncodingError(bytes, encoding)) {
         error = AtPlace(encoding.line, encoding.column, encoding.problem);

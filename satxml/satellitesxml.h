@@ -52,6 +52,11 @@ constexpr qint64 kMaxSatellitesXmlBytes = 16 * 1024 * 1024;
  */
 bool ReadSatellitesXml(QIODevice& device, SatXmlFile& file, QString& error,
                        SatXmlDetail detail = SatXmlDetail::MeterValues);
+/** The same, of a document already in memory. */
+bool ReadSatellitesXml(const QByteArray& bytes, SatXmlFile& file, QString& error,
+                       SatXmlDetail detail = SatXmlDetail::MeterValues);
+/** Why a document that goes on past kMaxSatellitesXmlBytes is not read. */
+QString SatXmlTooLongText();
 
 /** Where a file to read may come from. */
 enum class SatXmlSource {

@@ -5,7 +5,6 @@
 #include "receivable.h"
 #include "satellitesxml.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QNetworkCookieJar>
 #include <QNetworkProxyFactory>
@@ -109,12 +108,9 @@ FetchResult JudgeBody(const Received& in)
     FetchResult result;
     result.copy = in.before;
     result.outcome = FetchOutcome::Refused;
-    QBuffer buffer;
-    buffer.setData(in.body);
-    buffer.open(QIODevice::ReadOnly);
     SatXmlFile file;
     QString error;
-    if (!ReadSatellitesXml(buffer, file, error)) {
+    if (!ReadSatellitesXml(in.body, file, error)) {
         //: %1 is the reader's line, column and reason.
         result.reason = QCoreApplication::translate("SatXmlFetch", "it is not a satellites.xml: %1")
                             .arg(PlainText(error));
@@ -373,11 +369,7 @@ void SatXmlFetcher::OnReadyRead()
     m_body += m_reply->read(kMaxSatellitesXmlBytes + 1 - m_body.size());
     emit Progress(m_body.size(), m_length);
     if (m_body.size() > kMaxSatellitesXmlBytes)
-        //: %1 is the most a satellites.xml may hold, in megabytes.
-        Abort(FetchOutcome::Refused,
-              QCoreApplication::translate(
-                  "SatXmlFetch", "it goes on past %1 MB, the most a satellites.xml may hold")
-                  .arg(kMaxSatellitesXmlBytes / kBytesPerMegabyte));
+        Abort(FetchOutcome::Refused, SatXmlTooLongText());
 }
 
 void SatXmlFetcher::FollowRedirect(const QUrl& url, FetchResult& result)

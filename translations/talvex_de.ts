@@ -1606,11 +1606,6 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <translation>der Server kündigt %1 Bytes an, mehr als die %2 MB, die eine satellites.xml haben darf</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>sie geht über %1 MB hinaus, das Höchste, was eine satellites.xml haben darf</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>der Server leitet weiter an %1, keine https://-Adresse</translation>
@@ -1744,7 +1739,7 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>es geht über %1 MB hinaus, das Höchstmaß für eine satellites.xml</translation>
     </message>
     <message>

@@ -1606,11 +1606,6 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <translation>el servidor anuncia %1 bytes, más de los %2 MB que puede tener un satellites.xml</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>sigue más allá de %1 MB, lo máximo que puede tener un satellites.xml</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>el servidor lo redirige a %1, que no es https://</translation>
@@ -1744,7 +1739,7 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>sobrepasa los %1 MB, el máximo que puede tener un satellites.xml</translation>
     </message>
     <message>

@@ -1606,11 +1606,6 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <translation>le serveur annonce %1 octets, plus que les %2 Mo qu’un satellites.xml peut contenir</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>il dépasse %1 Mo, le maximum pour un satellites.xml</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>le serveur renvoie vers %1, qui n’est pas en https://</translation>
@@ -1744,7 +1739,7 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>il dépasse %1&#xa0;Mo, le maximum pour un satellites.xml</translation>
     </message>
     <message>

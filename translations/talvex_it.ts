@@ -1606,11 +1606,6 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
         <translation>il server annuncia %1 byte, più dei %2 MB che un satellites.xml può contenere</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>va oltre %1 MB, il massimo per un satellites.xml</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>il server rimanda a %1, che non è https://</translation>
@@ -1744,7 +1739,7 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>supera i %1 MB, il massimo per un satellites.xml</translation>
     </message>
     <message>

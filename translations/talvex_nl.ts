@@ -1606,11 +1606,6 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
         <translation>de server kondigt %1 bytes aan, meer dan de %2 MB die een satellites.xml mag bevatten</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>het gaat verder dan %1 MB, het meeste dat een satellites.xml mag bevatten</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>de server stuurt door naar %1, dat geen https:// is</translation>
@@ -1744,7 +1739,7 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>het gaat verder dan %1 MB, het meeste dat een satellites.xml mag bevatten</translation>
     </message>
     <message>

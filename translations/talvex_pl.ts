@@ -1640,11 +1640,6 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <translation>serwer zapowiada %1 bajtów, więcej niż %2 MB, które może mieć satellites.xml</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>przekracza %1 MB, najwięcej, ile może mieć satellites.xml</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>serwer przekierowuje do %1, który nie jest adresem https://</translation>
@@ -1779,7 +1774,7 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>przekracza %1 MB, najwięcej, ile może mieć plik satellites.xml</translation>
     </message>
     <message>

@@ -1640,11 +1640,6 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <translation>сервер объявляет %1 байт, больше допустимых для satellites.xml %2 МБ</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>он больше %1 МБ — предела для satellites.xml</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>сервер перенаправляет на %1, а это не https://</translation>
@@ -1779,7 +1774,7 @@ Published files have lost whole satellites before. Keep it anyway?</source>
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>его объём превышает %1 МБ — предел для satellites.xml</translation>
     </message>
     <message>

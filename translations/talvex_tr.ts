@@ -1572,11 +1572,6 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <translation>sunucu %1 bayt bildiriyor; bir satellites.xml en çok %2 MB olabilir</translation>
     </message>
     <message>
-        <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>%1 is the most a satellites.xml may hold, in megabytes.</extracomment>
-        <translation>%1 MB sınırını aşıyor; bir satellites.xml en çok bu kadar olabilir</translation>
-    </message>
-    <message>
         <source>the server sends it on to %1, which is not https://</source>
         <extracomment>%1 is an address the server sent the download on to.</extracomment>
         <translation>sunucu https:// olmayan %1 adresine yönlendiriyor</translation>
@@ -1709,7 +1704,7 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
     </message>
     <message>
         <source>it goes on past %1 MB, the most a satellites.xml may hold</source>
-        <extracomment>Why a satellites.xml read from a pipe could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
+        <extracomment>Why a satellites.xml read from a pipe or a download could not be read: %1 is the most a satellites.xml may hold, in megabytes.</extracomment>
         <translation>%1 MB&apos;ı aşıyor; bir satellites.xml en fazla bu kadar olabilir</translation>
     </message>
     <message>

@@ -14,7 +14,6 @@
 #include "unsavedwork.h"
 #include "userprompts.h"
 
-#include <QBuffer>
 #include <QMimeData>
 #include <QUrl>
 
@@ -54,10 +53,8 @@ bool CSatXmlCommands::ChooseAndLoad(SatXmlFile& file)
         if (choice == SatXmlChoice::Cancel)
             return false;
         if (choice == SatXmlChoice::Downloaded) {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
             QString error;
-            if (ReadSatellitesXml(buffer, file, error)) {
+            if (ReadSatellitesXml(bytes, file, error)) {
                 m_strLastRead = SatXmlCopy::CopyPath(source);
                 return true;
             }

@@ -6,7 +6,6 @@
 #include "satxmlcopy.h"
 #include "satxmlfetcher.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QEventLoop>
 
@@ -19,11 +18,6 @@ QString DateText(const CopyRecord& record)
 {
     const QDate date = SatXmlCopy::DataDate(record);
     return date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("an unknown date");
-}
-
-QString Counted(int count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));
 }
 
 QString CopyStays(const CopyState& copy)
@@ -173,7 +167,5 @@ bool ReadDownloadedCopy(SatXmlFile& file, QString& name, QString& error)
                     .arg(FetchSource::Name(url));
         return false;
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadSatellitesXml(buffer, file, error);
+    return ReadSatellitesXml(bytes, file, error);
 }
