@@ -25,12 +25,7 @@ namespace
 constexpr int kLowestSymbolRate = 1000; // kS/s the meter's demodulator locks to
 constexpr int kHighestSymbolRate = 45000;
 constexpr int kNearestApartMHz = 2; // transponders this close are likely one signal
-constexpr int kHighestLongitude = 1800;
 constexpr int kDiseqc10LastPort = kPortsForDiseqc10 - 1;
-constexpr int kToneOn = 1;
-constexpr int kPowerOff = 0;
-constexpr int kPower13V = 2;
-constexpr int kPower18V = 3;
 constexpr char kHorizontal = 'H';
 
 Finding Make(int rule, int satellite, int transponder, const char* text,
@@ -64,10 +59,8 @@ bool IsOption(const QString& text, const char* option)
 int SavedPort(const SatelliteCells& cells)
 {
     const int type = IndexOf(kSwitchTypeOptions, cells[kSatSwitchType]);
-    if (type == kSwitchDiseqc10) {
-        const int port = IndexOf(kSwitchPortOptions, cells[kSatDiseqc10Port]);
-        return port > 0 && port <= kDiseqc10LastPort ? port : 0;
-    }
+    if (type == kSwitchDiseqc10)
+        return Diseqc10PortCode(cells[kSatDiseqc10Port]);
     if (type == kSwitchDiseqc11)
         return std::max(0, IndexOf(kSwitchPortOptions, cells[kSatDiseqc11Port]));
     return 0;
@@ -99,8 +92,6 @@ void NotReceived(const CheckContext& context, int rule, FindingSink& findings)
         if (!satellite.transponders || satellite.transponders->IsEmpty())
             continue;
         const LnbReception reception = ReceptionOf(satellite.cells);
-        const LnbReception withAuto =
-            ReceptionOf(satellite.cells, QLatin1StringView(kToneOptions[kToneAuto]));
         const LnbOscillators& lnb = reception.lnb;
         const ReceivedFrequencies received(reception);
         int index = 0;
@@ -111,9 +102,8 @@ void NotReceived(const CheckContext& context, int rule, FindingSink& findings)
                 continue; // zero-value says what is wrong with 0
             const LnbReception::Reach reach = reception.ReachOf(frequency);
             if (reach != LnbReception::OutOfReach) {
-                const FixKind fix = withAuto.ReachOf(frequency) == LnbReception::Received
-                                        ? FixKind::ToneAuto
-                                        : FixKind::None;
+                // An oscillator the tone leaves off receives it: AUTO uses both.
+                const FixKind fix = FixKind::ToneAuto;
                 const bool high = reach == LnbReception::NeedsHigh;
                 findings.push_back(Make(
                     rule, int(s), tp,
@@ -469,7 +459,7 @@ void Position(const CheckContext& context, int rule, FindingSink& findings)
 {
     for (std::size_t s = 0; s < context.satellites.size(); ++s) {
         const SatelliteCells& cells = context.satellites[s].cells;
-        if (DecimalValue(cells[kSatLong]) > kHighestLongitude)
+        if (DecimalValue(cells[kSatLong]) > kHalfCircleTenths)
             findings.push_back(Make(rule, int(s), -1,
                                     QT_TRANSLATE_NOOP("ListCheck", "position %1 is above 180.0"),
                                     {}, {RowPositionText(cells)}));

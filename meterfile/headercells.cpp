@@ -176,9 +176,7 @@ SatelliteRecord BuildSatelliteRecord(const SatelliteCells& cells)
 
     record.portSelector = DecimalValue(cells[kSatPortSelector]);
     record.switchTypeCode = std::max(0, IndexOf(kSwitchTypeOptions, cells[kSatSwitchType]));
-    // A DiSEqC 1.0 switch has four ports; a higher port has no code there.
-    const int port10 = IndexOf(kSwitchPortOptions, cells[kSatDiseqc10Port]);
-    record.diseqc10Port = port10 > 0 && port10 < kPortsForDiseqc10 ? port10 : 0;
+    record.diseqc10Port = Diseqc10PortCode(cells[kSatDiseqc10Port]);
     record.diseqc11Port = std::max(0, IndexOf(kSwitchPortOptions, cells[kSatDiseqc11Port]));
     record.toneCode = std::max(0, IndexOf(kToneOptions, cells[kSatTone]));
     record.powerCode = std::max(0, IndexOf(kPowerOptions, cells[kSatPower]));

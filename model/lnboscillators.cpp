@@ -39,19 +39,13 @@ LnbOscillators LnbFromCells(const QString& lnbType, const QString& loLow, const 
 
 LnbReception ReceptionOf(const SatelliteCells& cells)
 {
-    return ReceptionOf(cells, cells[GridColumns::kSatTone]);
-}
-
-LnbReception ReceptionOf(const SatelliteCells& cells, const QString& toneText)
-{
     using namespace GridColumns;
     LnbReception reception;
     const QString& lnbType = cells[kSatLnbType];
     reception.lnb = LnbFromCells(lnbType, cells[kSatLoLow], cells[kSatLoHigh]);
     if (IsUnicableLnb(lnbType) || reception.lnb.high == 0)
         return reception;
-    constexpr int kToneOn = 1;
-    const int tone = IndexOf(kToneOptions, toneText);
+    const int tone = IndexOf(kToneOptions, cells[kSatTone]);
     reception.lowInUse = tone != kToneOn;
     reception.highInUse = tone == kToneOn || tone == kToneAuto;
     return reception;

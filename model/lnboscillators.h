@@ -112,5 +112,3 @@ private:
 };
 
 LnbReception ReceptionOf(const SatelliteCells& cells);
-/** The same with the tone cell set to toneText. */
-LnbReception ReceptionOf(const SatelliteCells& cells, const QString& toneText);

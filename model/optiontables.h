@@ -41,9 +41,14 @@ inline constexpr int kFirstUnicableRow = 15;
 inline constexpr int kUnicableRowCount = 4;
 
 inline constexpr std::array<const char*, 3> kToneOptions{"OFF", "ON", "AUTO"};
+inline constexpr int kToneOn = 1;
 inline constexpr int kToneAuto = 2;
 
 inline constexpr std::array<const char*, 4> kPowerOptions{"OFF", "AUTO", "13V", "18V"};
+inline constexpr int kPowerOff = 0;
+inline constexpr int kPowerAuto = 1;
+inline constexpr int kPower13V = 2;
+inline constexpr int kPower18V = 3;
 
 inline constexpr std::array<const char*, 3> kSwitchTypeOptions{"None", "DiSEqC1.0", "DiSEqC1.1"};
 inline constexpr int kSwitchNone = 0;
@@ -87,6 +92,16 @@ template <std::size_t N> int IndexOf(const std::array<const char*, N>& table, co
             return int(i);
     }
     return -1;
+}
+
+/**
+ * The DiSEqC 1.0 port a port cell gives the file: a DiSEqC 1.0 switch has
+ * four ports, and a higher one (or a text of none) has no code there, 0.
+ */
+inline int Diseqc10PortCode(const QString& portText)
+{
+    const int port = IndexOf(kSwitchPortOptions, portText);
+    return port > 0 && port < kPortsForDiseqc10 ? port : 0;
 }
 
 /** The names of the LNB preset table, in table order. */

@@ -193,7 +193,8 @@ void CListCheck::Fix(const std::vector<Finding>& findings)
                                 QLatin1StringView(kToneOptions[kToneAuto]));
             break;
         case FixKind::PowerAuto:
-            satGrid.SetItemText(finding.satellite, kSatPower, QStringLiteral("AUTO"));
+            satGrid.SetItemText(finding.satellite, kSatPower,
+                                QLatin1StringView(kPowerOptions[kPowerAuto]));
             break;
         case FixKind::DeleteTransponder:
             deleted[finding.satellite].insert(finding.transponder);
