@@ -78,15 +78,13 @@ CDownloadWindow::CDownloadWindow(QWidget* owner, CUserPrompts& prompts)
     connect(m_pDownload, &QPushButton::clicked, this, &CDownloadWindow::Download);
     connect(m_pCancel, &QPushButton::clicked, this, &CDownloadWindow::Cancel);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_pSource, &QComboBox::currentIndexChanged, this, [this](int row) {
-        m_pAddress->setEnabled(row == kAddressRow);
-        ShowCopy();
-    });
+    // The remembered source first, so that its copy is read once, below.
+    ShowSource(FetchSource::Chosen());
+    connect(m_pSource, &QComboBox::currentIndexChanged, this, &CDownloadWindow::OnSourceChosen);
     connect(m_pAddress, &QLineEdit::textEdited, this, &CDownloadWindow::ShowCopy);
     connect(&m_fetcher, &SatXmlFetcher::Progress, this, &CDownloadWindow::OnProgress);
     connect(&m_fetcher, &SatXmlFetcher::Finished, this, &CDownloadWindow::OnFinished);
-
-    ShowSource(FetchSource::Chosen());
+    OnSourceChosen();
     SetRunning(false);
 }
 
@@ -105,11 +103,15 @@ void CDownloadWindow::ShowSource(const QUrl& url)
         m_pAddress->setText(url.toString());
         m_pSource->setCurrentIndex(kAddressRow);
     }
+}
+
+void CDownloadWindow::OnSourceChosen()
+{
     m_pAddress->setEnabled(m_pSource->currentIndex() == kAddressRow);
     ShowCopy();
 }
 
-bool CDownloadWindow::SelectedSource(QUrl& url)
+bool CDownloadWindow::SourceUrl(QUrl& url, QString& error) const
 {
     switch (m_pSource->currentIndex()) {
     case kOpenPliRow:
@@ -119,10 +121,14 @@ bool CDownloadWindow::SelectedSource(QUrl& url)
         url = FetchSource::OeAlliance();
         return true;
     default:
-        break;
+        return FetchSource::FromText(m_pAddress->text(), url, error);
     }
+}
+
+bool CDownloadWindow::SelectedSource(QUrl& url)
+{
     QString error;
-    if (FetchSource::FromText(m_pAddress->text(), url, error))
+    if (SourceUrl(url, error))
         return true;
     //: %1 says what a source may be.
     SetOutcome(tr("No download: %1.").arg(error));
@@ -132,15 +138,11 @@ bool CDownloadWindow::SelectedSource(QUrl& url)
 void CDownloadWindow::ShowCopy()
 {
     QUrl url;
-    if (m_pSource->currentIndex() == kAddressRow) {
-        QString error;
-        if (!FetchSource::FromText(m_pAddress->text(), url, error)) {
-            m_pCopy->setText(tr("none yet"));
-            m_pFetched->clear();
-            return;
-        }
-    } else {
-        SelectedSource(url);
+    QString error;
+    if (!SourceUrl(url, error)) {
+        m_pCopy->setText(tr("none yet"));
+        m_pFetched->clear();
+        return;
     }
     ShowCopyState(SatXmlCopy::Read(url));
 }

@@ -36,11 +36,14 @@ protected:
     void done(int result) override;
 
 private:
-    /** The source the window names; false with the outcome saying why not. */
+    /** The chosen source's address; false with the reason for an address that is none. */
+    bool SourceUrl(QUrl& url, QString& error) const;
+    /** The same, saying the reason as the outcome. */
     bool SelectedSource(QUrl& url);
     void ShowSource(const QUrl& url);
     /** Reads the copy of the source the window names, and shows it. */
     void ShowCopy();
+    void OnSourceChosen();
     void ShowCopyState(const CopyState& copy);
     void StartFetch(const FetchOptions& options);
     void OnProgress(qint64 received, qint64 total);
