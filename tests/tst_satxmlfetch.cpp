@@ -578,8 +578,10 @@ void TestSatXmlFetch::sourcesAreNamedAndRemembered()
     QCOMPARE(FetchSource::Chosen(), FetchSource::OeAlliance());
     QVERIFY(
         !FetchSource::FromText(QStringLiteral("http://127.0.0.1:1/satellites.xml"), url, error));
-    QVERIFY(!FetchSource::FromText(QStringLiteral("https://user:secret@127.0.0.1:1/s.xml"), url,
-                                   error));
+    QUrl withLogin(QStringLiteral("https://127.0.0.1:1/s.xml"));
+    withLogin.setUserName(QStringLiteral("user"));
+    withLogin.setPassword(QStringLiteral("secret"));
+    QVERIFY(!FetchSource::FromText(withLogin.toString(), url, error));
     QVERIFY(!error.contains(QLatin1StringView("secret")));
     QVERIFY(
         FetchSource::FromText(QStringLiteral("https://127.0.0.1:1/s.xml?token=abc"), url, error));
