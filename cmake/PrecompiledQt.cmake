@@ -17,10 +17,15 @@ set(TALVEX_PCH_WIDGETS <QApplication> <QDialog> <QKeyEvent> <QLabel> <QPushButto
 # The modules whose macros Qt's headers test, in the order of a set's name.
 set(TALVEX_PCH_MODULES Gui Widgets Network Test)
 
-# The set for a mix of modules, added where this is called if it is not there.
-function(talvex_pch_target modules out)
+function(talvex_pch_name modules out)
     string(JOIN _ name talvex_pch_core ${modules})
     string(TOLOWER ${name} name)
+    set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# The set for a mix of modules, added where this is called if it is not there.
+function(talvex_pch_target modules out)
+    talvex_pch_name("${modules}" name)
     if(NOT TARGET ${name})
         set(headers ${TALVEX_PCH_CORE})
         set(libs Qt6::Core)
@@ -113,8 +118,7 @@ function(talvex_precompile_qt)
         set(name)
         if(Test IN_LIST modules)
             # Built in the tests' folder; elsewhere Qt Test's folders differ.
-            string(JOIN _ name talvex_pch_core ${modules})
-            string(TOLOWER ${name} name)
+            talvex_pch_name("${modules}" name)
             get_target_property(folder ${target} BINARY_DIR)
             if(TARGET ${name})
                 get_target_property(setFolder ${name} BINARY_DIR)
