@@ -15,8 +15,9 @@ import screentext
 from talvexwindow import (DIR, FREQ, LNB_TYPE, LONG, NAME, NO, OPEN_BUTTON, POL, SAVE_BUTTON,
                           TalvexWindow, WHITE)
 # unittest runs the module set-up imported here around the script's tests.
-from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F401
+from xsession import (ARTIFACTS, BINARY, XServer, module_server, setUpModule,  # noqa: F401
                       tearDownModule, wait_until)
+
 LONG_NAME = b'Astra 1KR 1L 1M 1N long name!'  # 29 characters: past the typing limit of 25
 
 SATELLITES_XML = """<?xml version="1.0" encoding="UTF-8"?>
