@@ -425,7 +425,9 @@ std::optional<TransponderEntry> ReadByColumns(QStringView line, const HeaderColu
 // reads as a symbol rate in MS/s.
 std::vector<bool> TransponderNumberColumns(const QList<QStringView>& lines)
 {
-    static const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+)\\.(\\d{3})\\s*$"));
+    // Nine digits at most before the point: no site numbers more groups, and
+    // the number in thousandths then stays far inside 64 bits.
+    static const QRegularExpression numbered(QStringLiteral("^\\s*(\\d{1,9})\\.(\\d{3})\\s*$"));
     struct Run {
         qint64 last = -1; // in thousandths
         int steps = 0;

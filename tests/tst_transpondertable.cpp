@@ -146,6 +146,13 @@ void TestTransponderTable::readsTablesAsTheyCome_data()
         << QByteArray(kNumberedWithoutHeader)
         << Entries{"10714 H 27500", "10729 V 27500", "10744 H 22000"} << 1
         << QString("Dl\tP\tNo\tSystem\tSymbols");
+    // A cell of many digits before the point once overflowed working out
+    // whether it follows the cell above.
+    QTest::newRow("a number too long to number a transponder")
+        << QByteArray("10714\tH\t1.001\t27.5\n"
+                      "10729\tV\t1.002\t27.5\n"
+                      "10744\tH\t115555555555555555.834\t22.0\n")
+        << Entries{"10714 H 27500", "10729 V 27500", "10744 H 22000"} << 0 << QString();
     QTest::newRow("spreadsheet rows")
         << QByteArray(kSpreadsheetRows)
         << Entries{"11034 H 27500", "10992 V 29900", "12597 V 27500"} << 0 << QString();
