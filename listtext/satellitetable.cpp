@@ -156,11 +156,14 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
             continue;
         }
         const QRegularExpressionMatch transponder = TransponderPattern().match(line);
-        const int frequency = transponder.captured(1).toInt();
-        const int symbolRate = transponder.captured(3).toInt();
-        const int byte = transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toInt();
-        if (!transponder.hasMatch() || frequency > kMaxValue16 || symbolRate > kMaxValue16 ||
-            byte > kMaxByte) {
+        // A number too long for an int reads as not ok, never as 0.
+        bool frequencyOk = false, symbolRateOk = false, byteOk = true;
+        const int frequency = transponder.captured(1).toInt(&frequencyOk);
+        const int symbolRate = transponder.captured(3).toInt(&symbolRateOk);
+        const int byte =
+            transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toInt(&byteOk);
+        if (!transponder.hasMatch() || !frequencyOk || !symbolRateOk || !byteOk ||
+            frequency > kMaxValue16 || symbolRate > kMaxValue16 || byte > kMaxByte) {
             read.error = NotARowText(lineNumber, line);
             break;
         }

@@ -122,6 +122,14 @@ void TestSatelliteTable::textThatHoldsNoSatellites_data()
         << astra + "    1     70000 H 22000\n"
         << "line 2 is not a row of the table that talvex-sat dump --format text prints: "
            "\"1     70000 H 22000\"";
+    QTest::newRow("a frequency too long for a number")
+        << astra + "    1     99999999999 H 22000\n"
+        << "line 2 is not a row of the table that talvex-sat dump --format text prints: "
+           "\"1     99999999999 H 22000\"";
+    QTest::newRow("a polarity byte too long for a number")
+        << astra + "    1     10744 H 22000 (polarity byte 4294967296)\n"
+        << "line 2 is not a row of the table that talvex-sat dump --format text prints: "
+           "\"1     10744 H 22000 (polarity byte 4294967296)\"";
     QTest::newRow("a name the file cannot store")
         << QString(astra).replace("Astra", QString::fromUtf8("Астра"))
         << "line 1: the name holds a character the file cannot store";
