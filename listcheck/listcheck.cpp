@@ -100,7 +100,9 @@ void FindRepeatsAmongFew(const std::uint64_t* begin, const std::uint64_t* end, i
     for (std::size_t i = 0; i < count; ++i)
         keys[i] = std::uint32_t(begin[i] >> kIndexBits);
     // Mostly none is close to another: sorted, each is then closest to its
-    // neighbours, and a look at those tells.
+    // neighbours, and a look at those tells. The sort is written out: for a
+    // handful of keys std::sort's set-up costs more than the sorting (lint
+    // of the largest list ran 6 % slower with it).
     std::array<std::uint32_t, kFewEntries> sorted = keys;
     for (std::size_t i = 1; i < count; ++i) {
         const std::uint32_t key = sorted[i];
