@@ -4,7 +4,6 @@
 #include "orbitalposition.h"
 #include "xmlencoding.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>

@@ -26,7 +26,6 @@ from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F4
 CHUNK = 16 * 1024
 
 
-
 def satellites_xml():
     """19.2E with three transponders a Universal LNB receives, and enough other
     satellites to make a file of some 300 KB, as the published ones are."""

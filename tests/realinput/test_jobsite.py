@@ -18,7 +18,6 @@ from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F4
                       tearDownModule, wait_until)
 
 
-
 def west(tenths):
     """The file's longitude field for a position west."""
     return 3600 - tenths

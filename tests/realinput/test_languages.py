@@ -15,8 +15,6 @@ from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F4
                       tearDownModule, wait_until)
 
 
-
-
 class Languages(unittest.TestCase):
     def setUp(self):
         self.x = module_server()
