@@ -1,6 +1,7 @@
 #include "satellitetable.h"
 
 #include "optiontables.h"
+#include "transpondervalue.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -14,7 +15,6 @@ using namespace OptionTables;
 namespace
 {
 
-constexpr int kMaxValue16 = 0xFFFF;
 constexpr int kMaxByte = 0xFF;
 constexpr qsizetype kShownLine = 80;
 // The number column is three characters and a blank wide; the name starts after it.
@@ -156,14 +156,15 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
             continue;
         }
         const QRegularExpressionMatch transponder = TransponderPattern().match(line);
-        // A number too long for an int reads as not ok, never as 0.
-        bool frequencyOk = false, symbolRateOk = false, byteOk = true;
-        const int frequency = transponder.captured(1).toInt(&frequencyOk);
-        const int symbolRate = transponder.captured(3).toInt(&symbolRateOk);
-        const int byte =
-            transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toInt(&byteOk);
-        if (!transponder.hasMatch() || !frequencyOk || !symbolRateOk || !byteOk ||
-            frequency > kMaxValue16 || symbolRate > kMaxValue16 || byte > kMaxByte) {
+        // Checked as a typed cell is: a number past its bits is no row, never another number.
+        const std::optional<std::uint16_t> frequency =
+            CheckedTransponderValue(transponder.captured(1));
+        const std::optional<std::uint16_t> symbolRate =
+            CheckedTransponderValue(transponder.captured(3));
+        bool byteOk = true;
+        const uint byte =
+            transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toUInt(&byteOk);
+        if (!transponder.hasMatch() || !frequency || !symbolRate || !byteOk || byte > kMaxByte) {
             read.error = NotARowText(lineNumber, line);
             break;
         }
@@ -177,8 +178,8 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
             break;
         }
         TransponderEntry entry;
-        entry.frequency = std::uint16_t(frequency);
-        entry.symbolRate = std::uint16_t(symbolRate);
+        entry.frequency = *frequency;
+        entry.symbolRate = *symbolRate;
         entry.polarity = transponder.captured(4).isEmpty()
                              ? transponder.captured(2).at(0).toLatin1()
                              : char(byte);
