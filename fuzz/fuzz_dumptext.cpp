@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TransponderTableRead dump =
         ReadTransponderTable(QString::fromUtf8(SatJson::SatellitesText({block})));
-    if (typable && (!Same(dump.transponders, typed) || dump.skippedLines != 0))
+    // A satellite with no transponders leaves its rows to be said as skipped.
+    if (typable &&
+        (!Same(dump.transponders, typed) || (dump.skippedLines != 0 && !typed.IsEmpty())))
         std::abort();
 
     const TransponderTableRead read = ReadTransponderTable(

@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SatelliteTableRead again =
         ReadSatelliteTable(QString::fromUtf8(SatJson::SatellitesText(saved)));
     if (!again.error.isEmpty() ||
-        !SavedRows::SameBlocks(SavedRows::Blocks(again.satellites), saved))
+        !SavedRows::SameBlocks(SavedRows::Blocks(again.satellites), saved, true))
         std::abort();
+    // The selector gives no shown cell another text.
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        SavedRows::RequireShownIsSaved(again.satellites[i], saved[i]);
     return 0;
 }

@@ -25,13 +25,22 @@ inline std::vector<SatelliteBlock> Blocks(const std::vector<SatJson::ParsedSatel
     return blocks;
 }
 
-inline bool SameBlocks(const std::vector<SatelliteBlock>& a, const std::vector<SatelliteBlock>& b)
+/**
+ * Whether the lists are the same, but for the port selector (byte 37) when
+ * ignoreSelector: the table does not show it, and a reader of the table gives
+ * it only to the port that the table shows.
+ */
+inline bool SameBlocks(const std::vector<SatelliteBlock>& a, const std::vector<SatelliteBlock>& b,
+                       bool ignoreSelector = false)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
+        auto header = b[i].header;
+        if (ignoreSelector)
+            header[MeterLayout::kPortSelector] = a[i].header[MeterLayout::kPortSelector];
         if (!std::equal(a[i].header.begin(), a[i].header.begin() + MeterLayout::kHeaderBodySize,
-                        b[i].header.begin()) ||
+                        header.begin()) ||
             a[i].transponders.GetCount() != b[i].transponders.GetCount() ||
             !std::equal(a[i].transponders.begin(), a[i].transponders.end(),
                         b[i].transponders.begin()))
@@ -54,7 +63,7 @@ inline void RequireShownIsSaved(const SatJson::ParsedSatellite& satellite,
         if (finding.kind != CellFinding::Kept)
             std::abort(); // a paste took a row the check refuses
         kept[std::size_t(finding.column)] = true;
-        if (finding.reason == CellFinding::Dropped || finding.column == kSatPortSelector)
+        if (finding.column == kSatDiseqc10Port || finding.column == kSatDiseqc11Port)
             kept[kSatSwitchInput] = true; // the port it shows goes with it
         if (finding.column == kSatUserBandSlot)
             kept[kSatLoLow] = true;
