@@ -36,6 +36,7 @@ private slots:
     void buildRefusesInvalidInput();
     void buildSaysWhatItWritesAsTheEditorDoes_data();
     void buildSaysWhatItWritesAsTheEditorDoes();
+    void buildEndsANameAtAZero();
     void buildToAPathThatCannotBeWritten();
     void usageErrors_data();
     void usageErrors();
@@ -367,6 +368,23 @@ void TestTalvexSat::buildRefusesInvalidInput()
     QCOMPARE(build.exitCode, 1);
     QVERIFY2(build.err.contains(message.toUtf8()), build.err.constData());
     QCOMPARE(ReadAll(output), QByteArray("old content"));
+}
+
+void TestTalvexSat::buildEndsANameAtAZero()
+{
+    // As the file's name field ends at its first zero byte: nothing after it is kept unseen.
+    const QByteArray json = R"({"satellites": [{"name": "Seen\u0000Hidden", "longitude": "0",
+        "direction": "W", "lnbType": "Universal", "loLow": "9750", "loHigh": "10600",
+        "tone": "AUTO", "power": "OFF", "switchType": "None", "portSelector": "0",
+        "switchInput": "None", "keptSetting": "0", "customLoLow": "9750",
+        "customLoHigh": "10600", "diseqc10Port": "None", "diseqc11Port": "None",
+        "userBandSlot": "1", "userBandFrequency": "1210", "unicablePosition": "unicable_A1",
+        "transponders": []}]})";
+    const QString output = m_dir.filePath("zero.SAT");
+    const Run build = Sat({"build", Write("zero.json", json), "-o", output});
+    QCOMPARE(build.exitCode, 0);
+    QCOMPARE(build.err, QByteArray());
+    QCOMPARE(ReadAll(output).left(32), QByteArray("Seen").leftJustified(32, '\0'));
 }
 
 void TestTalvexSat::buildToAPathThatCannotBeWritten()
