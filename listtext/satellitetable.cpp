@@ -1,6 +1,7 @@
 #include "satellitetable.h"
 
 #include "optiontables.h"
+#include "satellitecellcheck.h"
 #include "transpondervalue.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ const QRegularExpression& HeaderPattern()
 const QRegularExpression& SatellitePattern()
 {
     static const QRegularExpression pattern(QStringLiteral(
-        "^(.*?) +(\\d+) +([EW]) +(\\S+) +(\\d+) +(\\d+) +(OFF|ON|AUTO|Code \\d+) +"
+        "^(.*?) +(\\d+) +([EW]) +(\\S+) +(-?\\d+) +(\\d+) +(OFF|ON|AUTO|Code \\d+) +"
         "(OFF|AUTO|13V|18V|Code \\d+) +(None|DiSEqC1\\.0|DiSEqC1\\.1) +(None|Port \\d+|Code \\d+)"
         " *$"));
     return pattern;
@@ -89,7 +90,8 @@ std::optional<SatJson::ParsedSatellite> ReadSatelliteRow(QStringView line)
     SatJson::ParsedSatellite satellite;
     SatelliteCells& cells = satellite.cells;
     cells = NewSatelliteCells(0);
-    cells[kSatName] = match.captured(1);
+    // A zero character ends the name, as it does in the file.
+    cells[kSatName] = NameUpToZero(SatJson::NameFromTable(match.captured(1)));
     cells[kSatLong] = match.captured(2);
     cells[kSatDir] = match.captured(3);
     cells[kSatLnbType] = match.captured(4);
@@ -112,10 +114,12 @@ std::optional<SatJson::ParsedSatellite> ReadSatelliteRow(QStringView line)
     }
     const int port = IndexOf(kSwitchPortOptions, cells[kSatSwitchInput]);
     if (port != 0) {
-        // The port selector picks which switch type's port shows; a DiSEqC 1.0
-        // switch has only four.
+        // The port selector picks which switch type's port shows. A DiSEqC 1.0
+        // row keeps its port where Save drops one past 4, as the file's row
+        // does; with no switch type, only the DiSEqC 1.1 port holds one past 4.
         const bool diseqc11 = Is(cells[kSatSwitchType], kSwitchTypeOptions[kSwitchDiseqc11]) ||
-                              port >= kPortsForDiseqc10;
+                              (Is(cells[kSatSwitchType], kSwitchTypeOptions[kSwitchNone]) &&
+                               port >= kPortsForDiseqc10);
         cells[kSatPortSelector] = diseqc11 ? QStringLiteral("2") : QStringLiteral("1");
         cells[diseqc11 ? kSatDiseqc11Port : kSatDiseqc10Port] = cells[kSatSwitchInput];
     }
@@ -131,11 +135,66 @@ bool FitsInLatin1(const QString& text)
     return true;
 }
 
+// Why the cells of a row would not be saved as they show, or empty.
+QString RefusedCells(const SatelliteCells& cells)
+{
+    QStringList reasons;
+    for (const CellFinding& finding : CheckSatelliteCells(cells)) {
+        if (finding.kind == CellFinding::Kept)
+            continue; // a text an opened file shows too, saved as the editor saves it
+        const char* key = SatJson::kCellKeys[std::size_t(finding.column)];
+        reasons.append(
+            DescribeCellFinding(finding, QCoreApplication::translate("SettingNames", key)));
+    }
+    return reasons.join(QStringLiteral(", "));
+}
+
 } // namespace
+
+bool IsSatelliteTableRow(QStringView line)
+{
+    return ReadSatelliteRow(line).has_value();
+}
+
+std::optional<CTransponderList> ReadDumpTransponders(QStringView text)
+{
+    CTransponderList transponders;
+    bool any = false;
+    for (QStringView line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || HeaderPattern().match(line).hasMatch() ||
+            ReadSatelliteRow(line))
+            continue;
+        const QRegularExpressionMatch transponder = TransponderPattern().match(line);
+        const std::optional<std::uint16_t> frequency =
+            CheckedTransponderValue(transponder.captured(1));
+        const std::optional<std::uint16_t> symbolRate =
+            CheckedTransponderValue(transponder.captured(3));
+        bool byteOk = true;
+        const uint byte =
+            transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toUInt(&byteOk);
+        if (!transponder.hasMatch() || !frequency || !symbolRate || !byteOk || byte > kMaxByte)
+            return std::nullopt;
+        TransponderEntry entry;
+        entry.frequency = *frequency;
+        entry.symbolRate = *symbolRate;
+        entry.polarity = transponder.captured(4).isEmpty()
+                             ? transponder.captured(2).at(0).toLatin1()
+                             : char(byte);
+        transponders.AddTail(entry);
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return transponders;
+}
 
 SatelliteTableRead ReadSatelliteTable(QStringView text)
 {
+    constexpr qsizetype kMostRefusedShown = 10;
     SatelliteTableRead read;
+    QStringList refused;
     int lineNumber = 0;
     for (QStringView line : text.split(QLatin1Char('\n'))) {
         ++lineNumber;
@@ -152,6 +211,12 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
                                  .arg(lineNumber);
                 break;
             }
+            const QString reasons = RefusedCells(satellite->cells);
+            if (!reasons.isEmpty())
+                //: %1 is a line number of the pasted text, %2 why its satellite is refused.
+                refused.append(QCoreApplication::translate("SatelliteTable", "line %1: %2")
+                                   .arg(lineNumber)
+                                   .arg(reasons));
             read.satellites.push_back(std::move(*satellite));
             continue;
         }
@@ -184,6 +249,13 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
                              ? transponder.captured(2).at(0).toLatin1()
                              : char(byte);
         read.satellites.back().transponders.AddTail(entry);
+    }
+    if (read.error.isEmpty() && !refused.isEmpty()) {
+        if (refused.size() > kMostRefusedShown) {
+            refused.resize(kMostRefusedShown);
+            refused.append(QStringLiteral("\u2026"));
+        }
+        read.error = refused.join(QStringLiteral("; "));
     }
     if (!read.error.isEmpty())
         read.satellites.clear();

@@ -1,6 +1,7 @@
 #include "satjson.h"
 
 #include "headercells.h"
+#include "satellitecellcheck.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 using namespace GridColumns;
 
@@ -134,6 +137,52 @@ void JsonWriter::End()
     Flush(m_out, m_buffer, true);
 }
 
+QString TableName(const QString& name)
+{
+    QString text;
+    text.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        const bool lastBlank = c == u' ' && i == name.size() - 1;
+        if (c == u'\\')
+            text += QStringLiteral("\\\\");
+        else if (control || lastBlank)
+            text += QStringLiteral("\\x") +
+                    QStringLiteral("%1").arg(int(c), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            text += name[i];
+    }
+    return text;
+}
+
+QString NameFromTable(const QString& text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size() && text[i + 1] == u'\\') {
+            name += QLatin1Char('\\');
+            ++i;
+            continue;
+        }
+        if (text[i] == u'\\' && i + 3 < text.size() && text[i + 1] == u'x') {
+            const auto hex = [](QChar c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') ||
+                       (c >= u'a' && c <= u'f');
+            };
+            if (hex(text[i + 2]) && hex(text[i + 3])) {
+                const uint code = text.mid(i + 2, 2).toUInt(nullptr, 16);
+                name += QChar(char16_t(code));
+                i += 3;
+                continue;
+            }
+        }
+        name += text[i];
+    }
+    return name;
+}
+
 TextWriter::TextWriter(QIODevice& out) : m_out(out) {}
 
 void TextWriter::Satellite(const SatelliteBlock& block)
@@ -149,7 +198,7 @@ void TextWriter::Satellite(const SatelliteBlock& block)
         text += ' ';
     };
     field(QString::number(m_count), 3);
-    field(cells[kSatName], 33);
+    field(TableName(cells[kSatName]), 33);
     field(cells[kSatLong], 4);
     field(cells[kSatDir], 3);
     field(cells[kSatLnbType], 12);
@@ -244,8 +293,31 @@ bool ReadNumber(const QJsonObject& object, const char* key, int max, const QStri
     return true;
 }
 
+// What a reader does with cells that Save would not write as they stand.
+struct CellPolicy {
+    bool refuseUnsaved = true; // a cell that reads back as another text
+    QStringList* notes = nullptr;
+};
+
+// False, with error set, when a finding is refused; the others go into notes.
+bool TakeFindings(const std::vector<CellFinding>& findings, const CellPolicy& policy,
+                  const std::function<QString(const CellFinding&)>& where, QString& error)
+{
+    for (const CellFinding& finding : findings) {
+        const QString text = DescribeCellFinding(finding, where(finding));
+        if (finding.kind == CellFinding::Refused ||
+            (finding.kind == CellFinding::Unsaved && policy.refuseUnsaved)) {
+            error = text;
+            return false;
+        }
+        if (policy.notes)
+            policy.notes->append(text);
+    }
+    return true;
+}
+
 bool ParseTransponder(const QJsonValue& item, const QString& path, CTransponderList& list,
-                      QString& error)
+                      QString& error, const CellPolicy& policy = {})
 {
     if (!item.isObject()) {
         error = NotObjectText(path);
@@ -273,13 +345,19 @@ bool ParseTransponder(const QJsonValue& item, const QString& path, CTransponderL
         if (!ReadNumber(object, "polarityByte", kMaxByte, path, byte, error))
             return false;
         entry.polarity = char(byte);
+    } else if (const std::optional<CellFinding> finding = CheckPolarityText(polarity.toString())) {
+        const auto where = [&path](const CellFinding&) {
+            return path + QStringLiteral(".polarity");
+        };
+        if (!TakeFindings({*finding}, policy, where, error))
+            return false;
     }
     list.AddTail(entry);
     return true;
 }
 
 bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite& satellite,
-                    QString& error)
+                    QString& error, const CellPolicy& policy)
 {
     if (!item.isObject()) {
         error = NotObjectText(path);
@@ -296,7 +374,9 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
         }
         satellite.cells[std::size_t(column)] = value.toString();
     }
-    const QString& name = satellite.cells[kSatName];
+    // A zero character ends the name, as it does in the file.
+    QString& name = satellite.cells[kSatName];
+    name = NameUpToZero(name);
     for (QChar c : name) {
         if (c.unicode() > 0xFF) {
             //: %1 is a place in the JSON text, as "satellites[2].name".
@@ -306,6 +386,11 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
             return false;
         }
     }
+    const auto key = [&path](const CellFinding& finding) {
+        return path + QLatin1Char('.') + QLatin1StringView(kCellKeys[std::size_t(finding.column)]);
+    };
+    if (!TakeFindings(CheckSatelliteCells(satellite.cells), policy, key, error))
+        return false;
     const QJsonValue transponders = object.value(QLatin1StringView("transponders"));
     if (!transponders.isArray()) {
         const QString where = path + QStringLiteral(".transponders");
@@ -319,7 +404,7 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
     }
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString itemPath = QStringLiteral("%1.transponders[%2]").arg(path).arg(i);
-        if (!ParseTransponder(array[i], itemPath, satellite.transponders, error))
+        if (!ParseTransponder(array[i], itemPath, satellite.transponders, error, policy))
             return false;
     }
     return true;
@@ -344,7 +429,7 @@ bool ParseDocument(const QByteArray& json, QJsonObject& document, QString& error
 }
 
 bool ParseSatellites(const QJsonValue& list, std::vector<ParsedSatellite>& satellites,
-                     QString& error)
+                     QString& error, const CellPolicy& policy)
 {
     if (!list.isArray()) {
         //: %1 is "satellites", the key in the JSON text that holds the list.
@@ -357,7 +442,7 @@ bool ParseSatellites(const QJsonValue& list, std::vector<ParsedSatellite>& satel
     satellites.resize(std::size_t(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString path = QStringLiteral("satellites[%1]").arg(i);
-        if (!ParseSatellite(array[i], path, satellites[std::size_t(i)], error))
+        if (!ParseSatellite(array[i], path, satellites[std::size_t(i)], error, policy))
             return false;
     }
     return true;
@@ -365,11 +450,18 @@ bool ParseSatellites(const QJsonValue& list, std::vector<ParsedSatellite>& satel
 
 } // namespace
 
-bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error)
+bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error,
+           QStringList* notes)
 {
+    // What build writes is what the editor saves: a text Save writes as it
+    // stands is taken, and said.
+    CellPolicy policy;
+    policy.refuseUnsaved = false;
+    policy.notes = notes;
     QJsonObject document;
     return ParseDocument(json, document, error) &&
-           ParseSatellites(document.value(QLatin1StringView("satellites")), satellites, error);
+           ParseSatellites(document.value(QLatin1StringView("satellites")), satellites, error,
+                           policy);
 }
 
 bool ParseRows(const QByteArray& json, ParsedRows& rows, QString& error)
@@ -393,7 +485,8 @@ bool ParseRows(const QByteArray& json, ParsedRows& rows, QString& error)
         }
         return true;
     }
-    return ParseSatellites(document.value(QLatin1StringView("satellites")), rows.satellites, error);
+    return ParseSatellites(document.value(QLatin1StringView("satellites")), rows.satellites, error,
+                           CellPolicy{});
 }
 
 QByteArray SatellitesJson(const std::vector<SatelliteBlock>& blocks)

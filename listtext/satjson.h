@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -38,6 +39,15 @@ private:
     int m_count = 0;
 };
 
+/**
+ * A name as the table prints it: a control character as \xHH, a backslash
+ * as \\, and a blank at its end as \x20, so that no name breaks a line or
+ * loses blanks to the column's padding.
+ */
+QString TableName(const QString& name);
+/** The name that TableName printed; a backslash that starts no escape stays. */
+QString NameFromTable(const QString& text);
+
 /** Streams satellites as an aligned table for people. */
 class TextWriter
 {
@@ -56,8 +66,14 @@ struct ParsedSatellite {
     CTransponderList transponders;
 };
 
-/** Parses the whole text; on failure error names the line, column or key. */
-bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error);
+/**
+ * Parses the whole text; on failure error names the line, column or key. A
+ * cell that Save would write as another value is refused, with its key and
+ * text; a cell Save writes as it stands but that reads back as another text,
+ * or a text that matches no option, goes into notes, one sentence each.
+ */
+bool Parse(const QByteArray& json, std::vector<ParsedSatellite>& satellites, QString& error,
+           QStringList* notes = nullptr);
 
 /**
  * Rows on their way from one list to another: whole satellites, as dump
@@ -70,7 +86,11 @@ struct ParsedRows {
     bool transpondersOnly = false;
 };
 
-/** Parses either kind of document; on failure error names the line, column or key. */
+/**
+ * Parses either kind of document; on failure error names the line, column or
+ * key. As a paste takes them: a cell that reads back as another text is
+ * refused too, and only texts that match no option are taken as they stand.
+ */
 bool ParseRows(const QByteArray& json, ParsedRows& rows, QString& error);
 
 /** The whole document dump prints for these blocks, as JSON and as the table. */

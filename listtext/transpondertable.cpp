@@ -1,5 +1,6 @@
 #include "transpondertable.h"
 
+#include "satellitetable.h"
 #include "transpondervalue.h"
 
 #include <QCoreApplication>
@@ -253,7 +254,9 @@ std::optional<TransponderEntry> ReadInOrder(QStringView line, const std::vector<
 // second, and polarisation 0 to 3 (H, V, circular left, circular right).
 std::optional<TransponderEntry> ReadXmlElement(QStringView line)
 {
-    static const QRegularExpression attribute(QStringLiteral("([A-Za-z_]+)\\s*=\\s*\"([^\"]*)\""));
+    // Whole attribute names only: "x:frequency" or "nominal_frequency" is not the frequency.
+    static const QRegularExpression attribute(
+        QStringLiteral("(?<![^\\s])([^\\s=\"]+)\\s*=\\s*\"([^\"]*)\""));
     QString frequency;
     QString symbolRate;
     QString polarization;
@@ -469,6 +472,22 @@ std::vector<bool> TransponderNumberColumns(const QList<QStringView>& lines)
 TransponderTableRead ReadTransponderTable(QStringView text)
 {
     TransponderTableRead read;
+    // Talvex's own table is read as printed, in MHz and kS/s whatever the size,
+    // each value as a typed cell takes it: a Pol cell is H or V, and a 0 is
+    // left to the reading below, which skips it.
+    if (std::optional<CTransponderList> dump = ReadDumpTransponders(text)) {
+        const bool typable = std::all_of(dump->begin(), dump->end(), [](const TransponderEntry& e) {
+            return e.frequency != 0 && e.symbolRate != 0;
+        });
+        if (typable) {
+            for (const TransponderEntry& entry : *dump) {
+                TransponderEntry typed = entry;
+                typed.polarity = entry.polarity == 'H' ? 'H' : 'V';
+                read.transponders.AddTail(typed);
+            }
+            return read;
+        }
+    }
     std::optional<HeaderColumns> header;
     QList<QStringView> lines = text.split(QLatin1Char('\n'));
     for (QStringView& line : lines) {
@@ -480,7 +499,9 @@ TransponderTableRead ReadTransponderTable(QStringView text)
         if (line.trimmed().isEmpty())
             continue;
         std::optional<TransponderEntry> entry;
-        if (line.contains(QLatin1StringView("<transponder"))) {
+        if (IsSatelliteTableRow(line)) {
+            // A satellite row of talvex-sat's table, whose name may read as a transponder.
+        } else if (line.contains(QLatin1StringView("<transponder"))) {
             entry = ReadXmlElement(line);
         } else if (std::optional<HeaderColumns> named = ReadHeader(line)) {
             header = named;

@@ -122,7 +122,15 @@ SatelliteCells CellsFromHeader(const std::uint8_t* header)
         cells[kSatCustomLoHigh] = QLatin1StringView(kLnbPresets[kUniversalRow].loHigh);
     }
 
-    if (slot & kNoUserBandBit) {
+    if (IsUnicableCode(lnbCode)) {
+        // The hidden pair that Save writes holds what the LO cells show, so a
+        // slot byte with its top bit set saves back as the same byte.
+        cells[kSatUserBandSlot] = cells[kSatLoLow];
+        cells[kSatUserBandFrequency] = cells[kSatLoHigh];
+        cells[kSatUnicablePosition] = slot & kNoUserBandBit
+                                          ? QString::fromLatin1(kLnbPresets[kFirstUnicableRow].name)
+                                          : UnicablePositionName(header[kUnicablePositionCode]);
+    } else if (slot & kNoUserBandBit) {
         cells[kSatUserBandSlot] = QLatin1StringView(kUserBandSlotOptions[0]);
         cells[kSatUserBandFrequency] = QLatin1StringView(kUserBandFrequencyOptions[0]);
         cells[kSatUnicablePosition] = QLatin1StringView(kLnbPresets[kFirstUnicableRow].name);

@@ -96,6 +96,7 @@ private slots:
     void tableTextPastedIntoTheTransponderGrid();
     void satellitesAsTextPasteIntoTheSatelliteGrid();
     void otherTextIntoTheSatelliteGridSaysWhy();
+    void pastedCellsTakeTheCheckOfATypedCell();
     void unreadableRowsAreRefused();
     void sortByFrequency();
     void removeDuplicates();
@@ -484,6 +485,37 @@ void TestClipboard::otherTextIntoTheSatelliteGridSaysWhy()
         QString::fromUtf8(SatJson::SatellitesJson(DecodeMeterData(ThorBlock()).satellites)));
     PressOn(f->Sat(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f->Save(), ThorBlock() + ThreeSatellites());
+}
+
+void TestClipboard::pastedCellsTakeTheCheckOfATypedCell()
+{
+    // The table: LO values past 16 bits would come back as 4464 and 14464.
+    QApplication::clipboard()->setText(
+        "1   Custom                            192  E   Customised   70000  10600   AUTO 13V   "
+        "None        None\n"
+        "2   Astra                             192  E   Universal    9750   10600   AUTO 13V   "
+        "None        None\n");
+    f->Click(f->Sat(), 0, kSatNo);
+    PressOn(f->Sat(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->prompts.messages,
+             QStringList{"The text on the clipboard holds no satellites: line 1: loLow \"70000\" "
+                         "is not a whole number from 0 to 65535, customLoLow \"70000\" is not a "
+                         "whole number from 0 to 65535."});
+    QCOMPARE(f->Save(), ThreeSatellites());
+
+    // Talvex's JSON from a text editor: "Universal" with LO 9770 would come back as "9770".
+    f->prompts.messages.clear();
+    std::vector<SatelliteBlock> blocks = DecodeMeterData(ThorBlock()).satellites;
+    QString json = QString::fromUtf8(SatJson::SatellitesJson(blocks));
+    QVERIFY(json.contains("\"loLow\": \"9750\""));
+    json.replace("\"loLow\": \"9750\"", "\"loLow\": \"9770\"");
+    QApplication::clipboard()->setText(json);
+    PressOn(f->Sat(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->prompts.messages,
+             QStringList{"The rows on the clipboard could not be read: satellites[0].lnbType "
+                         "\"Universal\" is saved as a value that reads back as \"9770\""});
+    QCOMPARE(f->Save(), ThreeSatellites());
+    QVERIFY(!f->dlg->Undo().CanUndo());
 }
 
 void TestClipboard::unreadableRowsAreRefused()

@@ -20,12 +20,41 @@ private slots:
     void lnbTypeCodes_data();
     void lnbTypeCodes();
     void everyPresetNameReadsBackAsItself();
+    void unicableRowSavesItsUserBandUnchanged_data();
+    void unicableRowSavesItsUserBandUnchanged();
     void decimalValueReadsLikeAtoi_data();
     void decimalValueReadsLikeAtoi();
 };
 
 using Cells = QList<QPair<int, QString>>;
 Q_DECLARE_METATYPE(HeaderBuilder)
+
+void TestHeaderCells::unicableRowSavesItsUserBandUnchanged_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no user band") << 9 << 0xFF << "0";
+    QTest::newRow("top bit with a slot") << 10 << 0xD2 << "-45";
+    QTest::newRow("top bit alone") << 11 << 0x80 << "-127";
+    QTest::newRow("slot 3") << 12 << 2 << "3";
+    QTest::newRow("a slot past the table") << 9 << 8 << "9";
+}
+
+void TestHeaderCells::unicableRowSavesItsUserBandUnchanged()
+{
+    QFETCH(int, code);
+    QFETCH(int, slot);
+    QFETCH(QString, shown);
+    const HeaderBuilder header = HeaderBuilder().Lnb(code).Byte(48, slot).Word(49, 1400);
+    const SatelliteCells cells = CellsFromHeader(header.Data());
+    QCOMPARE(cells[kSatLoLow], shown);
+    std::array<std::uint8_t, 58> saved{};
+    PackSatelliteRecord(BuildSatelliteRecord(cells), saved.data());
+    QCOMPARE(int(saved[48]), slot);
+    QCOMPARE(int(saved[49]) << 8 | saved[50], 1400);
+    QCOMPARE(CellsFromHeader(saved.data())[kSatLoLow], shown);
+}
 
 void TestHeaderCells::headerShowsAsCells_data()
 {
@@ -82,8 +111,10 @@ void TestHeaderCells::headerShowsAsCells_data()
     QTest::newRow("unicable without a user band")
         << HeaderBuilder(plain).Lnb(9).Byte(48, 0xFF).Word(49, 1400).Byte(55, 12)
         << Cells{{kSatLoLow, "0"},
-                 {kSatUserBandSlot, "1"},
-                 {kSatUserBandFrequency, "1210"},
+                 {kSatLoHigh, "1400"},
+                 // The hidden pair Save writes holds what the LO cells show.
+                 {kSatUserBandSlot, "0"},
+                 {kSatUserBandFrequency, "1400"},
                  {kSatUnicablePosition, "unicable_A1"}};
     QTest::newRow("non-unicable without a user band ignores 49-50 and 55")
         << HeaderBuilder(plain).Byte(48, 0x80).Word(49, 2040).Byte(55, 10)

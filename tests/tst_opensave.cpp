@@ -87,7 +87,8 @@ void TestOpenSave::openShowsTheHeaderInItsCells_data()
                  {kSatUnicablePosition, "unicable_A2"}};
     QTest::newRow("unicable without a user band")
         << HeaderBuilder(plain).Lnb(9).Byte(48, 0xFF)
-        << Cells{{kSatLoLow, "0"}, {kSatUserBandSlot, "1"}, {kSatUserBandFrequency, "1210"}};
+        // The hidden pair Save writes holds what the LO cells show, so Save keeps byte 48.
+        << Cells{{kSatLoLow, "0"}, {kSatUserBandSlot, "0"}, {kSatUserBandFrequency, "0"}};
     QTest::newRow("port selector 0") << HeaderBuilder(plain).Byte(38, 1).Byte(39, 2)
                                      << Cells{{kSatSwitchType, "DiSEqC1.0"},
                                               {kSatSwitchInput, "None"},

@@ -7,6 +7,7 @@
 #include "meterwriter.h"
 #include "optiontables.h"
 #include "orbitalposition.h"
+#include "satjson.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,9 @@ private slots:
     void brokenFiles();
     void buildRefusesInvalidInput_data();
     void buildRefusesInvalidInput();
+    void buildSaysWhatItWritesAsTheEditorDoes_data();
+    void buildSaysWhatItWritesAsTheEditorDoes();
+    void buildEndsANameAtAZero();
     void buildToAPathThatCannotBeWritten();
     void usageErrors_data();
     void usageErrors();
@@ -254,6 +258,105 @@ void TestTalvexSat::buildRefusesInvalidInput_data()
     QTest::newRow("name the file cannot hold")
         << QByteArray(good).replace(R"("name": "A")", "\"name\": \"\xe2\x82\xac\"")
         << "satellites[0].name: holds a character the file cannot store";
+    // Cells Save would write as another value than they show.
+    QTest::newRow("LO past 16 bits")
+        << QByteArray(good)
+               .replace(R"("lnbType": "Universal")", R"("lnbType": "Customised")")
+               .replace(R"("loLow": "9750")", R"("loLow": "70000")")
+        << "satellites[0].loLow \"70000\" is not a whole number from 0 to 65535";
+    QTest::newRow("Universal with LO 5750")
+        << QByteArray(good).replace(R"("loLow": "9750")", R"("loLow": "5750")")
+        << "satellites[0].lnbType \"Universal\" is saved as a value that reads back as \"5750\"";
+    QTest::newRow("an LNB type naming nothing")
+        << QByteArray(good).replace(R"("lnbType": "Universal")", R"("lnbType": "\u0001")")
+        << "satellites[0].lnbType \"\x01\" is saved as a value that reads back as \"Universal\"";
+    QTest::newRow("Long past 16 bits")
+        << QByteArray(good).replace(R"("longitude": "0")", R"("longitude": "66666")")
+        << "satellites[0].longitude \"66666\" is not a whole number from 0 to 65535";
+    QTest::newRow("a name past 32 characters")
+        << QByteArray(good).replace(R"("name": "A")", "\"name\": \"" + QByteArray(37, 'N') + "\"")
+        << "satellites[0].name \"" + QString(37, 'N') +
+               "\" is longer than the 32 characters the file holds";
+    QTest::newRow("a Unicable slot past a byte")
+        << QByteArray(good)
+               .replace(R"("lnbType": "Universal")", R"("lnbType": "unicable_A1")")
+               .replace(R"("loLow": "9750")", R"("loLow": "300")")
+               .replace(R"("userBandSlot": "1")", R"("userBandSlot": "300")")
+        << "satellites[0].userBandSlot \"300\" is saved as a value that reads back as \"44\"";
+}
+
+void TestTalvexSat::buildSaysWhatItWritesAsTheEditorDoes_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a tone code no option names")
+        << QByteArray(R"("tone": "AUTO")") << QByteArray(R"("tone": "Code 7")")
+        << "satellites[0].tone \"Code 7\" matches no option: Save writes code 0";
+    QTest::newRow("a power text no option names")
+        << QByteArray(R"("power": "OFF")") << QByteArray(R"("power": "off")")
+        << "satellites[0].power \"off\" matches no option: Save writes code 0";
+    QTest::newRow("a DiSEqC 1.0 port Save drops")
+        << QByteArray(R"("diseqc10Port": "None")") << QByteArray(R"("diseqc10Port": "Port 6")")
+        << "satellites[0].diseqc10Port \"Port 6\" has no code for a DiSEqC 1.0 switch: Save "
+           "writes code 0";
+    QTest::newRow("a switch input Save does not keep")
+        << QByteArray(R"("switchInput": "None")") << QByteArray(R"("switchInput": "Port 2")")
+        << "satellites[0].switchInput \"Port 2\" is saved as a value that reads back as \"None\"";
+    QTest::newRow("a longitude above 1800")
+        << QByteArray(R"("longitude": "0")") << QByteArray(R"("longitude": "1900")")
+        << "satellites[0].longitude \"1900 W\" is saved as a value that reads back as \"1700 E\"";
+    QTest::newRow("a direction no option names")
+        << QByteArray(R"("direction": "W")") << QByteArray(R"("direction": "w")")
+        << "satellites[0].direction \"w\" is saved as a value that reads back as \"E\"";
+    QTest::newRow("a polarity no option names")
+        << QByteArray(R"("polarity": "H")") << QByteArray(R"("polarity": "X")")
+        << "satellites[0].transponders[0].polarity \"X\" matches no option: Save writes code 86";
+    QTest::newRow("a user band slot no option names")
+        << QByteArray(R"("lnbType": "Universal", "loLow": "9750", "loHigh": "10600")")
+        << QByteArray(R"("lnbType": "unicable_A2", "loLow": "-45", "loHigh": "1420")")
+        << "satellites[0].userBandSlot \"-45\" matches no option: Save writes code 210";
+    QTest::newRow("an emptied LNB type")
+        << QByteArray(R"("lnbType": "Universal")") << QByteArray(R"("lnbType": "")")
+        << "satellites[0].lnbType \"\" is saved as a value that reads back as \"Universal\"";
+}
+
+void TestTalvexSat::buildSaysWhatItWritesAsTheEditorDoes()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, note);
+    QByteArray json = R"({"satellites": [{"name": "A", "longitude": "0",
+        "direction": "W", "lnbType": "Universal", "loLow": "9750", "loHigh": "10600",
+        "tone": "AUTO", "power": "OFF", "switchType": "None", "portSelector": "0",
+        "switchInput": "None", "keptSetting": "0", "customLoLow": "9750",
+        "customLoHigh": "10600", "diseqc10Port": "None", "diseqc11Port": "None",
+        "userBandSlot": "1", "userBandFrequency": "1210", "unicablePosition": "unicable_A1",
+        "transponders": [{"frequency": 9750, "polarity": "H", "symbolRate": 10600}]}]})";
+    json.replace(from, to);
+    if (QByteArray(to).contains("unicable_A2"))
+        json.replace(R"("userBandSlot": "1", "userBandFrequency": "1210")",
+                     R"("userBandSlot": "-45", "userBandFrequency": "1420")");
+    const QString input = Write("noted.json", json);
+
+    // Written as the editor saves the same cells, and said.
+    std::vector<SatJson::ParsedSatellite> satellites;
+    QString error;
+    QVERIFY2(SatJson::Parse(json, satellites, error), qPrintable(error));
+    MeterEncoder encoder;
+    encoder.AddSatellite(satellites[0].cells, satellites[0].transponders);
+    const QString output = m_dir.filePath("noted.SAT");
+    const Run build = Sat({"build", input, "-o", output});
+    QCOMPARE(build.exitCode, 0);
+    QCOMPARE(build.err, "talvex-sat: " + input.toUtf8() + ": note: " + note.toUtf8() + "\n");
+    QCOMPARE(ReadAll(output).toHex(' '), encoder.Bytes().toHex(' '));
+
+    // --strict refuses it and writes nothing.
+    const QString kept = Write("strict.SAT", "old content");
+    const Run strict = Sat({"build", input, "-o", kept, "--strict"});
+    QCOMPARE(strict.exitCode, 1);
+    QCOMPARE(strict.err, "talvex-sat: " + input.toUtf8() + ": " + note.toUtf8() + "\n");
+    QCOMPARE(ReadAll(kept), QByteArray("old content"));
 }
 
 void TestTalvexSat::buildRefusesInvalidInput()
@@ -265,6 +368,23 @@ void TestTalvexSat::buildRefusesInvalidInput()
     QCOMPARE(build.exitCode, 1);
     QVERIFY2(build.err.contains(message.toUtf8()), build.err.constData());
     QCOMPARE(ReadAll(output), QByteArray("old content"));
+}
+
+void TestTalvexSat::buildEndsANameAtAZero()
+{
+    // As the file's name field ends at its first zero byte: nothing after it is kept unseen.
+    const QByteArray json = R"({"satellites": [{"name": "Seen\u0000Hidden", "longitude": "0",
+        "direction": "W", "lnbType": "Universal", "loLow": "9750", "loHigh": "10600",
+        "tone": "AUTO", "power": "OFF", "switchType": "None", "portSelector": "0",
+        "switchInput": "None", "keptSetting": "0", "customLoLow": "9750",
+        "customLoHigh": "10600", "diseqc10Port": "None", "diseqc11Port": "None",
+        "userBandSlot": "1", "userBandFrequency": "1210", "unicablePosition": "unicable_A1",
+        "transponders": []}]})";
+    const QString output = m_dir.filePath("zero.SAT");
+    const Run build = Sat({"build", Write("zero.json", json), "-o", output});
+    QCOMPARE(build.exitCode, 0);
+    QCOMPARE(build.err, QByteArray());
+    QCOMPARE(ReadAll(output).left(32), QByteArray("Seen").leftJustified(32, '\0'));
 }
 
 void TestTalvexSat::buildToAPathThatCannotBeWritten()

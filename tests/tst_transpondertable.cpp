@@ -160,6 +160,21 @@ void TestTransponderTable::readsTablesAsTheyCome_data()
         << QByteArray(kSatellitesXmlSnippet)
         << Entries{"10719 V 27500", "10758 V 29900", "11035 H 27500"} << 2
         << QString("<sat name=\"13.0E Hot Bird 13F/13G\" flags=\"1\" position=\"130\">");
+    const QByteArray dumpHeader =
+        QByteArray(kDumpText).left(QByteArray(kDumpText).indexOf('\n') + 1);
+    QTest::newRow("dump text whose satellite name reads as a transponder")
+        << dumpHeader +
+               "1   H                                 1420 E   MDU2         9550   9925    AUTO "
+               "OFF   None        None\n"
+               "    1     3300  H 257\n"
+               "    2     11778 V 27500  (polarity byte 0)\n"
+        << Entries{"3300 H 257", "11778 V 27500"} << 0 << QString();
+    QTest::newRow("a dump's satellite row among other text")
+        << QByteArray("From the master list:\n"
+                      "1   H                                 1420 E   MDU2         9550   9925    "
+                      "AUTO OFF   None        None\n"
+                      "11494 H 22000\n")
+        << Entries{"11494 H 22000"} << 2 << QString("From the master list:");
     QTest::newRow("dump text") << QByteArray(kDumpText)
                                << Entries{"10744 H 22000", "10773 H 22000", "11836 V 27500"} << 2
                                << QString(kDumpText).section('\n', 0, 0).trimmed();
@@ -209,6 +224,14 @@ void TestTransponderTable::lineLayouts_data()
     QTest::newRow("zero frequency") << "0 H 22000" << QByteArray();
     QTest::newRow("FEC is no number") << "11494 H 3/4" << QByteArray();
     QTest::newRow("position is no number") << "19.2E H 22000" << QByteArray();
+    QTest::newRow("xml: only the attribute named frequency is the frequency")
+        << "<transponder frequency=\"11494000\" x:frequency=\"11000000\" "
+           "symbol_rate=\"22000000\" polarization=\"0\" nominal-frequency=\"1\"/>"
+        << QByteArray("11494 H 22000");
+    QTest::newRow("xml: a prefixed frequency alone is none")
+        << "<transponder ns:frequency=\"11494000\" symbol_rate=\"22000000\" "
+           "polarization=\"0\"/>"
+        << QByteArray();
     QTest::newRow("xml with an unknown polarisation")
         << "<transponder frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"4\"/>"
         << QByteArray();

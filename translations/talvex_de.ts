@@ -829,6 +829,29 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; ist keine ganze Zahl von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot; ist länger als die %3 Zeichen, die die Datei speichert</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot; wird als Wert gespeichert, der als &quot;%3&quot; zurückgelesen wird</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; passt zu keiner Option: Speichern schreibt Code %3</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1666,6 +1689,11 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
             <numerusform>%n Satellit aus dem Text übernommen, mit seinen Transpondern. Was die Tabelle nicht zeigt, ist wie bei einem neuen Satelliten: Header-Bytes 37 und 44, der für den anderen Schaltertyp gemerkte Port sowie die für andere LNB-Typen gemerkten LO-Frequenzen und das Userband.</numerusform>
             <numerusform>%n Satelliten aus dem Text übernommen, mit ihren Transpondern. Was die Tabelle nicht zeigt, ist wie bei einem neuen Satelliten: Header-Bytes 37 und 44, der für den anderen Schaltertyp gemerkte Port sowie die für andere LNB-Typen gemerkten LO-Frequenzen und das Userband.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,29 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; no es un número entero de 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot; supera los %3 caracteres que guarda el archivo</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot; se guarda como un valor que se vuelve a leer como &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; no coincide con ninguna opción: al guardar se escribe el código %3</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1666,6 +1689,11 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
             <numerusform>%n satélite importado del texto, con sus transpondedores. Lo que la tabla no muestra queda como en un satélite nuevo: los bytes 37 y 44 de la cabecera, el puerto guardado para el otro tipo de conmutador y las frecuencias LO y la banda de usuario guardadas para otros tipos de LNB.</numerusform>
             <numerusform>%n satélites importados del texto, con sus transpondedores. Lo que la tabla no muestra queda como en un satélite nuevo: los bytes 37 y 44 de la cabecera, el puerto guardado para el otro tipo de conmutador y las frecuencias LO y la banda de usuario guardadas para otros tipos de LNB.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,29 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; n’est pas un nombre entier de 0 à %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot; dépasse les %3 caractères que le fichier contient</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot; est enregistré comme une valeur relue comme &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; ne correspond à aucune option : l’enregistrement écrit le code %3</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1666,6 +1689,11 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
             <numerusform>%n satellite importé du texte, avec ses transpondeurs. Ce que le tableau ne montre pas est comme pour un nouveau satellite&#xa0;: les octets 37 et 44 de l’en-tête, le port retenu pour l’autre type de commutateur, ainsi que les fréquences LO et la bande utilisateur retenues pour d’autres types de LNB.</numerusform>
             <numerusform>%n satellites importés du texte, avec leurs transpondeurs. Ce que le tableau ne montre pas est comme pour un nouveau satellite&#xa0;: les octets 37 et 44 de l’en-tête, le port retenu pour l’autre type de commutateur, ainsi que les fréquences LO et la bande utilisateur retenues pour d’autres types de LNB.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,29 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; non è un numero intero da 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot; supera i %3 caratteri che il file contiene</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot; viene salvato come un valore che si rilegge come &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; non corrisponde a nessuna opzione: il salvataggio scrive il codice %3</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1666,6 +1689,11 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
             <numerusform>%n satellite acquisito dal testo, con i suoi transponder. Ciò che la tabella non mostra è come per un nuovo satellite: i byte 37 e 44 dell’intestazione, la porta conservata per l’altro tipo di commutatore e le frequenze LO e la banda utente conservate per altri tipi di LNB.</numerusform>
             <numerusform>%n satelliti acquisiti dal testo, con i loro transponder. Ciò che la tabella non mostra è come per un nuovo satellite: i byte 37 e 44 dell’intestazione, la porta conservata per l’altro tipo di commutatore e le frequenze LO e la banda utente conservate per altri tipi di LNB.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>riga %1: %2</translation>
     </message>
 </context>
 <context>

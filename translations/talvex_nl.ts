@@ -829,6 +829,29 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; is geen geheel getal van 0 tot %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot; is langer dan de %3 tekens die het bestand bevat</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot; wordt opgeslagen als een waarde die teruggelezen wordt als &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; komt met geen enkele optie overeen: Opslaan schrijft code %3</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1666,6 +1689,11 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
             <numerusform>%n satelliet uit de tekst ingelezen, met zijn transponders. Wat de tabel niet toont, is als bij een nieuwe satelliet: headerbytes 37 en 44, de poort die voor het andere schakeltype bewaard wordt, en de LO-frequenties en de gebruikersband die voor andere LNB-typen bewaard worden.</numerusform>
             <numerusform>%n satellieten uit de tekst ingelezen, met hun transponders. Wat de tabel niet toont, is als bij een nieuwe satelliet: headerbytes 37 en 44, de poort die voor het andere schakeltype bewaard wordt, en de LO-frequenties en de gebruikersband die voor andere LNB-typen bewaard worden.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>regel %1: %2</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,29 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; nie jest liczbą całkowitą od 0 do %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot; jest dłuższe niż %3 znaki, które mieści plik</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot; zostaje zapisane jako wartość odczytywana ponownie jako &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; nie pasuje do żadnej opcji: zapis zapisuje kod %3</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1701,6 +1724,11 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
             <numerusform>Wczytano z tekstu %n satelity wraz z transponderami. To, czego tabela nie pokazuje, jest jak w nowym satelicie: bajty nagłówka 37 i 44, port zapamiętany dla innego typu przełącznika oraz częstotliwości LO i pasmo użytkownika zapamiętane dla innych typów LNB.</numerusform>
             <numerusform>Wczytano z tekstu %n satelitów wraz z transponderami. To, czego tabela nie pokazuje, jest jak w nowym satelicie: bajty nagłówka 37 i 44, port zapamiętany dla innego typu przełącznika oraz częstotliwości LO i pasmo użytkownika zapamiętane dla innych typów LNB.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>wiersz %1: %2</translation>
     </message>
 </context>
 <context>

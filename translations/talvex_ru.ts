@@ -845,6 +845,29 @@ Published files have lost whole satellites before. Keep it anyway?</source>
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; — не целое число от 0 до %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot; длиннее %3 символов, которые вмещает файл</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot; сохраняется как значение, которое читается обратно как &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; не совпадает ни с одним вариантом: при сохранении записывается код %3</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1701,6 +1724,11 @@ Published files have lost whole satellites before. Keep it anyway?</source>
             <numerusform>Из текста загружено %n спутника с транспондерами. То, чего таблица не показывает, задано как у нового спутника: байты заголовка 37 и 44, порт, сохранённый для другого типа переключателя, а также частоты LO и пользовательский диапазон, сохранённые для других типов LNB.</numerusform>
             <numerusform>Из текста загружено %n спутников с транспондерами. То, чего таблица не показывает, задано как у нового спутника: байты заголовка 37 и 44, порт, сохранённый для другого типа переключателя, а также частоты LO и пользовательский диапазон, сохранённые для других типов LNB.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>строка %1: %2</translation>
     </message>
 </context>
 <context>

@@ -813,6 +813,29 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
     </message>
 </context>
 <context>
+    <name>CellCheck</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from 0 to %3</source>
+        <extracomment>%1 names a cell (as &quot;loLow&quot;), %2 is its text, %3 the largest number it holds.</extracomment>
+        <translation>%1 &quot;%2&quot; 0 ile %3 arasında bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is longer than the %3 characters the file holds</source>
+        <extracomment>%1 names a cell (as &quot;name&quot;), %2 is its text, %3 how many characters the file holds.</extracomment>
+        <translation>%1 &quot;%2&quot;, dosyanın tuttuğu %3 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is saved as a value that reads back as &quot;%3&quot;</source>
+        <extracomment>%1 names a cell (as &quot;lnbType&quot;), %2 is its text, %3 the text it shows once saved and opened again.</extracomment>
+        <translation>%1 &quot;%2&quot;, geri okunduğunda &quot;%3&quot; olan bir değer olarak kaydedilir</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; matches no option: Save writes code %3</source>
+        <extracomment>%1 names a cell (as &quot;tone&quot;), %2 is its text, %3 the code Save writes for it.</extracomment>
+        <translation>%1 &quot;%2&quot; hiçbir seçenekle eşleşmiyor: Kaydet %3 kodunu yazar</translation>
+    </message>
+</context>
+<context>
     <name>Counts</name>
     <message>
         <source>1 transponder</source>
@@ -1631,6 +1654,11 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <translation>
             <numerusform>Metinden %n uydu, transponderleriyle birlikte alındı. Tablonun göstermediği ayarlar yeni bir uydudaki gibidir: başlık baytları 37 ve 44, diğer anahtar türü için saklanan port ve diğer LNB türleri için saklanan LO frekansları ile kullanıcı bandı.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the pasted text, %2 why its satellite is refused.</extracomment>
+        <translation>satır %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QMimeData>
 
 const char* const CRowClipboard::kMimeType = "application/x-talvex-rows+json";
@@ -49,11 +50,19 @@ CRowClipboard::Content CRowClipboard::Read()
         return content;
     content.text = data->text();
     // A dump opened in a text editor and copied from there is rows too.
-    if (content.text.trimmed().startsWith(QLatin1Char('{')) &&
-        SatJson::ParseRows(content.text.toUtf8(), content.rows, error)) {
-        content.kind = Content::Rows;
-        content.text.clear();
-        return content;
+    if (content.text.trimmed().startsWith(QLatin1Char('{'))) {
+        const QByteArray json = content.text.toUtf8();
+        if (SatJson::ParseRows(json, content.rows, error)) {
+            content.kind = Content::Rows;
+            content.text.clear();
+            return content;
+        }
+        // Rows whose cells the check refuses say why, as on Talvex's own format.
+        if (QJsonDocument::fromJson(json).isObject()) {
+            content.kind = Content::Unreadable;
+            content.text = error;
+            return content;
+        }
     }
     content.kind = Content::Text;
     return content;

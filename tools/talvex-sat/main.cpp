@@ -2,7 +2,7 @@
 // conversions.
 //
 //   talvex-sat dump FILE [--format json|text]
-//   talvex-sat build JSON -o FILE
+//   talvex-sat build JSON -o FILE [--strict]
 //   talvex-sat check FILE
 //   talvex-sat import FILE [--from satellites.xml] -o FILE [--add POS]...
 //   talvex-sat export FILE -o satellites.xml [--like satellites.xml]
@@ -37,7 +37,7 @@ const char* const kSummary =
     "Turns a satellite meter's data file (*.SAT) into text and back.\n\n"
     "Commands:\n"
     "  dump FILE [--format json|text]  what the editor shows for FILE\n"
-    "  build JSON -o FILE              writes the file the editor would save\n"
+    "  build JSON -o FILE [--strict]   writes the file the editor would save\n"
     "  check FILE                      says whether FILE is whole, or where it breaks\n"
     "  import FILE --from XML -o OUT   updates transponders from a satellites.xml\n"
     "                                  (without --from, the downloaded one)\n"
@@ -142,10 +142,18 @@ int Build(const QStringList& arguments)
                                     QStringLiteral("The meter data file to write."),
                                     QStringLiteral("FILE"));
     parser.addOption(output);
+    const QCommandLineOption strict(
+        QStringLiteral("strict"),
+        QStringLiteral("Refuses, as errors, the texts that would otherwise be written as the "
+                       "editor saves them and said on standard error."));
+    parser.addOption(strict);
     const int parsed = ParseCommand(
         parser, arguments,
         QStringLiteral("Writes the bytes that the editor saves for the satellites of JSON (as "
-                       "'dump' prints them). Nothing is written unless all of JSON is valid."),
+                       "'dump' prints them). Nothing is written unless all of JSON is valid: a "
+                       "cell Save would write as another value is refused. Texts that match no "
+                       "option, ports Save drops and longitudes above 1800 are written as the "
+                       "editor saves them, and said on standard error."),
         QStringLiteral("JSON"));
     if (parsed >= 0)
         return parsed;
@@ -160,10 +168,18 @@ int Build(const QStringList& arguments)
     }
     std::vector<SatJson::ParsedSatellite> satellites;
     QString error;
-    if (!SatJson::Parse(input.readAll(), satellites, error)) {
+    QStringList notes;
+    if (!SatJson::Parse(input.readAll(), satellites, error, &notes)) {
         Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(inputPath, error));
         return kBroken;
     }
+    const bool refuseNotes = parser.isSet(strict);
+    for (const QString& note : notes)
+        Print(stderr,
+              QStringLiteral("talvex-sat: %1: %2%3")
+                  .arg(inputPath, refuseNotes ? QString() : QStringLiteral("note: "), note));
+    if (refuseNotes && !notes.isEmpty())
+        return kBroken;
     const QString outputPath = parser.value(output);
     const SaveStatus status = SaveMeterFile(outputPath, [&](MeterWriter& writer) {
         for (const SatJson::ParsedSatellite& satellite : satellites) {
