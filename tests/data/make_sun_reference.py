@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sun's reference tables for tst_sun from PyEphem.
+"""Writes the sun's reference tables for tst_sun and tst_sunoutage from PyEphem.
 
 The sun comes from PyEphem (Debian's python3-ephem, 4.1.x: the XEphem/libastro
 theory, VSOP87 for the earth), never from the program's own solar code. Run it
@@ -10,7 +10,10 @@ from this folder with Debian's `/usr/bin/python3 make_sun_reference.py`; it writ
   sun-azimuth-times.csv  every time of the day (local midnight to midnight in the
                        site's zone) at which the sun's true azimuth equals a
                        satellite's, as time@apparent elevation@how fast the
-                       azimuth turns (degrees a minute).
+                       azimuth turns (degrees a minute);
+  sun-outages.csv      the windows of 2025 in which the sun's centre is within a
+                       dish's outage radius (beamwidth 70 lambda / D halved, plus
+                       0.27 degree) of a satellite, with the closest approach.
 
 The satellites' directions are the program's spherical-earth look angles
 (jobsite/lookangles.cpp), written out again below: what these tables check is
@@ -49,6 +52,9 @@ CLOCK_CHANGE_DAYS = {
 }
 YEAR = 2025
 EARTH_TO_ORBIT = 6378.137 / 42164.0
+SPEED_OF_LIGHT = 299792458.0
+# dish (m), frequency (GHz) of the outage rows
+DISHES = [(0.8, 11.7), (0.8, 4.0)]
 UTC = dt.timezone.utc
 
 
@@ -94,6 +100,12 @@ class Sky:
 
 def wrapped(angle):
     return (angle + 180.0) % 360.0 - 180.0
+
+
+def separation(az1, el1, az2, el2):
+    a1, e1, a2, e2 = map(math.radians, (az1, el1, az2, el2))
+    c = math.sin(e1) * math.sin(e2) + math.cos(e1) * math.cos(e2) * math.cos(a1 - a2)
+    return math.degrees(math.acos(max(-1.0, min(1.0, c))))
 
 
 def bisect(f, lo, hi, seconds=0.5):
@@ -176,6 +188,61 @@ def write_azimuth_times(path):
                                 f"{azimuth:.4f}", " ".join(cells)])
 
 
+def outage_windows(sky, lat, lon, position, radius):
+    el_sat, az_sat = look_angles(lat, lon, position)
+    sep = lambda t: separation(*sky.at(t)[:2], az_sat, el_sat)
+    windows = []
+    step = dt.timedelta(minutes=4)
+    t = dt.datetime(YEAR, 1, 1, tzinfo=UTC) - dt.timedelta(days=1)
+    stop = dt.datetime(YEAR + 1, 1, 1, tzinfo=UTC) + dt.timedelta(days=1)
+    prev, cur = None, sep(t)
+    while t < stop:
+        nxt = sep(t + step)
+        if prev is not None and cur <= prev and cur <= nxt and cur < radius + 1.0:
+            # a minimum near t: golden-section it, then the edges by bisection
+            lo, hi = t - step, t + step
+            for _ in range(40):
+                a = lo + (hi - lo) / 3
+                b = hi - (hi - lo) / 3
+                if sep(a) < sep(b):
+                    hi = b
+                else:
+                    lo = a
+            peak = lo + (hi - lo) / 2
+            closest = sep(peak)
+            if closest < radius:
+                edge = lambda u: sep(u) - radius
+                begin = bisect(edge, peak - dt.timedelta(hours=2), peak)
+                finish = bisect(edge, peak, peak + dt.timedelta(hours=2))
+                windows.append((begin, peak, finish, closest))
+        prev, cur = cur, nxt
+        t += step
+    return windows
+
+
+def write_outages(path):
+    with open(path, "w", newline="") as out:
+        w = csv.writer(out, lineterminator="\n")
+        w.writerow(["site", "latitude", "longitude", "zone", "position", "dish_m", "ghz",
+                    "radius", "start", "peak", "end", "closest"])
+        for name, lat, lon, zone_name, positions in SITES:
+            zone = ZoneInfo(zone_name)
+            sky = Sky(lat, lon)
+            for position in positions[:2]:
+                for dish, ghz in DISHES:
+                    beamwidth = 70 * (SPEED_OF_LIGHT / (ghz * 1e9)) / dish
+                    radius = beamwidth / 2 + 0.27
+                    for begin, peak, finish, closest in outage_windows(sky, lat, lon, position,
+                                                                       radius):
+                        if begin.astimezone(zone).year != YEAR:
+                            continue
+                        w.writerow([name, lat, lon, zone_name, position, dish, ghz,
+                                    f"{radius:.4f}", local_text(rounded(begin), zone),
+                                    local_text(rounded(peak), zone),
+                                    local_text(rounded(finish), zone), f"{closest:.4f}"])
+
+
 if __name__ == "__main__":
     write_positions("sun-positions.csv")
     write_azimuth_times("sun-azimuth-times.csv")
+    write_outages("sun-outages.csv")
