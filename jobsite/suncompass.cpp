@@ -37,10 +37,12 @@ QDateTime LocalMidnight(const QDate& date, const QTimeZone& zone)
 } // namespace
 
 SunCompass::SunCompass(double latitude, double longitude, const QDate& date, const QTimeZone& zone)
-    : m_latitude(latitude), m_longitude(longitude), m_zone(zone)
+    : m_latitude(latitude), m_longitude(longitude), m_zone(zone.isValid() ? zone : QTimeZone::utc())
 {
-    m_start = LocalMidnight(date, zone).toMSecsSinceEpoch();
-    m_end = LocalMidnight(date.addDays(1), zone).toMSecsSinceEpoch();
+    if (!date.isValid())
+        return; // no day, no samples: every azimuth is not reached
+    m_start = LocalMidnight(date, m_zone).toMSecsSinceEpoch();
+    m_end = LocalMidnight(date.addDays(1), m_zone).toMSecsSinceEpoch();
     const qint64 samples = (m_end - m_start + kSampleMs - 1) / kSampleMs + 1;
     m_azimuths.reserve(samples);
     for (qint64 i = 0; i < samples; ++i)

@@ -38,6 +38,7 @@ public:
     /** Below this the shadow is too long and faint to point with; degrees. */
     static constexpr double kMinimumSunElevation = 5.0;
 
+    /** An invalid zone counts as UTC; an invalid date has no times. */
     SunCompass(double latitude, double longitude, const QDate& date, const QTimeZone& zone);
 
     /** The times at which the sun's true azimuth equals trueAzimuth (degrees). */

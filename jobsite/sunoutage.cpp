@@ -111,10 +111,12 @@ QList<SunOutageWindow> SunOutage::Windows(const QDate& first, const QDate& last,
                                           const QTimeZone& zone) const
 {
     QList<SunOutageWindow> windows;
-    if (!m_satellite.Visible() || !m_satellite.azimuthDefined || last < first)
+    if (!m_satellite.Visible() || !m_satellite.azimuthDefined || !first.isValid() ||
+        !last.isValid() || last < first)
         return windows;
-    const double from = JulianDayOf(QDateTime(first, QTime(0, 0), zone));
-    const double to = JulianDayOf(QDateTime(last.addDays(1), QTime(0, 0), zone));
+    const QTimeZone clock = zone.isValid() ? zone : QTimeZone::utc();
+    const double from = JulianDayOf(QDateTime(first, QTime(0, 0), clock));
+    const double to = JulianDayOf(QDateTime(last.addDays(1), QTime(0, 0), clock));
     // From the transit before the first day to the one after the last.
     for (double transit = Transit(from - 1); transit < to + 1; transit = Transit(transit + 1)) {
         if (SeparationAt(transit) > m_radius)
@@ -124,9 +126,9 @@ QList<SunOutageWindow> SunOutage::Windows(const QDate& first, const QDate& last,
         const double end = Edge(transit, transit + kEdgeSearchDays);
         if (start < from || start >= to)
             continue;
-        window.start = InZone(start, zone);
-        window.peak = InZone(transit, zone);
-        window.end = InZone(end, zone);
+        window.start = InZone(start, clock);
+        window.peak = InZone(transit, clock);
+        window.end = InZone(end, clock);
         window.closest = SeparationAt(transit);
         windows.append(window);
     }

@@ -42,7 +42,8 @@ public:
 
     /**
      * Every window that starts on a day from first to last, inclusive, in the
-     * zone; none when the satellite is below the horizon.
+     * zone (UTC for an invalid one); none when the satellite is below the
+     * horizon.
      */
     QList<SunOutageWindow> Windows(const QDate& first, const QDate& last,
                                    const QTimeZone& zone) const;

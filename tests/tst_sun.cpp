@@ -22,6 +22,7 @@ private slots:
     void azimuthTimes();
     void compassDayIsTheLocalDay_data();
     void compassDayIsTheLocalDay();
+    void noDateNoTimes();
     void worstDifferences();
 
 private:
@@ -238,6 +239,19 @@ void TestSun::compassDayIsTheLocalDay()
         QCOMPARE(t.time.date(), date);
     // At night: the sun too low for a shadow, or not at that azimuth at all.
     QCOMPARE(int(times.note), note);
+}
+
+void TestSun::noDateNoTimes()
+{
+    const SunCompassTimes times =
+        SunCompass(51.5, -0.13, QDate(), QTimeZone("Europe/London")).TimesFor(180);
+    QVERIFY(times.crossings.isEmpty());
+    QCOMPARE(times.note, SunCompassNote::NotReached);
+    // A zone that is not one counts as UTC: noon's sun in London is due south then.
+    const SunCompassTimes utc = SunCompass(51.5, 0, QDate(2025, 6, 21), QTimeZone()).TimesFor(180);
+    QCOMPARE(utc.times.size(), 1);
+    QCOMPARE(utc.times.first().time.offsetFromUtc(), 0);
+    QCOMPARE(utc.times.first().time.time().hour(), 12);
 }
 
 void TestSun::worstDifferences()

@@ -31,6 +31,7 @@ private slots:
 
 private:
     double m_worstOutageSeconds = 0;
+    int m_unmatchedGrazing = 0;
 };
 
 namespace
@@ -102,6 +103,7 @@ void TestSunOutage::outages()
             return sameDay(w, expected);
         });
         if (match == found.end()) {
+            ++m_unmatchedGrazing;
             QVERIFY2(
                 grazing(expected.closest),
                 qPrintable(
@@ -114,9 +116,6 @@ void TestSunOutage::outages()
         for (const auto& [actual, reference] :
              {std::pair{match->start, expected.start}, std::pair{match->peak, expected.peak},
               std::pair{match->end, expected.end}}) {
-            // The peak of a near miss is flat: a minute either way changes little.
-            if (&actual == &match->peak && expected.closest > radius / 2)
-                continue;
             const qint64 off = std::abs(actual.secsTo(reference));
             if (!grazing(expected.closest)) {
                 QVERIFY2(off <= kTimeTolerance,
@@ -131,6 +130,8 @@ void TestSunOutage::outages()
         const bool known =
             std::any_of(windows.begin(), windows.end(),
                         [&](const SunOutageWindow& w) { return sameDay(w, window); });
+        if (!known)
+            ++m_unmatchedGrazing;
         QVERIFY2(
             known || grazing(window.closest),
             qPrintable(
@@ -254,7 +255,8 @@ void TestSunOutage::bandOfLnb()
 void TestSunOutage::worstDifference()
 {
     // Not a check: the figure the table was met with, for the record.
-    qInfo("worst outage time %.0f s", m_worstOutageSeconds);
+    qInfo("worst outage time %.0f s; grazing days in one list only: %d", m_worstOutageSeconds,
+          m_unmatchedGrazing);
 }
 
 QTEST_GUILESS_MAIN(TestSunOutage)
