@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 namespace
 {
@@ -150,6 +151,8 @@ private slots:
     void siteForms();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
+    void jobDateAndZone_data();
+    void jobDateAndZone();
     void noPlatformNoiseWithoutARuntimeFolder();
 
 private:
@@ -335,6 +338,40 @@ void TestJobSheet::siteForms()
         QCOMPARE(rows[1][15], QStringLiteral("below the horizon"));
 }
 
+void TestJobSheet::jobDateAndZone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("a date") << QStringList{"--date", "2025-03-21"} << "2025-03-21";
+    QTest::newRow("a date and a zone")
+        << QStringList{"--date=2026-10-25", "--zone", "Europe/London"} << "2026-10-25";
+    // Without a date, today on the zone's clock: 26 hours apart, these two
+    // zones are never on the same day.
+    const auto today = [](const char* zone) {
+        return QDateTime::currentDateTime()
+            .toTimeZone(QTimeZone(zone))
+            .date()
+            .toString(Qt::ISODate);
+    };
+    QTest::newRow("today at UTC+14")
+        << QStringList{"--zone", "Pacific/Kiritimati"} << today("Pacific/Kiritimati");
+    QTest::newRow("today at UTC-12") << QStringList{"--zone", "Etc/GMT+12"} << today("Etc/GMT+12");
+    QTest::newRow("today at an offset") << QStringList{"--zone", "UTC+14:00"} << today("UTC+14:00");
+    QVERIFY(today("Pacific/Kiritimati") != today("Etc/GMT+12"));
+}
+
+void TestJobSheet::jobDateAndZone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, date);
+    const QString pdf = Path(QStringLiteral("dated.pdf"));
+    const Run run =
+        Sat(QStringList{QStringLiteral("sheet"), m_list, QStringLiteral("-o"), pdf} + arguments);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains(date), qPrintable(text.left(300)));
+}
+
 void TestJobSheet::noPlatformNoiseWithoutARuntimeFolder()
 {
     // As root, where no login made a runtime folder: the platform's warning
@@ -362,6 +399,16 @@ void TestJobSheet::badInputWritesNothing_data()
                              << "--site: \"London\" is not a latitude and a longitude";
     QTest::newRow("empty site") << QStringList{"--site", ""} << 2
                                 << "--site: The latitude and longitude are missing.";
+    QTest::newRow("month 13") << QStringList{"--date", "2025-13-01"} << 2
+                              << "--date: \"2025-13-01\" is not a date as YYYY-MM-DD";
+    QTest::newRow("29 February of a common year")
+        << QStringList{"--date", "2025-02-29"} << 2 << "--date: \"2025-02-29\" is not a date";
+    QTest::newRow("a date as some countries write it")
+        << QStringList{"--date", "03/04/2025"} << 2 << "--date: \"03/04/2025\" is not a date";
+    QTest::newRow("a zone nobody knows") << QStringList{"--zone", "Mars/Olympus"} << 2
+                                         << "--zone: \"Mars/Olympus\" is not a time zone";
+    QTest::newRow("empty zone") << QStringList{"--zone", ""} << 2
+                                << "--zone: \"\" is not a time zone";
     QTest::newRow("text output") << QStringList{"-o", "OUT.txt"} << 2
                                  << "the sheet is a .pdf or a .csv";
     QTest::newRow("broken list") << QStringList{"BROKEN"} << 1 << "broken at block 2";

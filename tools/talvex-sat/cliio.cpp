@@ -28,6 +28,27 @@ int ReadSiteOption(const QCommandLineParser& parser, const QCommandLineOption& o
     return -1;
 }
 
+int ReadJobTimeOptions(const QCommandLineParser& parser, const QCommandLineOption& date,
+                       const QCommandLineOption& zone, JobTime& time)
+{
+    time.zone = QTimeZone::systemTimeZone();
+    if (parser.isSet(zone)) {
+        time.zone = JobTime::ZoneFrom(parser.value(zone));
+        if (!time.zone.isValid())
+            return UsageError(QStringLiteral("--zone: \"%1\" is not a time zone (a name such as "
+                                             "Europe/London, or UTC+02:00)")
+                                  .arg(parser.value(zone)));
+    }
+    time.date = JobTime::Today(time.zone);
+    if (parser.isSet(date)) {
+        time.date = JobTime::DateFrom(parser.value(date));
+        if (!time.date.isValid())
+            return UsageError(QStringLiteral("--date: \"%1\" is not a date as YYYY-MM-DD")
+                                  .arg(parser.value(date)));
+    }
+    return -1;
+}
+
 QString Counted(qint64 count, const char* one, const char* many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));

@@ -4,6 +4,7 @@
 // its own arguments.
 
 #include "jobsite.h"
+#include "jobtime.h"
 #include "meterfilesave.h"
 #include "meterreader.h"
 
@@ -44,3 +45,10 @@ int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
  */
 int ReadSiteOption(const QCommandLineParser& parser, const QCommandLineOption& option,
                    std::optional<JobSite>& site);
+/**
+ * Reads the job's day and zone (--date YYYY-MM-DD, --zone NAME): the zone
+ * the computer's and the day today in the zone unless given; returns -1 to
+ * go on, or kUsage after saying what is wrong.
+ */
+int ReadJobTimeOptions(const QCommandLineParser& parser, const QCommandLineOption& date,
+                       const QCommandLineOption& zone, JobTime& time);

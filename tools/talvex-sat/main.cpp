@@ -8,6 +8,7 @@
 //   talvex-sat export FILE -o satellites.xml [--like satellites.xml]
 //   talvex-sat diff A B
 //   talvex-sat sheet FILE -o OUT.pdf|OUT.csv [--site LAT,LON] [--transponders]
+//                  [--date YYYY-MM-DD] [--zone ZONE]
 //   talvex-sat fetch [--source openpli|oe-alliance|URL] [-o FILE] [--timeout SECONDS] [--force]
 //   talvex-sat lint FILE [--format text|json] [--severity S] [--ignore RULE,...]
 //                  [--site LAT,LON]

@@ -27,6 +27,16 @@ int Sheet(const QStringList& arguments)
     parser.addOption(output);
     parser.addOption(site);
     parser.addOption(transponders);
+    const QCommandLineOption date(QStringLiteral("date"),
+                                  QStringLiteral("The job's date, as 2025-03-21; today unless "
+                                                 "given."),
+                                  QStringLiteral("DATE"));
+    const QCommandLineOption zone(QStringLiteral("zone"),
+                                  QStringLiteral("The site's time zone, as Europe/London or "
+                                                 "UTC+02:00; the computer's unless given."),
+                                  QStringLiteral("ZONE"));
+    parser.addOption(date);
+    parser.addOption(zone);
     const int parsed = ParseCommand(
         parser, arguments,
         QStringLiteral("Writes the job sheet of FILE: each satellite's settings and, with a "
@@ -47,6 +57,9 @@ int Sheet(const QStringList& arguments)
     if (const int wrong = ReadSiteOption(parser, site, sheet.site); wrong >= 0)
         return wrong;
     sheet.withTransponders = parser.isSet(transponders);
+    JobTime jobTime;
+    if (const int wrong = ReadJobTimeOptions(parser, date, zone, jobTime); wrong >= 0)
+        return wrong;
 
     const QString path = parser.positionalArguments().at(1);
     QFile file(path);
@@ -60,7 +73,7 @@ int Sheet(const QStringList& arguments)
         return kBroken;
     }
     sheet.fileName = QFileInfo(path).fileName();
-    sheet.date = QDate::currentDate();
+    sheet.date = jobTime.date;
     for (SatelliteBlock& block : data.satellites)
         sheet.satellites.push_back(
             {CellsFromHeader(block.header.data()), std::move(block.transponders), {}});
