@@ -1,6 +1,7 @@
 #include "satellitetable.h"
 
 #include "optiontables.h"
+#include "satellitename.h"
 #include "transpondervalue.h"
 
 #include <QCoreApplication>
@@ -122,15 +123,6 @@ std::optional<SatJson::ParsedSatellite> ReadSatelliteRow(QStringView line)
     return satellite;
 }
 
-bool FitsInLatin1(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() > kMaxByte)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 SatelliteTableRead ReadSatelliteTable(QStringView text)
@@ -144,7 +136,7 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
         if (line.trimmed().isEmpty() || HeaderPattern().match(line).hasMatch())
             continue;
         if (std::optional<SatJson::ParsedSatellite> satellite = ReadSatelliteRow(line)) {
-            if (!FitsInLatin1(satellite->cells[kSatName])) {
+            if (!NameFitsLatin1(satellite->cells[kSatName])) {
                 //: %1 is a line number of the pasted text.
                 read.error = QCoreApplication::translate(
                                  "SatelliteTable",

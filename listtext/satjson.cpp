@@ -1,6 +1,7 @@
 #include "satjson.h"
 
 #include "headercells.h"
+#include "polarity.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -64,18 +65,14 @@ void Flush(QIODevice& out, QByteArray& buffer, bool always)
     }
 }
 
-bool IsPlainPolarity(char polarity)
-{
-    return polarity == 'H' || polarity == 'V';
-}
-
 } // namespace
 
 void AppendTransponderObject(QByteArray& out, const TransponderEntry& entry)
 {
     out += "{\"frequency\": ";
     out += QByteArray::number(entry.frequency);
-    out += entry.polarity == 'H' ? ", \"polarity\": \"H\"" : ", \"polarity\": \"V\"";
+    out += PolarityLetter(entry.polarity) == kHorizontalByte ? ", \"polarity\": \"H\""
+                                                             : ", \"polarity\": \"V\"";
     out += ", \"symbolRate\": ";
     out += QByteArray::number(entry.symbolRate);
     if (!IsPlainPolarity(entry.polarity)) {
@@ -89,7 +86,7 @@ void AppendTransponderLine(QByteArray& out, int number, const TransponderEntry& 
 {
     out += "    " + QByteArray::number(number).leftJustified(6, ' ') +
            QByteArray::number(entry.frequency).leftJustified(6, ' ') +
-           (entry.polarity == 'H' ? "H " : "V ") + QByteArray::number(entry.symbolRate);
+           PolarityLetter(entry.polarity) + ' ' + QByteArray::number(entry.symbolRate);
     if (!IsPlainPolarity(entry.polarity))
         out += "  (polarity byte " + QByteArray::number(std::uint8_t(entry.polarity)) + ")";
     out += '\n';
@@ -267,7 +264,7 @@ bool ParseTransponder(const QJsonValue& item, const QString& path, CTransponderL
     entry.frequency = std::uint16_t(frequency);
     entry.symbolRate = std::uint16_t(symbolRate);
     // As the editor commits a Pol cell: "H" is 'H', any other text 'V'.
-    entry.polarity = polarity.toString() == QLatin1StringView("H") ? 'H' : 'V';
+    entry.polarity = PolarityFromText(polarity.toString());
     if (object.contains(QLatin1StringView("polarityByte"))) {
         int byte = 0;
         if (!ReadNumber(object, "polarityByte", kMaxByte, path, byte, error))
