@@ -182,9 +182,12 @@ class JobSite(unittest.TestCase):
             return file.read()
 
     def check_sheet_after_clicks(self, listing, clicks, row):
+        """Clicks the cells of the first satellite (or of its first
+        transponder), exports the sheet and compares it with talvex-sat's."""
         self.list_path = self.path('clicked.SAT')
         with open(self.list_path, 'wb') as file:
-            file.write(listing)
+            # A second satellite: the grids measure their rows by the lines between them.
+            file.write(listing + mb.block(b'Other', [(11000, 27500, 'H')] * 2, longitude=130))
         self.start()
         for grid, column in clicks:
             self.w.click_cell(self.w.tp if grid == 'tp' else self.w.sat, 0, column)
@@ -196,13 +199,13 @@ class JobSite(unittest.TestCase):
     def test_sheet_after_switch_type_then_switch_input(self):
         # DiSEqC1.0 whose remembered DiSEqC 1.0 port is Port 8, shown as the
         # DiSEqC 1.1 port 2 its port selector names.
-        head = bytearray(mb.block(b'Switched', [(10744, 22000, 'V')]))
+        head = bytearray(mb.block(b'Switched', [(10744, 22000, 'V'), (11000, 27500, 'H')]))
         head[37], head[38], head[39], head[40] = 2, 1, 8, 2
         self.check_sheet_after_clicks(
             bytes(head), [(None, SWITCH_TYPE), (None, SWITCH_INPUT)], b',DiSEqC1.0,None,')
 
     def test_sheet_after_a_single_oscillator_lnb_type_then_a_transponder(self):
-        listing = mb.block(b'Single', [(10744, 22000, 'V')], lo=(10000, 0))
+        listing = mb.block(b'Single', [(10744, 22000, 'V'), (11000, 27500, 'H')], lo=(10000, 0))
         self.check_sheet_after_clicks(
             listing, [(None, LNB_TYPE), ('tp', FREQ)], b',Universal,9750,10600,')
 
