@@ -2,6 +2,7 @@
 
 #include "headercells.h"
 #include "polarity.h"
+#include "satellitename.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -293,15 +294,12 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
         }
         satellite.cells[std::size_t(column)] = value.toString();
     }
-    const QString& name = satellite.cells[kSatName];
-    for (QChar c : name) {
-        if (c.unicode() > 0xFF) {
-            //: %1 is a place in the JSON text, as "satellites[2].name".
-            error = QCoreApplication::translate("SatJson",
-                                                "%1: holds a character the file cannot store")
-                        .arg(path + QStringLiteral(".name"));
-            return false;
-        }
+    if (!NameFitsLatin1(satellite.cells[kSatName])) {
+        //: %1 is a place in the JSON text, as "satellites[2].name".
+        error =
+            QCoreApplication::translate("SatJson", "%1: holds a character the file cannot store")
+                .arg(path + QStringLiteral(".name"));
+        return false;
     }
     const QJsonValue transponders = object.value(QLatin1StringView("transponders"));
     if (!transponders.isArray()) {
