@@ -1,6 +1,7 @@
 #include "celledit.h"
 
 #include "celleditlistctrl.h"
+#include "satellitename.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,8 +32,6 @@ QChar TypedCharacter(const QKeyEvent* event)
     const QString text = event->text();
     return text.isEmpty() || !text[0].isPrint() ? QChar() : text[0];
 }
-
-constexpr ushort kLatin1Max = 0xFF;
 
 } // namespace
 
@@ -70,7 +69,7 @@ bool CCellEdit::ShowForCell(const QRect& rect, CCellEditListCtrl* grid, int row,
 
 bool CCellEdit::IsRefused(QChar character) const
 {
-    if (character.unicode() > kLatin1Max)
+    if (!IsNameCharacter(character))
         return true; // the file keeps names as single bytes
     return !m_strValidChars.isEmpty() && !m_strValidChars.contains(character) &&
            !AlwaysAllowed(character);

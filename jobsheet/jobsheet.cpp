@@ -1,9 +1,11 @@
 #include "jobsheet.h"
 
+#include "cellsapply.h"
 #include "gridcolumns.h"
 #include "listcheck.h"
-#include "optiontables.h"
 #include "orbitalposition.h"
+#include "polarity.h"
+#include "switchport.h"
 
 using namespace GridColumns;
 
@@ -85,7 +87,7 @@ QStringList JobSheet::TransponderTexts(const CTransponderList& transponders)
         const TransponderEntry& entry = transponders.GetAt(i);
         texts.append(QStringLiteral("%1 %2 %3")
                          .arg(entry.frequency)
-                         .arg(QLatin1Char(entry.polarity == 'H' ? 'H' : 'V'))
+                         .arg(QLatin1Char(PolarityLetter(entry.polarity)))
                          .arg(entry.symbolRate));
     }
     return texts;
@@ -103,11 +105,12 @@ QStringList JobSheet::RowTexts(const JobSheetData& sheet, int index)
         QStringLiteral("%1 %2/%3").arg(cells[kSatLnbType], cells[kSatLoLow], cells[kSatLoHigh]);
     texts[kTone] = cells[kSatTone];
     texts[kPower] = cells[kSatPower];
+    // The port the meter switches to, which the Switch Input cell of a list
+    // read from its file need not show.
     texts[kSwitch] =
-        cells[kSatSwitchType] ==
-                QLatin1String(OptionTables::kSwitchTypeOptions[OptionTables::kSwitchNone])
-            ? cells[kSatSwitchType]
-            : QStringLiteral("%1 %2").arg(cells[kSatSwitchType], cells[kSatSwitchInput]);
+        SwitchInputApplies(cells[kSatSwitchType])
+            ? QStringLiteral("%1 %2").arg(cells[kSatSwitchType], SavedSwitchPortText(cells))
+            : cells[kSatSwitchType];
     texts[kTransponders] = QString::number(satellite.transponders.GetCount());
     if (const std::optional<LookAngles> angles = Angles(sheet, index)) {
         texts[kElevation] = AngleText(angles->elevation);

@@ -19,7 +19,7 @@ struct SheetFinding {
     int count = 0;
 };
 
-/** One satellite of the sheet: its cells as the grid holds them, its transponders, its findings. */
+/** One satellite of the sheet: its cells as its file holds them, its transponders, its findings. */
 struct SheetSatellite {
     SatelliteCells cells;
     CTransponderList transponders;

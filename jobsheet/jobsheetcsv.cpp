@@ -1,6 +1,7 @@
 #include "jobsheetcsv.h"
 
 #include "gridcolumns.h"
+#include "switchport.h"
 
 using namespace GridColumns;
 
@@ -62,7 +63,7 @@ QByteArray JobSheetCsv(const JobSheetData& sheet)
                            cells[kSatTone],
                            cells[kSatPower],
                            cells[kSatSwitchType],
-                           cells[kSatSwitchInput],
+                           SavedSwitchPortText(cells),
                            row[JobSheet::kTransponders],
                            row[JobSheet::kElevation],
                            row[JobSheet::kAzimuth],

@@ -10,6 +10,8 @@
 #include "lookangles.h"
 #include "optiontables.h"
 #include "orbitalposition.h"
+#include "polarity.h"
+#include "switchport.h"
 
 #include <QHash>
 
@@ -26,7 +28,6 @@ constexpr int kLowestSymbolRate = 1000; // kS/s the meter's demodulator locks to
 constexpr int kHighestSymbolRate = 45000;
 constexpr int kNearestApartMHz = 2; // transponders this close are likely one signal
 constexpr int kDiseqc10LastPort = kPortsForDiseqc10 - 1;
-constexpr char kHorizontal = 'H';
 
 Finding Make(int rule, int satellite, int transponder, const char* text,
              std::initializer_list<int> numbers, QStringList words = {},
@@ -44,31 +45,14 @@ Finding Make(int rule, int satellite, int transponder, const char* text,
     return finding;
 }
 
-QString PolarityText(char polarity)
-{
-    // As the grid shows it: H only for the letter H.
-    return QLatin1StringView(kPolarityOptions[polarity == kHorizontal ? 0 : 1]);
-}
-
 bool IsOption(const QString& text, const char* option)
 {
     return text == QLatin1StringView(option);
 }
 
-/** The port Save writes for the switch type: 0 for none. */
-int SavedPort(const SatelliteCells& cells)
-{
-    const int type = IndexOf(kSwitchTypeOptions, cells[kSatSwitchType]);
-    if (type == kSwitchDiseqc10)
-        return Diseqc10PortCode(cells[kSatDiseqc10Port]);
-    if (type == kSwitchDiseqc11)
-        return std::max(0, IndexOf(kSwitchPortOptions, cells[kSatDiseqc11Port]));
-    return 0;
-}
-
 int SwitchType(const SatelliteCells& cells)
 {
-    return std::max(0, IndexOf(kSwitchTypeOptions, cells[kSatSwitchType]));
+    return SwitchTypeCode(cells[kSatSwitchType]);
 }
 
 template <class Visit> void ForEachTransponder(const CheckContext& context, Visit visit)
@@ -175,11 +159,11 @@ void PowerPolarity(const CheckContext& context, int rule, FindingSink& findings)
         const bool wantsHorizontal = power == kPower18V;
         int against = 0;
         for (const TransponderEntry& entry : *satellite.transponders)
-            against += (entry.polarity == kHorizontal) != wantsHorizontal;
+            against += (entry.polarity == kHorizontalByte) != wantsHorizontal;
         if (against == 0)
             continue;
-        const QString selected = QLatin1StringView(kPolarityOptions[wantsHorizontal ? 0 : 1]);
-        const QString other = QLatin1StringView(kPolarityOptions[wantsHorizontal ? 1 : 0]);
+        const QString& selected = PolarityText(wantsHorizontal ? kHorizontalByte : kVerticalByte);
+        const QString& other = PolarityText(wantsHorizontal ? kVerticalByte : kHorizontalByte);
         Finding finding =
             Make(rule, int(s), -1,
                  against == 1 ? QT_TRANSLATE_NOOP("ListCheck", "LNB power %1 selects %2 only, but "
@@ -285,7 +269,7 @@ void SameSatellite(const CheckContext& context, int rule, FindingSink& findings)
         const SatelliteCells& cells = context.satellites[s].cells;
         const int position = MeterPosition(cells);
         const int type = SwitchType(cells);
-        const int port = SavedPort(cells);
+        const int port = SavedSwitchPort(cells);
         const QString key =
             QStringLiteral("%1|%2|%3|%4").arg(position).arg(type).arg(port).arg(cells[kSatLnbType]);
         const auto found = first.constFind(key);
@@ -326,7 +310,7 @@ void PortClash(const CheckContext& context, int rule, FindingSink& findings)
     for (std::size_t s = 0; s < context.satellites.size(); ++s) {
         const SatelliteCells& cells = context.satellites[s].cells;
         const int type = SwitchType(cells);
-        const int port = SavedPort(cells);
+        const int port = SavedSwitchPort(cells);
         if (type == kSwitchNone || port == 0)
             continue;
         Taken& switchPort = taken[type * int(kSwitchPortOptions.size()) + port];
@@ -356,10 +340,7 @@ void PortMissing(const CheckContext& context, int rule, FindingSink& findings)
 {
     for (std::size_t s = 0; s < context.satellites.size(); ++s) {
         const SatelliteCells& cells = context.satellites[s].cells;
-        const int type = SwitchType(cells);
-        const int portColumn = type == kSwitchDiseqc10   ? kSatDiseqc10Port
-                               : type == kSwitchDiseqc11 ? kSatDiseqc11Port
-                                                         : -1;
+        const int portColumn = PortColumnOf(cells[kSatSwitchType]);
         if (portColumn >= 0 && IsOption(cells[std::size_t(portColumn)], kSwitchPortOptions[0]))
             findings.push_back(Make(rule, int(s), -1,
                                     QT_TRANSLATE_NOOP("ListCheck", "switch type %1 with port None"),

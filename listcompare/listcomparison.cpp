@@ -3,6 +3,7 @@
 #include "headercells.h"
 #include "meterreader.h"
 #include "orbitalposition.h"
+#include "polarity.h"
 #include "satjson.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ std::uint64_t TransponderKey(const TransponderEntry& entry)
 
 QString TransponderText(const TransponderEntry& entry)
 {
-    const QString polarity = entry.polarity == 'H' || entry.polarity == 'V'
+    const QString polarity = IsPlainPolarity(entry.polarity)
                                  ? QString(QLatin1Char(entry.polarity))
                                  //: A polarity the file holds as a byte other than H or V.
                                  : QCoreApplication::translate("ListComparison", "(byte %1)")

@@ -2,6 +2,7 @@
 
 #include "optiontables.h"
 #include "satellitecellcheck.h"
+#include "satellitename.h"
 #include "transpondervalue.h"
 
 #include <QCoreApplication>
@@ -126,15 +127,6 @@ std::optional<SatJson::ParsedSatellite> ReadSatelliteRow(QStringView line)
     return satellite;
 }
 
-bool FitsInLatin1(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() > kMaxByte)
-            return false;
-    }
-    return true;
-}
-
 // Why the cells of a row would not be saved as they show, or empty.
 QString RefusedCells(const SatelliteCells& cells)
 {
@@ -203,7 +195,7 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
         if (line.trimmed().isEmpty() || HeaderPattern().match(line).hasMatch())
             continue;
         if (std::optional<SatJson::ParsedSatellite> satellite = ReadSatelliteRow(line)) {
-            if (!FitsInLatin1(satellite->cells[kSatName])) {
+            if (!NameFitsLatin1(satellite->cells[kSatName])) {
                 //: %1 is a line number of the pasted text.
                 read.error = QCoreApplication::translate(
                                  "SatelliteTable",

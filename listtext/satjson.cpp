@@ -1,7 +1,9 @@
 #include "satjson.h"
 
 #include "headercells.h"
+#include "polarity.h"
 #include "satellitecellcheck.h"
+#include "satellitename.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -67,18 +69,14 @@ void Flush(QIODevice& out, QByteArray& buffer, bool always)
     }
 }
 
-bool IsPlainPolarity(char polarity)
-{
-    return polarity == 'H' || polarity == 'V';
-}
-
 } // namespace
 
 void AppendTransponderObject(QByteArray& out, const TransponderEntry& entry)
 {
     out += "{\"frequency\": ";
     out += QByteArray::number(entry.frequency);
-    out += entry.polarity == 'H' ? ", \"polarity\": \"H\"" : ", \"polarity\": \"V\"";
+    out += PolarityLetter(entry.polarity) == kHorizontalByte ? ", \"polarity\": \"H\""
+                                                             : ", \"polarity\": \"V\"";
     out += ", \"symbolRate\": ";
     out += QByteArray::number(entry.symbolRate);
     if (!IsPlainPolarity(entry.polarity)) {
@@ -92,7 +90,7 @@ void AppendTransponderLine(QByteArray& out, int number, const TransponderEntry& 
 {
     out += "    " + QByteArray::number(number).leftJustified(6, ' ') +
            QByteArray::number(entry.frequency).leftJustified(6, ' ') +
-           (entry.polarity == 'H' ? "H " : "V ") + QByteArray::number(entry.symbolRate);
+           PolarityLetter(entry.polarity) + ' ' + QByteArray::number(entry.symbolRate);
     if (!IsPlainPolarity(entry.polarity))
         out += "  (polarity byte " + QByteArray::number(std::uint8_t(entry.polarity)) + ")";
     out += '\n';
@@ -339,7 +337,7 @@ bool ParseTransponder(const QJsonValue& item, const QString& path, CTransponderL
     entry.frequency = std::uint16_t(frequency);
     entry.symbolRate = std::uint16_t(symbolRate);
     // As the editor commits a Pol cell: "H" is 'H', any other text 'V'.
-    entry.polarity = polarity.toString() == QLatin1StringView("H") ? 'H' : 'V';
+    entry.polarity = PolarityFromText(polarity.toString());
     if (object.contains(QLatin1StringView("polarityByte"))) {
         int byte = 0;
         if (!ReadNumber(object, "polarityByte", kMaxByte, path, byte, error))
@@ -377,14 +375,12 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
     // A zero character ends the name, as it does in the file.
     QString& name = satellite.cells[kSatName];
     name = NameUpToZero(name);
-    for (QChar c : name) {
-        if (c.unicode() > 0xFF) {
-            //: %1 is a place in the JSON text, as "satellites[2].name".
-            error = QCoreApplication::translate("SatJson",
-                                                "%1: holds a character the file cannot store")
-                        .arg(path + QStringLiteral(".name"));
-            return false;
-        }
+    if (!NameFitsLatin1(name)) {
+        //: %1 is a place in the JSON text, as "satellites[2].name".
+        error =
+            QCoreApplication::translate("SatJson", "%1: holds a character the file cannot store")
+                .arg(path + QStringLiteral(".name"));
+        return false;
     }
     const auto key = [&path](const CellFinding& finding) {
         return path + QLatin1Char('.') + QLatin1StringView(kCellKeys[std::size_t(finding.column)]);

@@ -1,6 +1,7 @@
 #include "transpondertable.h"
 
 #include "satellitetable.h"
+#include "satxmlunits.h"
 #include "transpondervalue.h"
 
 #include <QCoreApplication>
@@ -159,12 +160,10 @@ std::optional<std::uint16_t> MeterValue(const Number& number, Scale scale, Quant
                 : number.value >= large ? Scale::Thousandth
                                         : Scale::Base;
     }
-    double value = number.value;
-    if (scale == Scale::Thousand)
-        value *= 1000;
-    else if (scale == Scale::Thousandth)
-        value /= 1000;
-    const double rounded = std::floor(value + 0.5);
+    // kHz and S/s round as the satellites.xml import rounds them.
+    const double rounded = scale == Scale::Thousandth ? RoundedThousandths(number.value)
+                           : scale == Scale::Thousand ? std::floor(number.value * 1000 + 0.5)
+                                                      : std::floor(number.value + 0.5);
     if (!(rounded >= 1 && rounded < 1e9))
         return std::nullopt;
     return CheckedTransponderValue(QString::number(qint64(rounded)));
@@ -285,7 +284,7 @@ std::optional<TransponderEntry> ReadXmlElement(QStringView line)
     TransponderEntry entry;
     entry.frequency = *meterFrequency;
     entry.symbolRate = *meterRate;
-    entry.polarity = pol == 0 || pol == 2 ? 'H' : 'V';
+    entry.polarity = SatXmlPolarity(pol);
     return entry;
 }
 

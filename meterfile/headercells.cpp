@@ -3,6 +3,8 @@
 #include "bigendian.h"
 #include "decimalvalue.h"
 #include "optiontables.h"
+#include "satellitename.h"
+#include "switchport.h"
 
 #include <cstring>
 
@@ -22,37 +24,16 @@ template <std::size_t N> QString TextOfCode(const std::array<const char*, N>& ta
 
 QString LnbTypeName(int code, std::uint16_t loLow, std::uint16_t loHigh, const QString& loLowText)
 {
-    const auto presetName = [](int row) { return QString::fromLatin1(kLnbPresets[row].name); };
-    if (code == kLnbCodeDefault) {
-        if (loLow == 9750 && loHigh == 10750)
-            return presetName(1);
-        if (loLow == 9750 && loHigh == 10600)
-            return presetName(kUniversalRow);
-        return loLowText;
-    }
-    if (code == kLnbCodeCustomised)
-        return presetName(kCustomisedRow);
-    if (code >= kLnbCodeMdu1 && code <= kLnbCodeMdu5)
-        return presetName(kMdu5Row - (kLnbCodeMdu5 - code));
-    if (IsUnicableCode(code))
-        return presetName(kFirstUnicableRow + code - kLnbCodeUnicableA1);
-    return loLowText;
+    const int row = LnbPresetRowOfCode(code, loLow, loHigh);
+    return row >= 0 ? QString::fromLatin1(kLnbPresets[std::size_t(row)].name) : loLowText;
 }
 
 QString UnicablePositionName(std::uint8_t code)
 {
-    if (code >= kLnbCodeUnicableA1 && code <= kLnbCodeUnicableB1)
-        return QLatin1StringView(kLnbPresets[kFirstUnicableRow + code - kLnbCodeUnicableA1].name);
-    return QLatin1StringView(kLnbPresets[kFirstUnicableRow + 3].name);
-}
-
-int CodeOfFirst(const QString& text, const char* const* names, int count, int firstCode)
-{
-    for (int i = 0; i < count; ++i) {
-        if (text == QLatin1StringView(names[i]))
-            return firstCode + i;
-    }
-    return 0;
+    const int row = code >= kLnbCodeUnicableA1 && code <= kLnbCodeUnicableB1
+                        ? LnbPresetRowOfCode(code, 0, 0)
+                        : LnbPresetRowOfCode(kLnbCodeUnicableB2, 0, 0);
+    return QLatin1StringView(kLnbPresets[std::size_t(row)].name);
 }
 
 } // namespace
@@ -66,8 +47,7 @@ SatelliteCells CellsFromHeader(const std::uint8_t* header)
 {
     SatelliteCells cells;
 
-    const char* name = reinterpret_cast<const char*>(header + kName);
-    cells[kSatName] = QString::fromLatin1(name, qsizetype(strnlen(name, kNameSize)));
+    cells[kSatName] = NameFromBytes(reinterpret_cast<const char*>(header + kName));
 
     const std::uint16_t longitude = GetBigEndian16(header + kLongitude);
     const bool east = longitude <= kLongitudeEastMax;
@@ -147,25 +127,14 @@ SatelliteCells CellsFromHeader(const std::uint8_t* header)
 
 int LnbTypeCodeFromName(const QString& lnbType)
 {
-    static const char* const kMduNames[] = {"MDU1", "MDU2", "MDU3", "MDU4", "MDU5"};
-    static const char* const kUnicableNames[] = {"unicable_A1", "unicable_A2", "unicable_B1",
-                                                 "unicable_B2"};
-    if (int code = CodeOfFirst(lnbType, kMduNames, 5, kLnbCodeMdu1))
-        return code;
-    if (lnbType == QLatin1StringView("Customised"))
-        return kLnbCodeCustomised;
-    if (int code = CodeOfFirst(lnbType, kUnicableNames, 4, kLnbCodeUnicableA1))
-        return code;
-    if (lnbType == QLatin1StringView("5150") || lnbType == QLatin1StringView("5750"))
-        return kLnbCodeSingleLow;
-    return kLnbCodeDefault;
+    return LnbFileCode(lnbType);
 }
 
 SatelliteRecord BuildSatelliteRecord(const SatelliteCells& cells)
 {
     SatelliteRecord record;
-    const QByteArray name = cells[kSatName].toLatin1();
-    std::memcpy(record.name, name.constData(), std::min<std::size_t>(name.size(), kNameSize));
+    const QByteArray name = NameBytes(cells[kSatName]);
+    std::memcpy(record.name, name.constData(), std::size_t(name.size()));
 
     record.lnbTypeCode = LnbTypeCodeFromName(cells[kSatLnbType]);
     if (IsUnicableCode(record.lnbTypeCode)) {
@@ -183,9 +152,9 @@ SatelliteRecord BuildSatelliteRecord(const SatelliteCells& cells)
     }
 
     record.portSelector = DecimalValue(cells[kSatPortSelector]);
-    record.switchTypeCode = std::max(0, IndexOf(kSwitchTypeOptions, cells[kSatSwitchType]));
+    record.switchTypeCode = SwitchTypeCode(cells[kSatSwitchType]);
     record.diseqc10Port = Diseqc10PortCode(cells[kSatDiseqc10Port]);
-    record.diseqc11Port = std::max(0, IndexOf(kSwitchPortOptions, cells[kSatDiseqc11Port]));
+    record.diseqc11Port = Diseqc11PortCode(cells[kSatDiseqc11Port]);
     record.toneCode = std::max(0, IndexOf(kToneOptions, cells[kSatTone]));
     record.powerCode = std::max(0, IndexOf(kPowerOptions, cells[kSatPower]));
     record.keptSetting = std::uint8_t(DecimalValue(cells[kSatKeptSetting]));

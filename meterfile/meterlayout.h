@@ -1,5 +1,8 @@
 #pragma once
 
+#include "optiontables.h"
+#include "satellitename.h"
+
 #include <cstdint>
 
 /**
@@ -11,7 +14,7 @@ namespace MeterLayout
 
 inline constexpr int kSatelliteHeaderSize = 58;
 inline constexpr int kTransponderRecordSize = 12;
-inline constexpr int kNameSize = 32;
+inline constexpr int kNameSize = kNameBytes;
 
 // Satellite header offsets.
 inline constexpr int kName = 0;
@@ -47,16 +50,16 @@ inline constexpr std::uint8_t kRecordTrailerBytes[3] = {0x32, 0x51, 0x34};
 inline constexpr int kLongitudeEastMax = 1800;
 inline constexpr int kLongitudeFullCircle = 3600;
 
-// LNB type codes.
-inline constexpr int kLnbCodeSingleLow = 0;
-inline constexpr int kLnbCodeDefault = 1;
-inline constexpr int kLnbCodeCustomised = 3;
-inline constexpr int kLnbCodeMdu1 = 4;
-inline constexpr int kLnbCodeMdu5 = 8;
-inline constexpr int kLnbCodeUnicableA1 = 9;
-inline constexpr int kLnbCodeUnicableA2 = 10;
-inline constexpr int kLnbCodeUnicableB1 = 11;
-inline constexpr int kLnbCodeUnicableB2 = 12;
+// LNB type codes: the preset table's own (model/optiontables.h).
+using OptionTables::kLnbCodeCustomised;
+using OptionTables::kLnbCodeDefault;
+using OptionTables::kLnbCodeMdu1;
+using OptionTables::kLnbCodeMdu5;
+using OptionTables::kLnbCodeSingleLow;
+using OptionTables::kLnbCodeUnicableA1;
+using OptionTables::kLnbCodeUnicableA2;
+using OptionTables::kLnbCodeUnicableB1;
+using OptionTables::kLnbCodeUnicableB2;
 
 inline bool IsUnicableCode(int code)
 {

@@ -14,23 +14,48 @@
 namespace OptionTables
 {
 
+// The LNB type codes of the file. A code that several presets share is told
+// apart by their LO values.
+inline constexpr int kLnbCodeSingleLow = 0;
+inline constexpr int kLnbCodeDefault = 1;
+inline constexpr int kLnbCodeCustomised = 3;
+inline constexpr int kLnbCodeMdu1 = 4;
+inline constexpr int kLnbCodeMdu2 = 5;
+inline constexpr int kLnbCodeMdu3 = 6;
+inline constexpr int kLnbCodeMdu4 = 7;
+inline constexpr int kLnbCodeMdu5 = 8;
+inline constexpr int kLnbCodeUnicableA1 = 9;
+inline constexpr int kLnbCodeUnicableA2 = 10;
+inline constexpr int kLnbCodeUnicableB1 = 11;
+inline constexpr int kLnbCodeUnicableB2 = 12;
+
 struct LnbPreset {
     const char* name;
     const char* loLow;
     const char* loHigh;
+    int fileCode; // the LNB type code Save writes for it
 };
 
 inline constexpr std::array<LnbPreset, 19> kLnbPresets{{
-    {"Universal", "9750", "10600"},  {"9750/10750", "9750", "10750"},
-    {"5150", "5150", "0"},           {"5750", "5750", "0"},
-    {"9750", "9750", "0"},           {"10600", "10600", "0"},
-    {"10750", "10750", "0"},         {"11300", "11300", "0"},
-    {"11475", "11475", "0"},         {"MDU1", "10000", "10450"},
-    {"MDU2", "9550", "9925"},        {"MDU3", "9830", "12930"},
-    {"MDU4", "12650", "13035"},      {"MDU5", "12647", "12976"},
-    {"Customised", "9750", "10600"}, {"unicable_A1", "1", "1400"},
-    {"unicable_A2", "1", "1400"},    {"unicable_B1", "1", "1400"},
-    {"unicable_B2", "1", "1400"},
+    {"Universal", "9750", "10600", kLnbCodeDefault},
+    {"9750/10750", "9750", "10750", kLnbCodeDefault},
+    {"5150", "5150", "0", kLnbCodeSingleLow},
+    {"5750", "5750", "0", kLnbCodeSingleLow},
+    {"9750", "9750", "0", kLnbCodeDefault},
+    {"10600", "10600", "0", kLnbCodeDefault},
+    {"10750", "10750", "0", kLnbCodeDefault},
+    {"11300", "11300", "0", kLnbCodeDefault},
+    {"11475", "11475", "0", kLnbCodeDefault},
+    {"MDU1", "10000", "10450", kLnbCodeMdu1},
+    {"MDU2", "9550", "9925", kLnbCodeMdu2},
+    {"MDU3", "9830", "12930", kLnbCodeMdu3},
+    {"MDU4", "12650", "13035", kLnbCodeMdu4},
+    {"MDU5", "12647", "12976", kLnbCodeMdu5},
+    {"Customised", "9750", "10600", kLnbCodeCustomised},
+    {"unicable_A1", "1", "1400", kLnbCodeUnicableA1},
+    {"unicable_A2", "1", "1400", kLnbCodeUnicableA2},
+    {"unicable_B1", "1", "1400", kLnbCodeUnicableB1},
+    {"unicable_B2", "1", "1400", kLnbCodeUnicableB2},
 }};
 
 // Rows of the preset table that other code names directly.
@@ -94,16 +119,6 @@ template <std::size_t N> int IndexOf(const std::array<const char*, N>& table, co
     return -1;
 }
 
-/**
- * The DiSEqC 1.0 port a port cell gives the file: a DiSEqC 1.0 switch has
- * four ports, and a higher one (or a text of none) has no code there, 0.
- */
-inline int Diseqc10PortCode(const QString& portText)
-{
-    const int port = IndexOf(kSwitchPortOptions, portText);
-    return port > 0 && port < kPortsForDiseqc10 ? port : 0;
-}
-
 /** The names of the LNB preset table, in table order. */
 QStringList LnbTypeNames();
 
@@ -111,6 +126,15 @@ QStringList LnbTypeNames();
 int LnbPresetRow(const QString& text);
 
 bool IsUnicableLnb(const QString& lnbType);
+
+/** The LNB type code Save writes for an LNB type text: 1 for a text no preset names. */
+int LnbFileCode(const QString& lnbType);
+
+/**
+ * The preset row a file's LNB type code and LO values stand for, or -1
+ * where they name none (the grid then shows the LO LOW value as the type).
+ */
+int LnbPresetRowOfCode(int code, int loLow, int loHigh);
 
 inline bool Is(const QString& text, const char* option)
 {

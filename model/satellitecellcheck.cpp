@@ -2,6 +2,7 @@
 
 #include "decimalvalue.h"
 #include "optiontables.h"
+#include "satellitename.h"
 #include "transpondervalue.h"
 
 #include <QCoreApplication>
@@ -17,19 +18,11 @@ namespace
 
 constexpr int kMax16 = 0xFFFF;
 constexpr int kMax8 = 0xFF;
-constexpr int kNameBytes = 32;
 constexpr int kEastMax = 1800;
 constexpr int kFullCircle = 3600;
 // The first LNB preset rows whose names Save writes with a code of their own,
 // so that they read back whatever the LO values are: MDU1 to MDU5, Customised.
 constexpr int kFirstMduRow = 9;
-// "5150" and "5750", written with the code that always reads back as the LO LOW value.
-constexpr int k5150Row = 2;
-constexpr int k5750Row = 3;
-constexpr int kUniversalLow = 9750;
-constexpr int kUniversalHigh = 10600;
-constexpr int kWideHigh = 10750;
-constexpr int kWideRow = 1; // "9750/10750"
 
 class Checker
 {
@@ -135,13 +128,10 @@ private:
         if (preset >= kFirstMduRow || !low || !high)
             return;
         // The name Open gives the code Save writes for the type.
-        QString back = QString::number(*low);
-        if (preset != k5150Row && preset != k5750Row && *low == kUniversalLow) {
-            if (*high == kUniversalHigh)
-                back = QLatin1StringView(kLnbPresets[kUniversalRow].name);
-            else if (*high == kWideHigh)
-                back = QLatin1StringView(kLnbPresets[kWideRow].name);
-        }
+        const int backRow = LnbPresetRowOfCode(LnbFileCode(type), *low, *high);
+        const QString back = backRow >= 0
+                                 ? QString::fromLatin1(kLnbPresets[std::size_t(backRow)].name)
+                                 : QString::number(*low);
         if (back == type)
             return;
         // A bare LO frequency is what Open shows for the codes Save does not
@@ -260,10 +250,4 @@ QString DescribeCellFinding(const CellFinding& finding, const QString& key)
         return QStringLiteral("%1 \"%2\" is above 1800 tenths of a degree").arg(key, finding.value);
     }
     return {};
-}
-
-QString NameUpToZero(const QString& name)
-{
-    const qsizetype zero = name.indexOf(QChar(0));
-    return zero < 0 ? name : name.left(zero);
 }

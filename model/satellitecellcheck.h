@@ -45,5 +45,3 @@ std::optional<CellFinding> CheckPolarityText(const QString& text);
 /** The finding in a sentence; key names the cell (a JSON key, a column). */
 QString DescribeCellFinding(const CellFinding& finding, const QString& key);
 
-/** The name as the file keeps it: a zero character ends it, as on reading. */
-QString NameUpToZero(const QString& name);

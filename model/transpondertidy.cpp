@@ -1,5 +1,7 @@
 #include "transpondertidy.h"
 
+#include "polarity.h"
+
 #include <algorithm>
 #include <unordered_set>
 #include <vector>
@@ -10,17 +12,11 @@ namespace TransponderTidy
 namespace
 {
 
-// The polarisation as the grid shows it: every byte but 'H' shows as V.
-int PolarisationRank(char polarity)
-{
-    return polarity == 'H' ? 0 : 1;
-}
-
-// Frequency, polarisation rank and symbol rate in one number that sorts as they do.
+// Frequency, polarisation as the grid shows it and symbol rate in one number that sorts as they do.
 std::uint64_t SortKey(const TransponderEntry& entry)
 {
     return (std::uint64_t(entry.frequency) << 17) |
-           (std::uint64_t(PolarisationRank(entry.polarity)) << 16) | entry.symbolRate;
+           (std::uint64_t(PolarityOption(entry.polarity)) << 16) | entry.symbolRate;
 }
 
 // Everything an entry holds, the file's polarity byte included.

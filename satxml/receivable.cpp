@@ -3,6 +3,8 @@
 #include "gridcolumns.h"
 #include "optiontables.h"
 #include "orbitalposition.h"
+#include "satellitename.h"
+#include "satxmlunits.h"
 
 #include <QCoreApplication>
 
@@ -15,8 +17,6 @@ using namespace OptionTables;
 namespace
 {
 
-constexpr int kNameBytes = 32;
-constexpr ushort kLatin1Max = 0xFF;
 constexpr int kCBandTopMHz = 5000; // C and S band below, Ku and Ka above
 // Oscillators of LNBs on sale for S, C, Ku and Ka band: the first choices of
 // LO for a Customised LNB.
@@ -25,9 +25,9 @@ constexpr int kCommonOscillators[] = {3650,  5150,  5750,  9750,  10000, 10600, 
 // LO values are rounded down to this where every transponder stays received.
 constexpr int kOscillatorStep = 50;
 
-int RoundedThousandths(qint64 value)
+int MeterUnits(qint64 thousandths)
 {
-    return int((value + 500) / 1000);
+    return int(RoundedThousandths(double(thousandths)));
 }
 
 struct Reduced {
@@ -68,13 +68,13 @@ QString MeterName(const QString& xmlName, int position, bool* changed)
     name = name.trimmed();
     QString kept;
     for (QChar c : name) {
-        if (c.unicode() <= kLatin1Max && c.isPrint())
+        if (IsNameCharacter(c) && c.isPrint())
             kept.append(c);
     }
     kept = kept.trimmed();
     if (std::none_of(kept.begin(), kept.end(), [](QChar c) { return c.isLetter(); }))
         kept = PositionText(position);
-    kept.truncate(kNameBytes); // one byte a character in Latin-1
+    kept.truncate(kNameBytes); // one byte a character
     kept = kept.trimmed();
     if (changed)
         *changed = kept != name;
@@ -92,15 +92,13 @@ ReceivedTransponders ReceivableAt(const SatXmlFile& file, int position, const Ln
         ++result.entries;
         for (const SatXmlTransponder& transponder : satellite.transponders) {
             ++result.offered;
-            const int frequency = RoundedThousandths(transponder.frequency);
+            const int frequency = MeterUnits(transponder.frequency);
             if (!lnb.Receives(frequency)) {
                 ++result.outsideLnb;
                 continue;
             }
-            // Circular left comes as horizontal, right as vertical: the
-            // voltages a receiver sends for them (18 V and 13 V).
-            const char polarity = transponder.polarization % 2 == 0 ? 'H' : 'V';
-            received.push_back({frequency, polarity, RoundedThousandths(transponder.symbolRate)});
+            const char polarity = SatXmlPolarity(transponder.polarization);
+            received.push_back({frequency, polarity, MeterUnits(transponder.symbolRate)});
         }
     }
     std::sort(received.begin(), received.end(),
@@ -242,7 +240,7 @@ int ReceivedCount(const std::vector<SatXmlTransponder>& transponders, const LnbO
 {
     return int(
         std::count_if(transponders.begin(), transponders.end(), [&](const SatXmlTransponder& t) {
-            return lnb.Receives(RoundedThousandths(t.frequency));
+            return lnb.Receives(MeterUnits(t.frequency));
         }));
 }
 
@@ -263,7 +261,7 @@ LnbChoice BestCustomised(const std::vector<SatXmlTransponder>& transponders)
         TakeIfBetter(CustomisedChoice(lo), transponders, best);
     std::vector<int> frequencies;
     for (const SatXmlTransponder& transponder : transponders)
-        frequencies.push_back(RoundedThousandths(transponder.frequency));
+        frequencies.push_back(MeterUnits(transponder.frequency));
     std::sort(frequencies.begin(), frequencies.end());
     std::size_t last = 0;
     for (std::size_t first = 0; first < frequencies.size(); ++first) {
@@ -289,7 +287,7 @@ LnbChoice ChooseLnb(const std::vector<SatXmlTransponder>& transponders)
     // A C-band entry gets the C-band type that receives most of its transponders.
     const auto below =
         std::count_if(transponders.begin(), transponders.end(), [](const SatXmlTransponder& t) {
-            return RoundedThousandths(t.frequency) < kCBandTopMHz;
+            return MeterUnits(t.frequency) < kCBandTopMHz;
         });
     LnbChoice choice;
     if (below * 2 > qsizetype(transponders.size())) {

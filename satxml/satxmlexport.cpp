@@ -4,6 +4,7 @@
 #include "lnboscillators.h"
 #include "orbitalposition.h"
 #include "receivable.h"
+#include "satxmlunits.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -114,8 +115,8 @@ const SatXmlTransponder* Matching(const std::vector<const SatXmlSatellite*>& ent
     for (const SatXmlSatellite* entry : entries) {
         for (const SatXmlTransponder& transponder : entry->transponders) {
             const qint64 distance = std::abs(transponder.frequency - kilohertz);
-            if (transponder.polarization % 2 != polarization ||
-                (transponder.symbolRate + 500) / 1000 != symbolRate / 1000 ||
+            if (SatXmlPolarity(transponder.polarization) != SatXmlPolarity(polarization) ||
+                RoundedThousandths(double(transponder.symbolRate)) != double(symbolRate / 1000) ||
                 distance >= bestDistance)
                 continue;
             best = &transponder;
@@ -268,7 +269,7 @@ SatXmlExport PlanSatXmlExport(const std::vector<SatXmlExportRow>& rows, const Sa
                 }
                 SatXmlTransponder transponder{qint64(entry.frequency) * 1000,
                                               qint64(entry.symbolRate) * 1000,
-                                              entry.polarity == 'H' ? 0 : 1,
+                                              SatXmlPolarization(entry.polarity),
                                               {}};
                 if (reference) {
                     if (const SatXmlTransponder* match =

@@ -6,8 +6,10 @@
 #include "checklistwindow.h"
 #include "findingsmodel.h"
 #include "gridcolumns.h"
+#include "meterreader.h"
 #include "meterwriter.h"
 
+#include <QBuffer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -66,6 +68,16 @@ QByteArray CleanList()
     return encoder.Bytes();
 }
 
+// The transponders of a satellite of a saved list.
+CTransponderList SavedTransponders(const QByteArray& bytes, int satellite)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MeterData data = ReadMeterData(buffer);
+    return data.satellites.at(std::size_t(satellite)).transponders;
+}
+
 // A window the Check List's owner counts as active while it is: wait for the window itself.
 bool Activate(QWidget* window)
 {
@@ -88,6 +100,7 @@ private slots:
     void goesToTheFinding();
     void eachFixIsOneStepThatUndoesToTheSameBytes_data();
     void eachFixIsOneStepThatUndoesToTheSameBytes();
+    void aFixOnTheSatelliteOnDisplayShowsInTheGrids();
     void fixIsGreyedWhereNoneIsOffered();
     void followsEditsUndoAndOpen();
     void followsTheJobSite();
@@ -288,6 +301,45 @@ void TestCheckList::eachFixIsOneStepThatUndoesToTheSameBytes()
     QVERIFY(Activate(&window));
     QTest::keyClick(&window.Findings(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(f->Save(), fixed);
+}
+
+void TestCheckList::aFixOnTheSatelliteOnDisplayShowsInTheGrids()
+{
+    // Hotbird is current, its transponders on display: the fixes change the
+    // list on display, and both grids show what the list holds at once.
+    f->Click(f->Sat(), 1, kSatName);
+    QCOMPARE(f->Tp().GetItemCount(), 5);
+    const QByteArray before = f->Save();
+    CCheckListWindow& window = OpenCheck();
+    Select({IndexOf("zero-value", 2, 4), IndexOf("duplicate", 2, 5),
+            IndexOf("power-polarity", 2, 0), IndexOf("not-received", 2, 2)});
+    QVERIFY(window.FixButton().isEnabled());
+    QTest::mouseClick(&window.FixButton(), Qt::LeftButton);
+    QVERIFY(WaitChecked());
+    const auto shown = [this] {
+        QStringList rows;
+        for (int row = 0; row < f->Tp().GetItemCount(); ++row)
+            rows << f->RowTexts(f->Tp(), row).join(u' ');
+        return rows;
+    };
+    QCOMPARE(shown(), (QStringList{"1 11000 V 27500", "2 12188 V 27500", "3 10900 H 22000"}));
+    QCOMPARE(f->Sat().GetItemText(1, kSatPower), QString("AUTO"));
+    QCOMPARE(f->Sat().GetItemText(1, kSatTone), QString("AUTO"));
+    // What the grid shows is what Save writes: the transponder count of the
+    // satellite on display, then its three records.
+    const QByteArray fixed = f->Save();
+    QCOMPARE(SavedTransponders(fixed, 1).GetCount(), 3);
+    // A click on a transponder of the fixed list edits the list on display.
+    f->TypeIntoCell(f->Tp(), 2, kTpFreq, "10950");
+    QCOMPARE(SavedTransponders(f->Save(), 1).GetAt(2).frequency, std::uint16_t(10950));
+    f->dlg->Undo().Undo();
+    QCOMPARE(f->Save(), fixed);
+    // Undone, the list on display has its five transponders again.
+    QVERIFY(Activate(&window));
+    QTest::keyClick(&window.Findings(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f->Save(), before);
+    QCOMPARE(f->Tp().GetItemCount(), 5);
+    QCOMPARE(f->RowTexts(f->Tp(), 3).join(u' '), QString("4 0 V 27500"));
 }
 
 void TestCheckList::fixIsGreyedWhereNoneIsOffered()

@@ -252,10 +252,9 @@ void TestJobSheet::csvReadsBackAsTheDump()
     const QJsonArray satellites =
         QJsonDocument::fromJson(dump.out).object().value(QLatin1String("satellites")).toArray();
     QCOMPARE(satellites.size(), kMeterSatellites);
-    const QStringList keys{"name", "lnbType", "loLow",      "loHigh",
-                           "tone", "power",   "switchType", "switchInput"};
-    const QStringList columns{"Name", "LNB type", "LO low",      "LO high",
-                              "22K",  "Power",    "Switch type", "Switch input"};
+    const QStringList keys{"name", "lnbType", "loLow", "loHigh", "tone", "power", "switchType"};
+    const QStringList columns{"Name", "LNB type", "LO low",     "LO high",
+                              "22K",  "Power",    "Switch type"};
     int visible = 0;
     for (int i = 0; i < kMeterSatellites; ++i) {
         const QJsonObject satellite = satellites[i].toObject();
@@ -264,6 +263,22 @@ void TestJobSheet::csvReadsBackAsTheDump()
         QCOMPARE(row[0], QString::number(i + 1));
         for (int k = 0; k < keys.size(); ++k)
             QCOMPARE(row[int(header.indexOf(columns[k]))], satellite.value(keys[k]).toString());
+        // The port the meter switches to: the one kept for the switch type,
+        // which the dump's Switch Input cell of a file need not show.
+        const QString type = satellite.value(QLatin1String("switchType")).toString();
+        const QString port10 = satellite.value(QLatin1String("diseqc10Port")).toString();
+        const QString port =
+            type == QLatin1String("DiSEqC1.1")
+                ? satellite.value(QLatin1String("diseqc11Port")).toString()
+            : type == QLatin1String("DiSEqC1.0") &&
+                    QStringList({"Port 1", "Port 2", "Port 3", "Port 4"}).contains(port10)
+                ? port10
+                : QStringLiteral("None");
+        QCOMPARE(row[int(header.indexOf("Switch input"))], port);
+        if (i % 5 == 0) {
+            QCOMPARE(satellite.value(QLatin1String("switchInput")).toString(), QString("None"));
+            QCOMPARE(row[int(header.indexOf("Switch input"))], QString("Port 2"));
+        }
         const int tenths = satellite.value(QLatin1String("longitude")).toString().toInt();
         const QString position = QStringLiteral("%1.%2%3")
                                      .arg(tenths / 10)

@@ -8,6 +8,7 @@
 #include "gridcolumns.h"
 #include "jobsitedlg.h"
 #include "lookangleswindow.h"
+#include "meterlayout.h"
 #include "skyview.h"
 
 #include <QCheckBox>
@@ -86,7 +87,12 @@ QString PdfText(const QByteArray& pdf, int* pages = nullptr)
     return out;
 }
 
+// What a person does in the window before a sheet is made.
+using Act = std::function<void(DialogFixture&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Act)
 
 class TestJobSiteWindow : public QObject
 {
@@ -113,6 +119,8 @@ private slots:
     void exportedSheet_data();
     void exportedSheet();
     void exportRefusesOtherSuffixesAndUnwritablePlaces();
+    void sheetIsTheListAsSaved_data();
+    void sheetIsTheListAsSaved();
 
 private:
     void SetSite(const JobSiteSettings& settings);
@@ -519,6 +527,85 @@ void TestJobSiteWindow::exportRefusesOtherSuffixesAndUnwritablePlaces()
     f->prompts.sheetSavePath.clear();
     ShowBackgroundMenu(*f->dlg);
     QVERIFY(f->prompts.messages.isEmpty());
+}
+
+void TestJobSiteWindow::sheetIsTheListAsSaved_data()
+{
+    using namespace MeterLayout;
+    // The list opened, what a person then does, and the CSV row both sheets must have.
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<QString>("row");
+    const auto plain = HeaderBuilder().Name("Astra").Longitude(192).Byte(kPowerCode, 1);
+    const QList<QByteArray> records{Record(10744, 22000, 'V')};
+    QTest::newRow("a switch set in the window, saved and opened again")
+        << Block(plain, records) << Act([](DialogFixture& f) {
+               f.ChooseInCell(f.Sat(), 0, kSatSwitchType, "DiSEqC1.0");
+               f.ChooseInCell(f.Sat(), 0, kSatSwitchInput, "Port 3");
+               f.OpenPath([&f] {
+                   f.Save();
+                   return f.prompts.savePath;
+               }());
+               QCOMPARE(f.Sat().GetItemText(0, kSatSwitchInput), QString("None"));
+           })
+        << "Universal,9750,10600,AUTO,AUTO,DiSEqC1.0,Port 3,";
+    QTest::newRow("clicks on Switch Type, then on a Switch Input it does not offer")
+        << Block(HeaderBuilder(plain)
+                     .Byte(kSwitchTypeCode, 1)
+                     .Byte(kPortSelector, 2)
+                     .Byte(kDiseqc10Port, 8)
+                     .Byte(kDiseqc11Port, 2),
+                 records)
+        << Act([](DialogFixture& f) {
+               QCOMPARE(f.Sat().GetItemText(0, kSatSwitchInput), QString("Port 2"));
+               f.Click(f.Sat(), 0, kSatSwitchType);
+               f.Click(f.Sat(), 0, kSatSwitchInput);
+               f.Click(f.Tp(), 0, kTpFreq);
+           })
+        << "Universal,9750,10600,AUTO,AUTO,DiSEqC1.0,None,";
+    QTest::newRow("a click on the LNB type of a single oscillator it does not offer")
+        << Block(HeaderBuilder(plain).Lo(10000, 0).Byte(kToneCode, 0), records)
+        << Act([](DialogFixture& f) {
+               QCOMPARE(f.Sat().GetItemText(0, kSatLnbType), QString("10000"));
+               f.Click(f.Sat(), 0, kSatLnbType);
+               f.Click(f.Tp(), 0, kTpFreq);
+           })
+        << "Universal,9750,10600,AUTO,AUTO,None,None,";
+}
+
+void TestJobSiteWindow::sheetIsTheListAsSaved()
+{
+    // The sheet exported from the window is talvex-sat's sheet of a Save
+    // made at that moment, whatever the cells show after the clicks.
+    QFETCH(QByteArray, list);
+    QFETCH(Act, act);
+    QFETCH(QString, row);
+    SetSite(kLondon);
+    f->Open(list);
+    act(*f);
+    if (QTest::currentTestFailed())
+        return;
+    f->prompts.sheetSavePath = f->FilePath(QStringLiteral("window.csv"));
+    f->prompts.menuPick = QStringLiteral("E&xport Job Sheet...");
+    ShowBackgroundMenu(*f->dlg);
+    QVERIFY(f->prompts.messages.isEmpty());
+    QFile written(f->prompts.sheetSavePath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray window = written.readAll();
+
+    f->Save();
+    const QString cli = f->FilePath(QStringLiteral("cli.csv"));
+    QProcess sheet;
+    sheet.start(QStringLiteral(TALVEX_SAT_PATH),
+                {QStringLiteral("sheet"), f->prompts.savePath, QStringLiteral("-o"), cli,
+                 QStringLiteral("--site"), kLondon.coordinates});
+    QVERIFY(sheet.waitForFinished());
+    QVERIFY2(sheet.exitCode() == 0, sheet.readAllStandardError().constData());
+    QFile fromFile(cli);
+    QVERIFY(fromFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(window), QString::fromUtf8(fromFile.readAll()));
+    const QStringList lines = QString::fromUtf8(window).split(QStringLiteral("\r\n"));
+    QVERIFY2(lines.value(1).contains(row), qPrintable(lines.value(1)));
 }
 
 QTEST_MAIN(TestJobSiteWindow)

@@ -83,6 +83,188 @@ Sat Clean()
 
 Q_DECLARE_METATYPE(SatList)
 
+namespace
+{
+
+/** A row of eachRuleFindsWhatItIsAbout, kept where everyRuleHasARow can read it too. */
+struct RuleCase {
+    QByteArray name;
+    SatList list;
+    QString rule; // empty: no finding at all
+    int satellite = 0;
+    int transponder = 0;
+    QString message;
+    int fix = 0;
+    QString site;
+};
+
+/** Takes a row's values in the order of its columns, as QTest::newRow does. */
+class RuleCaseRow
+{
+public:
+    explicit RuleCaseRow(RuleCase& row) : m_row(row) {}
+    RuleCaseRow& operator<<(const SatList& list)
+    {
+        m_row.list = list;
+        return *this;
+    }
+    RuleCaseRow& operator<<(const QString& text)
+    {
+        QString* const texts[] = {&m_row.rule, &m_row.message, &m_row.site};
+        *texts[m_texts++] = text;
+        return *this;
+    }
+    RuleCaseRow& operator<<(const char* text) { return *this << QString::fromUtf8(text); }
+    RuleCaseRow& operator<<(int number)
+    {
+        int* const numbers[] = {&m_row.satellite, &m_row.transponder, &m_row.fix};
+        *numbers[m_numbers++] = number;
+        return *this;
+    }
+
+private:
+    RuleCase& m_row;
+    int m_texts = 0;
+    int m_numbers = 0;
+};
+
+struct RuleCaseTable {
+    std::vector<RuleCase> rows;
+    RuleCaseRow Row(const char* name)
+    {
+        rows.push_back({});
+        rows.back().name = name;
+        return RuleCaseRow(rows.back());
+    }
+};
+
+std::vector<RuleCase> RuleCases()
+{
+    RuleCaseTable table;
+    const int none = int(FixKind::None);
+    table.Row("a clean list") << SatList{Clean(), Clean()} << QString() << 0 << 0 << QString()
+                              << none << QString();
+    table.Row("polarity bytes V and v are two transponders")
+        << SatList{Sat().Tp(11000, 'V', 27500).Tp(11000, 'v', 27500)} << QString() << 0 << 0
+        << QString() << none << QString();
+    table.Row("Unicable receives the Ku band whatever its LO and 22K")
+        << SatList{Sat()
+                       .Lnb("unicable_B2")
+                       .Tone("OFF")
+                       .Cell(kSatLoHigh, "0")
+                       .Tp(10700, 'H', 22000)
+                       .Tp(12750, 'V', 22000)}
+        << QString() << 0 << 0 << QString() << none << QString();
+    table.Row("a single oscillator ignores 22K")
+        << SatList{Sat()
+                       .Lnb("10750")
+                       .Cell(kSatLoLow, "10750")
+                       .Cell(kSatLoHigh, "0")
+                       .Tone("ON")
+                       .Tp(12188, 'H', 27500)}
+        << QString() << 0 << 0 << QString() << none << QString();
+
+    table.Row("not-received: the tone leaves the high oscillator off")
+        << SatList{Sat().Lnb("9750/10750").Tone("OFF").Tp(11000, 'H', 27500).Tp(12188, 'H', 27500)}
+        << "not-received" << 1 << 2 << "12188 MHz needs LO HIGH 10750, but 22K is OFF"
+        << int(FixKind::ToneAuto) << QString();
+    table.Row("not-received: the tone leaves the low oscillator off")
+        << SatList{Sat().Lnb("MDU1").Tone("ON").Tp(11000, 'H', 27500)} << "not-received" << 1 << 1
+        << "11000 MHz needs LO LOW 10000, but 22K is ON" << int(FixKind::ToneAuto) << QString();
+    table.Row("not-received: out of the LNB's reach")
+        << SatList{Sat()
+                       .Lnb("5150")
+                       .Cell(kSatLoLow, "5150")
+                       .Cell(kSatLoHigh, "0")
+                       .Tp(11000, 'H', 27500)}
+        << "not-received" << 1 << 1
+        << "11000 MHz comes to 5850 MHz with LO 5150, outside the tuner's 950 to 2150 MHz" << none
+        << QString();
+    table.Row("not-received: out of two oscillators' reach")
+        << SatList{Sat()
+                       .Lnb("Customised")
+                       .Cell(kSatLoLow, "5150")
+                       .Cell(kSatLoHigh, "5750")
+                       .Tp(11000, 'V', 27500)}
+        << "not-received" << 1 << 1
+        << "11000 MHz comes to 5850 and 5250 MHz with LO LOW 5150 and LO HIGH 5750, outside the "
+           "tuner's 950 to 2150 MHz"
+        << none << QString();
+    table.Row("tone-fixed") << SatList{Sat().Tone("ON").Tp(12188, 'H', 27500)} << "tone-fixed" << 1
+                            << 0
+                            << "22K is ON on a Universal LNB: nothing below 11700 MHz is received"
+                            << int(FixKind::ToneAuto) << QString();
+    table.Row("power-polarity: 13V with H")
+        << SatList{Clean(), Sat().Power("13V").Tp(11000, 'H', 27500).Tp(11500, 'H', 27500)}
+        << "power-polarity" << 2 << 0 << "LNB power 13V selects V only, but 2 transponders are H"
+        << int(FixKind::PowerAuto) << QString();
+    table.Row("power-polarity: 18V with one V")
+        << SatList{Sat().Power("18V").Tp(11000, 'H', 27500).Tp(11500, 'V', 27500)}
+        << "power-polarity" << 1 << 0 << "LNB power 18V selects H only, but 1 transponder is V"
+        << int(FixKind::PowerAuto) << QString();
+    table.Row("power-off") << SatList{Clean().Power("OFF")} << "power-off" << 1 << 0
+                           << "LNB power is OFF: the LNB needs power from elsewhere" << none
+                           << QString();
+    table.Row("zero-value") << SatList{Clean().Tp(0, 'H', 27500)} << "zero-value" << 1 << 3
+                            << "frequency is 0 MHz: nothing can be tuned"
+                            << int(FixKind::DeleteTransponder) << QString();
+    table.Row("symbol-rate") << SatList{Clean().Tp(11500, 'V', 45001)} << "symbol-rate" << 1 << 3
+                             << "symbol rate 45001 kS/s is outside 1000 to 45000 kS/s" << none
+                             << QString();
+    table.Row("duplicate") << SatList{Clean(), Clean().Tp(11000, 'H', 27500)} << "duplicate" << 2
+                           << 3 << "11000 H 27500 repeats transponder 1"
+                           << int(FixKind::RemoveDuplicates) << QString();
+    table.Row("near-duplicate")
+        << SatList{Sat().Tp(11002, 'V', 22000).Tp(11000, 'V', 22000).Tp(11001, 'V', 27500)}
+        << "near-duplicate" << 1 << 2 << "11000 V 22000 is 2 MHz from transponder 1" << none
+        << QString();
+    table.Row("no-transponders") << SatList{Clean(), Sat()} << "no-transponders" << 2 << 0
+                                 << "no transponders" << none << QString();
+    table.Row("same-satellite: 180.0E is 180.0W")
+        << SatList{Clean().At("1800", "E"), Clean().At("1800", "W")} << "same-satellite" << 2 << 0
+        << "the same position 180.0E and LNB type Universal, with no switch, as satellite 1" << none
+        << QString();
+    table.Row("port-clash")
+        << SatList{Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9"),
+                   Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9")}
+        << "port-clash" << 2 << 0
+        << "DiSEqC1.1 Port 9 is taken by satellite 1 at 10.0E; this one is at 20.0E" << none
+        << QString();
+    table.Row("port-missing") << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "None")}
+                              << "port-missing" << 1 << 0 << "switch type DiSEqC1.0 with port None"
+                              << none << QString();
+    table.Row("port-lost")
+        << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "Port 6")} << "port-lost" << 1 << 0
+        << "Port 6 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4"
+        << none << QString();
+    table.Row("user-band")
+        << SatList{Clean().Lnb("unicable_A1").Cell(kSatUserBandFrequency, "1210"),
+                   Clean().Lnb("unicable_A2").Cell(kSatUserBandFrequency, "1284")}
+        << "user-band" << 2 << 0 << "user band 1 at 1284 MHz, but satellite 1 has it at 1210 MHz"
+        << none << QString();
+    table.Row("unknown-code") << SatList{Clean().Power("Code 9")} << "unknown-code" << 1 << 0
+                              << "Power shows Code 9, a code outside its table" << none
+                              << QString();
+    const QString london = QStringLiteral("London|51.5074, -0.1278");
+    table.Row("with a site: what the dish sees well gives nothing")
+        << SatList{Clean(), Clean()} << QString() << 0 << 0 << QString() << none << london;
+    table.Row("without a site: nothing about elevation")
+        << SatList{Clean(), Clean().At("970", "W")} << QString() << 0 << 0 << QString() << none
+        << QString();
+    table.Row("not-visible") << SatList{Clean(), Clean().At("970", "W")} << "not-visible" << 2 << 0
+                             << "below the horizon from London: elevation -12.8°" << none << london;
+    table.Row("not-visible: a site without a name")
+        << SatList{Clean().At("970", "W")} << "not-visible" << 1 << 0
+        << "below the horizon from 60.1700N 24.9400E: elevation -23.2°" << none << "|60.17, 24.94";
+    table.Row("low-elevation") << SatList{Clean().At("700", "W")} << "low-elevation" << 1 << 0
+                               << "elevation 3.7° from London, under 5°" << none << london;
+    table.Row("position") << SatList{Clean().At("1900", "W")} << "position" << 1 << 0
+                          << "position 190.0W is above 180.0" << none << QString();
+    return table.rows;
+}
+
+} // namespace
+
 class TestListCheck : public QObject
 {
     Q_OBJECT
@@ -114,126 +296,10 @@ void TestListCheck::eachRuleFindsWhatItIsAbout_data()
     QTest::addColumn<int>("fix");
     QTest::addColumn<QString>("site"); // "name|coordinates", or empty for none
 
-    const int none = int(FixKind::None);
-    QTest::newRow("a clean list") << SatList{Clean(), Clean()} << QString() << 0 << 0 << QString()
-                                  << none << QString();
-    QTest::newRow("polarity bytes V and v are two transponders")
-        << SatList{Sat().Tp(11000, 'V', 27500).Tp(11000, 'v', 27500)} << QString() << 0 << 0
-        << QString() << none << QString();
-    QTest::newRow("Unicable receives the Ku band whatever its LO and 22K")
-        << SatList{Sat()
-                       .Lnb("unicable_B2")
-                       .Tone("OFF")
-                       .Cell(kSatLoHigh, "0")
-                       .Tp(10700, 'H', 22000)
-                       .Tp(12750, 'V', 22000)}
-        << QString() << 0 << 0 << QString() << none << QString();
-    QTest::newRow("a single oscillator ignores 22K")
-        << SatList{Sat()
-                       .Lnb("10750")
-                       .Cell(kSatLoLow, "10750")
-                       .Cell(kSatLoHigh, "0")
-                       .Tone("ON")
-                       .Tp(12188, 'H', 27500)}
-        << QString() << 0 << 0 << QString() << none << QString();
-
-    QTest::newRow("not-received: the tone leaves the high oscillator off")
-        << SatList{Sat().Lnb("9750/10750").Tone("OFF").Tp(11000, 'H', 27500).Tp(12188, 'H', 27500)}
-        << "not-received" << 1 << 2 << "12188 MHz needs LO HIGH 10750, but 22K is OFF"
-        << int(FixKind::ToneAuto) << QString();
-    QTest::newRow("not-received: the tone leaves the low oscillator off")
-        << SatList{Sat().Lnb("MDU1").Tone("ON").Tp(11000, 'H', 27500)} << "not-received" << 1 << 1
-        << "11000 MHz needs LO LOW 10000, but 22K is ON" << int(FixKind::ToneAuto) << QString();
-    QTest::newRow("not-received: out of the LNB's reach")
-        << SatList{Sat()
-                       .Lnb("5150")
-                       .Cell(kSatLoLow, "5150")
-                       .Cell(kSatLoHigh, "0")
-                       .Tp(11000, 'H', 27500)}
-        << "not-received" << 1 << 1
-        << "11000 MHz comes to 5850 MHz with LO 5150, outside the tuner's 950 to 2150 MHz" << none
-        << QString();
-    QTest::newRow("not-received: out of two oscillators' reach")
-        << SatList{Sat()
-                       .Lnb("Customised")
-                       .Cell(kSatLoLow, "5150")
-                       .Cell(kSatLoHigh, "5750")
-                       .Tp(11000, 'V', 27500)}
-        << "not-received" << 1 << 1
-        << "11000 MHz comes to 5850 and 5250 MHz with LO LOW 5150 and LO HIGH 5750, outside the "
-           "tuner's 950 to 2150 MHz"
-        << none << QString();
-    QTest::newRow("tone-fixed")
-        << SatList{Sat().Tone("ON").Tp(12188, 'H', 27500)} << "tone-fixed" << 1 << 0
-        << "22K is ON on a Universal LNB: nothing below 11700 MHz is received"
-        << int(FixKind::ToneAuto) << QString();
-    QTest::newRow("power-polarity: 13V with H")
-        << SatList{Clean(), Sat().Power("13V").Tp(11000, 'H', 27500).Tp(11500, 'H', 27500)}
-        << "power-polarity" << 2 << 0 << "LNB power 13V selects V only, but 2 transponders are H"
-        << int(FixKind::PowerAuto) << QString();
-    QTest::newRow("power-polarity: 18V with one V")
-        << SatList{Sat().Power("18V").Tp(11000, 'H', 27500).Tp(11500, 'V', 27500)}
-        << "power-polarity" << 1 << 0 << "LNB power 18V selects H only, but 1 transponder is V"
-        << int(FixKind::PowerAuto) << QString();
-    QTest::newRow("power-off") << SatList{Clean().Power("OFF")} << "power-off" << 1 << 0
-                               << "LNB power is OFF: the LNB needs power from elsewhere" << none
-                               << QString();
-    QTest::newRow("zero-value") << SatList{Clean().Tp(0, 'H', 27500)} << "zero-value" << 1 << 3
-                                << "frequency is 0 MHz: nothing can be tuned"
-                                << int(FixKind::DeleteTransponder) << QString();
-    QTest::newRow("symbol-rate") << SatList{Clean().Tp(11500, 'V', 45001)} << "symbol-rate" << 1
-                                 << 3 << "symbol rate 45001 kS/s is outside 1000 to 45000 kS/s"
-                                 << none << QString();
-    QTest::newRow("duplicate") << SatList{Clean(), Clean().Tp(11000, 'H', 27500)} << "duplicate"
-                               << 2 << 3 << "11000 H 27500 repeats transponder 1"
-                               << int(FixKind::RemoveDuplicates) << QString();
-    QTest::newRow("near-duplicate")
-        << SatList{Sat().Tp(11002, 'V', 22000).Tp(11000, 'V', 22000).Tp(11001, 'V', 27500)}
-        << "near-duplicate" << 1 << 2 << "11000 V 22000 is 2 MHz from transponder 1" << none
-        << QString();
-    QTest::newRow("no-transponders") << SatList{Clean(), Sat()} << "no-transponders" << 2 << 0
-                                     << "no transponders" << none << QString();
-    QTest::newRow("same-satellite: 180.0E is 180.0W")
-        << SatList{Clean().At("1800", "E"), Clean().At("1800", "W")} << "same-satellite" << 2 << 0
-        << "the same position 180.0E and LNB type Universal, with no switch, as satellite 1" << none
-        << QString();
-    QTest::newRow("port-clash")
-        << SatList{Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9"),
-                   Clean().Switch("DiSEqC1.1", kSatDiseqc11Port, "Port 9")}
-        << "port-clash" << 2 << 0
-        << "DiSEqC1.1 Port 9 is taken by satellite 1 at 10.0E; this one is at 20.0E" << none
-        << QString();
-    QTest::newRow("port-missing") << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "None")}
-                                  << "port-missing" << 1 << 0
-                                  << "switch type DiSEqC1.0 with port None" << none << QString();
-    QTest::newRow("port-lost")
-        << SatList{Clean().Switch("DiSEqC1.0", kSatDiseqc10Port, "Port 6")} << "port-lost" << 1 << 0
-        << "Port 6 on DiSEqC1.0: Save writes the port as None, as DiSEqC 1.0 has Port 1 to Port 4"
-        << none << QString();
-    QTest::newRow("user-band")
-        << SatList{Clean().Lnb("unicable_A1").Cell(kSatUserBandFrequency, "1210"),
-                   Clean().Lnb("unicable_A2").Cell(kSatUserBandFrequency, "1284")}
-        << "user-band" << 2 << 0 << "user band 1 at 1284 MHz, but satellite 1 has it at 1210 MHz"
-        << none << QString();
-    QTest::newRow("unknown-code") << SatList{Clean().Power("Code 9")} << "unknown-code" << 1 << 0
-                                  << "Power shows Code 9, a code outside its table" << none
-                                  << QString();
-    const QString london = QStringLiteral("London|51.5074, -0.1278");
-    QTest::newRow("with a site: what the dish sees well gives nothing")
-        << SatList{Clean(), Clean()} << QString() << 0 << 0 << QString() << none << london;
-    QTest::newRow("without a site: nothing about elevation")
-        << SatList{Clean(), Clean().At("970", "W")} << QString() << 0 << 0 << QString() << none
-        << QString();
-    QTest::newRow("not-visible") << SatList{Clean(), Clean().At("970", "W")} << "not-visible" << 2
-                                 << 0 << "below the horizon from London: elevation -12.8°" << none
-                                 << london;
-    QTest::newRow("not-visible: a site without a name")
-        << SatList{Clean().At("970", "W")} << "not-visible" << 1 << 0
-        << "below the horizon from 60.1700N 24.9400E: elevation -23.2°" << none << "|60.17, 24.94";
-    QTest::newRow("low-elevation") << SatList{Clean().At("700", "W")} << "low-elevation" << 1 << 0
-                                   << "elevation 3.7° from London, under 5°" << none << london;
-    QTest::newRow("position") << SatList{Clean().At("1900", "W")} << "position" << 1 << 0
-                              << "position 190.0W is above 180.0" << none << QString();
+    for (const RuleCase& row : RuleCases())
+        QTest::newRow(row.name.constData())
+            << row.list << row.rule << row.satellite << row.transponder << row.message << row.fix
+            << row.site;
 }
 
 void TestListCheck::eachRuleFindsWhatItIsAbout()
@@ -276,11 +342,24 @@ void TestListCheck::eachRuleFindsWhatItIsAbout()
 
 void TestListCheck::everyRuleHasARow()
 {
-    // A rule added to the table without a row above fails here.
+    // A rule added to the table without a row of eachRuleFindsWhatItIsAbout
+    // that finds it, or a row naming a rule the table lacks, fails here.
     QStringList tested;
-    eachRuleFindsWhatItIsAbout_data();
     for (const CheckRule& rule : CheckRules())
         tested << QString::fromLatin1(rule.name);
+    QSet<QString> withRows;
+    for (const RuleCase& row : RuleCases()) {
+        if (!row.rule.isEmpty())
+            withRows.insert(row.rule);
+    }
+    QStringList missing;
+    for (const QString& rule : tested) {
+        if (!withRows.remove(rule))
+            missing << rule;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row finds: ") + missing.join(u' ')));
+    QVERIFY2(withRows.isEmpty(), qPrintable(QStringLiteral("rows of rules not in the table: ") +
+                                            QStringList(withRows.values()).join(u' ')));
     const QStringList source = {
         "not-received", "tone-fixed",   "power-polarity", "power-off",       "zero-value",
         "symbol-rate",  "duplicate",    "near-duplicate", "no-transponders", "same-satellite",

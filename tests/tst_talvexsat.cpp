@@ -54,6 +54,7 @@ private slots:
     void exportKeepsSharedPositionsApart();
     void exportLeavesOutZeroTransponders();
     void exportLikeAReference();
+    void realFileRoundTripLosesNoTransponder_data();
     void realFileRoundTripLosesNoTransponder();
     void outputIsTheSameInEveryLanguage_data();
     void outputIsTheSameInEveryLanguage();
@@ -66,6 +67,7 @@ private slots:
     void lintFromASite_data();
     void lintFromASite();
     void lintNamesTheSiteAndTheElevation();
+    void importedTranspondersAreReceived_data();
     void importedTranspondersAreReceived();
 
 private:
@@ -609,12 +611,38 @@ void TestTalvexSat::lintNamesTheSiteAndTheElevation()
     QCOMPARE(QString::fromUtf8(run.out), expected);
 }
 
+// A satellites.xml cut from the published one, kept with the tests, and the
+// published file itself where it lies beside the source tree; with the
+// least each must hold, so that a file read as nearly empty fails.
+namespace
+{
+void AddRealFileRows(int cutPositions, int cutTransponders, int positions, int transponders)
+{
+    QTest::addColumn<QString>("real");
+    QTest::addColumn<int>("leastPositions");
+    QTest::addColumn<int>("leastTransponders");
+    QTest::newRow("cut from the published file")
+        << QStringLiteral(TALVEX_SOURCE_DIR "/tests/data/satellites-cut.xml") << cutPositions
+        << cutTransponders;
+    QTest::newRow("the published file")
+        << QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml") << positions
+        << transponders;
+}
+} // namespace
+
+void TestTalvexSat::importedTranspondersAreReceived_data()
+{
+    AddRealFileRows(40, 120, 100, 1500);
+}
+
 void TestTalvexSat::importedTranspondersAreReceived()
 {
-    // A list of Universal satellites at every position of the published
-    // file, updated from it: the check agrees with the import on what each
-    // LNB receives.
-    const QString real = QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
+    // A list of Universal satellites at every position of a real file,
+    // updated from it: the check agrees with the import on what each LNB
+    // receives.
+    QFETCH(QString, real);
+    QFETCH(int, leastPositions);
+    QFETCH(int, leastTransponders);
     if (!QFile::exists(real))
         QSKIP("the published satellites.xml is not beside the source tree");
     // Where each entry really is, as the import takes it.
@@ -624,7 +652,7 @@ void TestTalvexSat::importedTranspondersAreReceived()
         if (ParsePosition(text, position) && !positions.contains(position))
             positions << position;
     }
-    QVERIFY(positions.size() > 100);
+    QVERIFY(positions.size() > leastPositions);
     int transponders = 0;
     constexpr int kPositionsAList = 64;
     for (int first = 0; first < positions.size(); first += kPositionsAList) {
@@ -648,7 +676,7 @@ void TestTalvexSat::importedTranspondersAreReceived()
                      QJsonDocument(finding.toObject()).toJson().constData());
         transponders += TransponderCount(ReadAll(updated));
     }
-    QVERIFY(transponders > 1500);
+    QVERIFY(transponders > leastTransponders);
 }
 
 void TestTalvexSat::usageErrors_data()
@@ -1021,15 +1049,22 @@ void TestTalvexSat::exportLikeAReference()
                              "fec_inner=\"0\" system=\"0\" modulation=\"0\""));
 }
 
+void TestTalvexSat::realFileRoundTripLosesNoTransponder_data()
+{
+    AddRealFileRows(40, 150, 100, 2000);
+}
+
 void TestTalvexSat::realFileRoundTripLosesNoTransponder()
 {
-    // Every position of the published file, added in lists a meter can hold,
+    // Every position of a real file, added in lists a meter can hold,
     // exported and read back as a receiver reads it and as import reads it.
-    const QString real = QStringLiteral(TALVEX_SOURCE_DIR "/../shared/data/satellites.xml");
+    QFETCH(QString, real);
+    QFETCH(int, leastPositions);
+    QFETCH(int, leastTransponders);
     if (!QFile::exists(real))
         QSKIP("the published satellites.xml is not beside the source tree");
     const QStringList positions = LeadingPositions(real);
-    QVERIFY(positions.size() > 100);
+    QVERIFY(positions.size() > leastPositions);
     const QString empty = Write("empty.SAT", {});
     constexpr int kPositionsAList = 25;
     int checked = 0;
@@ -1051,7 +1086,7 @@ void TestTalvexSat::realFileRoundTripLosesNoTransponder()
         QCOMPARE(ReadAll(m_dir.filePath("back.SAT")), list);
         checked += TransponderCount(list);
     }
-    QVERIFY(checked > 2000);
+    QVERIFY(checked > leastTransponders);
 }
 
 void TestTalvexSat::outputIsTheSameInEveryLanguage_data()

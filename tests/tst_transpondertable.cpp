@@ -4,6 +4,7 @@
 // rows, a satellites.xml snippet and talvex-sat's own table.
 
 #include "transpondertable.h"
+#include "transpondervalue.h"
 
 #include <QTest>
 
@@ -116,6 +117,8 @@ private slots:
     void headerNamesAsSitesWriteThem();
     void reportSaysWhatCameInAndTheFirstSkippedLine();
     void reportWarnsOfRatesUnder1000();
+    void aValueHoldsUpTo65535_data();
+    void aValueHoldsUpTo65535();
 };
 
 void TestTransponderTable::readsTablesAsTheyCome_data()
@@ -198,6 +201,18 @@ void TestTransponderTable::lineLayouts_data()
     QTest::addColumn<QByteArray>("expected"); // empty: the line is skipped
 
     QTest::newRow("plain") << "11494 H 22000" << QByteArray("11494 H 22000");
+    QTest::newRow("the highest frequency a record holds")
+        << "65535 H 22000" << QByteArray("65535 H 22000");
+    QTest::newRow("a frequency past 16 bits") << "65536 H 22000" << QByteArray();
+    QTest::newRow("satellites.xml: kHz rounded half up to the highest")
+        << R"(<transponder frequency="65535499" symbol_rate="22000000" polarization="2" />)"
+        << QByteArray("65535 H 22000");
+    QTest::newRow("satellites.xml: kHz that round past 16 bits")
+        << R"(<transponder frequency="65535500" symbol_rate="22000000" polarization="0" />)"
+        << QByteArray();
+    QTest::newRow("satellites.xml: circular right is V, half a MHz rounds up")
+        << R"(<transponder frequency="3789500" symbol_rate="27499500" polarization="3" />)"
+        << QByteArray("3790 V 27500");
     QTest::newRow("words") << "12188 Vertical 27500" << QByteArray("12188 V 27500");
     QTest::newRow("circular left is H") << "3940 L 27500" << QByteArray("3940 H 27500");
     QTest::newRow("circular right is V") << "4080 Right 2170" << QByteArray("4080 V 2170");
@@ -319,4 +334,27 @@ void TestTransponderTable::reportWarnsOfRatesUnder1000()
 }
 
 QTEST_GUILESS_MAIN(TestTransponderTable)
+void TestTransponderTable::aValueHoldsUpTo65535_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("value"); // -1: refused
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("the highest") << "65535" << 65535;
+    QTest::newRow("one past") << "65536" << -1;
+    QTest::newRow("leading zeros") << "0065535" << 65535;
+    QTest::newRow("past 64 bits") << "99999999999999999999999" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("a sign") << "+1" << -1;
+}
+
+void TestTransponderTable::aValueHoldsUpTo65535()
+{
+    // A Freq or SR value is the low 16 bits the record keeps: a larger one
+    // is refused, never saved as another number.
+    QFETCH(QString, digits);
+    QFETCH(int, value);
+    const std::optional<std::uint16_t> checked = CheckedTransponderValue(digits);
+    QCOMPARE(checked.has_value() ? int(*checked) : -1, value);
+}
+
 #include "tst_transpondertable.moc"

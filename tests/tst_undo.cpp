@@ -136,6 +136,7 @@ private slots:
     void editBoxKeepsItsOwnUndo();
     void menuOffersUndoAndRedo();
     void openStartsANewHistoryAndSaveMarksIt();
+    void aNewEditAfterSaveAndUndoLeavesNoSavedPoint();
     void unsavedWorkIsCopiedAndReopened();
     void openingAFileKeepsTheCopyAndUndoToSavedDropsIt();
     void anEarlierWindowsCopyIsNeverDropped();
@@ -366,6 +367,25 @@ void TestUndo::openStartsANewHistoryAndSaveMarksIt()
     f->Open(ThreeSatellites());
     QVERIFY(!f->dlg->Undo().CanUndo());
     QVERIFY(!f->dlg->UnsavedWork().HasUnsavedChanges());
+}
+
+void TestUndo::aNewEditAfterSaveAndUndoLeavesNoSavedPoint()
+{
+    // The saved step is undone and replaced by another: no step of the
+    // history is what the file holds any more, so none may count as saved.
+    f->TypeIntoCell(f->Sat(), 0, kSatName, "Renamed");
+    f->Save();
+    f->dlg->Undo().Undo();
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Astra"));
+    f->TypeIntoCell(f->Sat(), 0, kSatName, "Other");
+    QVERIFY(f->dlg->UnsavedWork().HasUnsavedChanges());
+    QVERIFY(!f->dlg->Undo().CanRedo());
+    f->dlg->Undo().Undo();
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Astra"));
+    QVERIFY(f->dlg->UnsavedWork().HasUnsavedChanges());
+    f->dlg->Undo().Redo();
+    QCOMPARE(f->Sat().GetItemText(0, kSatName), QString("Other"));
+    QVERIFY(f->dlg->UnsavedWork().HasUnsavedChanges());
 }
 
 void TestUndo::unsavedWorkIsCopiedAndReopened()

@@ -4,11 +4,10 @@
 
 #include "meterdatadlg.h"
 
+#include "cellsapply.h"
 #include "gridcolumns.h"
-#include "optiontables.h"
 
 using namespace GridColumns;
-using namespace OptionTables;
 
 namespace
 {
@@ -26,16 +25,14 @@ CellColours CMeterDataDlg::OnCustomDrawSatelliteGrid(int row, int column, bool f
     QColor text = kSatelliteText;
     switch (column) {
     case kSatLoLow:
-    case kSatLoHigh: {
-        const QString lnbType = m_satGrid.GetItemText(row, kSatLnbType);
-        disabled = !Is(lnbType, kLnbPresets[kCustomisedRow].name) && !IsUnicableLnb(lnbType);
+    case kSatLoHigh:
+        disabled = !LoCellsApply(m_satGrid.GetItemText(row, kSatLnbType));
         break;
-    }
     case kSatTone:
-        disabled = Is(m_satGrid.GetItemText(row, kSatLnbType), kLnbPresets[kUniversalRow].name);
+        disabled = !ToneApplies(m_satGrid.GetItemText(row, kSatLnbType));
         break;
     case kSatSwitchInput:
-        disabled = Is(m_satGrid.GetItemText(row, kSatSwitchType), kSwitchTypeOptions[kSwitchNone]);
+        disabled = !SwitchInputApplies(m_satGrid.GetItemText(row, kSatSwitchType));
         break;
     case kSatPortSelector:
         text = kWhite;

@@ -3,9 +3,12 @@
 
 #include "meterdatadlg.h"
 
+#include "cellsapply.h"
 #include "decimalvalue.h"
 #include "gridcolumns.h"
 #include "optiontables.h"
+#include "polarity.h"
+#include "switchport.h"
 
 using namespace GridColumns;
 using namespace OptionTables;
@@ -43,11 +46,9 @@ void CMeterDataDlg::CommitSatelliteCell(const GridEditRecord& record)
         break;
     case kSatSwitchInput: {
         const QString port = text.isEmpty() ? QLatin1StringView(kSwitchPortOptions[0]) : text;
-        const QString switchType = m_satGrid.GetItemText(row, kSatSwitchType);
-        if (Is(switchType, kSwitchTypeOptions[kSwitchDiseqc10]))
-            m_satGrid.SetItemText(row, kSatDiseqc10Port, port);
-        else if (Is(switchType, kSwitchTypeOptions[kSwitchDiseqc11]))
-            m_satGrid.SetItemText(row, kSatDiseqc11Port, port);
+        if (const int portColumn = PortColumnOf(m_satGrid.GetItemText(row, kSatSwitchType));
+            portColumn >= 0)
+            m_satGrid.SetItemText(row, portColumn, port);
         break;
     }
     default:
@@ -107,12 +108,8 @@ void CMeterDataDlg::CommitLoCell(int row, int column, const QString& text)
 
 void CMeterDataDlg::CommitSwitchType(int row, const QString& switchType)
 {
-    int portColumn = -1;
-    if (Is(switchType, kSwitchTypeOptions[kSwitchDiseqc10]))
-        portColumn = kSatDiseqc10Port;
-    else if (Is(switchType, kSwitchTypeOptions[kSwitchDiseqc11]))
-        portColumn = kSatDiseqc11Port;
-    SetSwitchInputEditor(portColumn >= 0);
+    const int portColumn = PortColumnOf(switchType);
+    SetSwitchInputEditor(SwitchInputApplies(switchType));
     m_satGrid.SetItemText(row, kSatSwitchInput,
                           portColumn >= 0 ? m_satGrid.GetItemText(row, portColumn)
                                           : QLatin1StringView(kSwitchPortOptions[0]));
@@ -142,7 +139,7 @@ void CMeterDataDlg::CommitTransponderCell(const GridEditRecord& record)
         break;
     }
     case kTpPol:
-        entry.polarity = Is(text, kPolarityOptions[0]) ? 'H' : 'V';
+        entry.polarity = PolarityFromText(text);
         break;
     default:
         break;

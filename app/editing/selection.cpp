@@ -3,8 +3,10 @@
 
 #include "meterdatadlg.h"
 
+#include "cellsapply.h"
 #include "gridcolumns.h"
 #include "optiontables.h"
+#include "polarity.h"
 
 using namespace GridColumns;
 using namespace OptionTables;
@@ -24,10 +26,9 @@ void CMeterDataDlg::OnClickSatelliteGrid(int row)
         ShowTransponders(m_nSatSel);
         const QString lnbType = m_satGrid.GetItemText(row, kSatLnbType);
         SetLnbTypeEditors(lnbType);
-        if (Is(lnbType, kLnbPresets[kUniversalRow].name))
+        if (!ToneApplies(lnbType))
             m_satGrid.SetItemText(row, kSatTone, QLatin1StringView(kToneOptions[kToneAuto]));
-        const QString switchType = m_satGrid.GetItemText(row, kSatSwitchType);
-        SetSwitchInputEditor(!Is(switchType, kSwitchTypeOptions[kSwitchNone]));
+        SetSwitchInputEditor(SwitchInputApplies(m_satGrid.GetItemText(row, kSatSwitchType)));
     }
     m_bSatFocus = true;
     m_satGrid.setFocus(Qt::MouseFocusReason);
@@ -37,7 +38,8 @@ void CMeterDataDlg::SetLnbTypeEditors(const QString& lnbType)
 {
     m_satGrid.SetColumnDropDown(kSatLoLow, false);
     m_satGrid.SetColumnDropDown(kSatLoHigh, false);
-    if (Is(lnbType, kLnbPresets[kUniversalRow].name)) {
+    if (!ToneApplies(lnbType)) {
+        // Universal: fixed oscillators, and the tone always AUTO.
         m_satGrid.SetColumnReadOnly(kSatLoLow, true);
         m_satGrid.SetColumnReadOnly(kSatLoHigh, true);
         m_satGrid.SetColumnDropDown(kSatTone, false);
@@ -75,8 +77,6 @@ void CMeterDataDlg::FillTransponderGrid(int satRow)
 
 QString CMeterDataDlg::TransponderCellText(const CTransponderList& list, int row, int column)
 {
-    static const QString kHorizontal = QLatin1StringView(kPolarityOptions[0]);
-    static const QString kVertical = QLatin1StringView(kPolarityOptions[1]);
     if (!list.IsValidIndex(row))
         return QString();
     const TransponderEntry& entry = list.GetAt(row);
@@ -86,7 +86,7 @@ QString CMeterDataDlg::TransponderCellText(const CTransponderList& list, int row
     case kTpFreq:
         return QString::number(entry.frequency);
     case kTpPol:
-        return entry.polarity == 'H' ? kHorizontal : kVertical;
+        return PolarityText(entry.polarity);
     case kTpSr:
         return QString::number(entry.symbolRate);
     default:

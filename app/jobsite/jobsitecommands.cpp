@@ -8,6 +8,7 @@
 #include "listwindow.h"
 #include "lookangleswindow.h"
 #include "orbitalposition.h"
+#include "savedcells.h"
 #include "undorecorder.h"
 #include "unsavedwork.h"
 #include "userprompts.h"
@@ -58,7 +59,9 @@ JobSheetData CJobSiteCommands::SheetData() const
     sheet.satellites.reserve(std::size_t(rows));
     for (int row = 0; row < rows; ++row) {
         const CTransponderList* list = m_window.SatelliteList(row);
-        sheet.satellites.push_back({m_window.RowCells(row), list ? *list : CTransponderList(), {}});
+        // As Save writes the row, as talvex-sat sheet reads it from the file.
+        sheet.satellites.push_back(
+            {SavedCells(m_window.RowCells(row)), list ? *list : CTransponderList(), {}});
     }
     JobSheet::AddFindings(sheet);
     return sheet;

@@ -1,21 +1,30 @@
 """The job site with real input on a real X server: the site typed into its
 dialog and kept for the next start, the Look Angles window following the
-satellite a person makes current, and Sort Satellites by Arc with its undo.
+satellite a person makes current, Sort Satellites by Arc with its undo, and
+the job sheet exported after clicks on cells, judged against talvex-sat's
+sheet of a Save made at that moment.
 
 Run alone: TALVEX_BIN=$PWD/build/app/talvex python3 tests/realinput/test_jobsite.py
 """
 
 import os
+import subprocess
 import tempfile
 import time
 import unittest
 
 import meterbytes as mb
-from talvexwindow import NAME, TalvexWindow
+from talvexwindow import FREQ, LNB_TYPE, NAME, TalvexWindow
 import test_realinput
 # unittest runs the module set-up imported here around the script's tests.
 from xsession import (ARTIFACTS, BINARY, module_server, setUpModule,  # noqa: F401
                       tearDownModule, wait_until)
+
+
+SAT_BIN = os.environ.get('TALVEX_SAT_BIN', os.path.join(os.path.dirname(BINARY),
+                                                        '../tools/talvex-sat/talvex-sat'))
+# Satellite columns past those talvexwindow names.
+SWITCH_TYPE, SWITCH_INPUT = 9, 11
 
 
 def west(tenths):
@@ -149,6 +158,56 @@ class JobSite(unittest.TestCase):
         self.x.key('ctrl+y')
         self.assertEqual([s.name for s in mb.parse(self.w.save_file(self.path('redone.SAT')))],
                          sorted_names)
+
+    def export_sheet(self, path):
+        """Export Job Sheet from the window's menu, through the real save dialog."""
+        self.background_menu('x')  # E&xport Job Sheet...
+        self.x.wait_active('Export Job Sheet')
+        self.x.key('ctrl+a')
+        self.x.type(path)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        wait_until(lambda: os.path.exists(path), 'the job sheet to be written')
+        time.sleep(0.1)
+        with open(path, 'rb') as file:
+            return file.read()
+
+    def sheet_of_a_save(self):
+        """talvex-sat's sheet of the list as Save writes it now."""
+        saved = self.path('saved-now.SAT')
+        self.w.save_file(saved)
+        sheet = self.path('from-file.csv')
+        subprocess.run([SAT_BIN, 'sheet', saved, '-o', sheet], check=True, env=self.x.env)
+        with open(sheet, 'rb') as file:
+            return file.read()
+
+    def check_sheet_after_clicks(self, listing, clicks, row):
+        """Clicks the cells of the first satellite (or of its first
+        transponder), exports the sheet and compares it with talvex-sat's."""
+        self.list_path = self.path('clicked.SAT')
+        with open(self.list_path, 'wb') as file:
+            # A second satellite: the grids measure their rows by the lines between them.
+            file.write(listing + mb.block(b'Other', [(11000, 27500, 'H')] * 2, longitude=130))
+        self.start()
+        for grid, column in clicks:
+            self.w.click_cell(self.w.tp if grid == 'tp' else self.w.sat, 0, column)
+            time.sleep(0.2)
+        exported = self.export_sheet(self.path('window.csv'))
+        self.assertEqual(exported.decode(), self.sheet_of_a_save().decode())
+        self.assertIn(row, exported.split(b'\r\n')[1])
+
+    def test_sheet_after_switch_type_then_switch_input(self):
+        # DiSEqC1.0 whose remembered DiSEqC 1.0 port is Port 8, shown as the
+        # DiSEqC 1.1 port 2 its port selector names.
+        head = bytearray(mb.block(b'Switched', [(10744, 22000, 'V'), (11000, 27500, 'H')]))
+        head[37], head[38], head[39], head[40] = 2, 1, 8, 2
+        self.check_sheet_after_clicks(
+            bytes(head), [(None, SWITCH_TYPE), (None, SWITCH_INPUT)], b',DiSEqC1.0,None,')
+
+    def test_sheet_after_a_single_oscillator_lnb_type_then_a_transponder(self):
+        listing = mb.block(b'Single', [(10744, 22000, 'V'), (11000, 27500, 'H')], lo=(10000, 0))
+        self.check_sheet_after_clicks(
+            listing, [(None, LNB_TYPE), ('tp', FREQ)], b',Universal,9750,10600,')
 
 
 if __name__ == '__main__':
