@@ -71,8 +71,9 @@ class JobSite(unittest.TestCase):
         return self.x.run('xclip', '-o', '-selection', 'clipboard', check=False)
 
     def window_named(self, pattern):
-        return self.x.run('xdotool', 'search', '--onlyvisible', '--pid', str(self.w.process.pid),
-                          '--name', pattern, check=False).split()
+        # --all: xdotool takes a window that meets any one of the conditions otherwise.
+        return self.x.run('xdotool', 'search', '--all', '--onlyvisible', '--pid',
+                          str(self.w.process.pid), '--name', pattern, check=False).split()
 
     def save(self):
         return mb.parse(self.w.save_file(self.path('saved.SAT')))
