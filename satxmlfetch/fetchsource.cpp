@@ -78,7 +78,9 @@ bool FromText(const QString& text, QUrl& url, QString& error)
                            "would have to be stored");
         return false;
     }
-    url = candidate.adjusted(QUrl::RemoveFragment);
+    // As it is kept and read back: a text QUrl holds as it stands but cannot
+    // decode (a lone surrogate) comes back percent-encoded, a URL of its own.
+    url = QUrl::fromEncoded(candidate.adjusted(QUrl::RemoveFragment).toEncoded(), QUrl::StrictMode);
     return true;
 }
 

@@ -608,6 +608,8 @@ void TestSatXmlFetch::aLongAddressIsRememberedOrRefused_data()
     const QString base = mirror + file.mid(1) + QStringLiteral("?");
     QTest::newRow("2,048 characters")
         << base + QString(2048 - base.size(), QLatin1Char('a')) << true;
+    // Kept percent-encoded, as it cannot be decoded: it reads back as that encoding.
+    QTest::newRow("a lone surrogate") << mirror + QChar(0xD8BF) + file << true;
     QTest::newRow("2,049 characters")
         << base + QString(2049 - base.size(), QLatin1Char('a')) << false;
 }
