@@ -26,9 +26,18 @@ const QRegularExpression& AnglePattern()
 
 QString Hemispheres(bool latitude, double degrees, int decimals)
 {
-    const QChar letter = latitude ? (degrees < 0 ? QChar('S') : QChar('N'))
-                                  : (degrees < 0 ? QChar('W') : QChar('E'));
-    return QString::number(std::abs(degrees), 'f', decimals) + letter;
+    // The letter follows the number as printed, so that the text reads back
+    // as itself: a site that rounds to zero is N or E, and one that rounds to
+    // 180 degrees west is 180 degrees east, as the reader takes both.
+    QString number = QString::number(degrees, 'f', decimals);
+    const bool minus = number.startsWith(QLatin1Char('-'));
+    if (minus)
+        number.remove(0, 1);
+    const double shown = number.toDouble();
+    const bool negative = minus && shown != 0 && !(!latitude && shown == kMaxLongitude);
+    const QChar letter =
+        latitude ? (negative ? QChar('S') : QChar('N')) : (negative ? QChar('W') : QChar('E'));
+    return number + letter;
 }
 
 } // namespace

@@ -75,6 +75,10 @@ bool ReadTransponder(const QXmlStreamAttributes& attributes, SatXmlDetail detail
     transponder.polarization = int(polarization);
     if (detail == SatXmlDetail::WithTuning) {
         for (const QXmlStreamAttribute& attribute : attributes) {
+            // An attribute of a namespace ("x:note") is no receiver's tuning,
+            // and a file written with it would need the declaration too.
+            if (!attribute.prefix().isEmpty() || !attribute.namespaceUri().isEmpty())
+                continue;
             const QStringView name = attribute.qualifiedName();
             if (name != kFrequency && name != kSymbolRate && name != kPolarization)
                 transponder.tuning.append({name.toString(), attribute.value().toString()});

@@ -15,8 +15,13 @@ const char* const kOeAllianceAddress = "https://raw.githubusercontent.com/oe-all
                                        "oe-alliance-tuxbox-common/master/src/satellites.xml";
 const QLatin1StringView kOpenPliName("OpenPLi");
 const QLatin1StringView kOeAllianceName("OE-Alliance");
-// An address longer than this is no one's mirror.
-constexpr qsizetype kMaxAddressLength = 2048;
+
+QString NotASourceText()
+{
+    return QCoreApplication::translate(
+        "SatXmlFetch", "a source is OpenPLi, OE-Alliance or an address that starts with "
+                       "https://");
+}
 
 QString ChoiceFile()
 {
@@ -48,12 +53,23 @@ bool FromText(const QString& text, QUrl& url, QString& error)
         url = OeAlliance();
         return true;
     }
-    const QUrl candidate(text.trimmed(), QUrl::StrictMode);
-    if (!candidate.isValid() || candidate.scheme() != QLatin1StringView("https") ||
-        candidate.host().isEmpty() || text.size() > kMaxAddressLength) {
+    // An address longer than this is no one's mirror. The limit is on the
+    // encoded form, the one kept, so that what is taken is read back whole.
+    const QString trimmed = text.trimmed();
+    const QUrl candidate(trimmed.size() > kMaxAddressLength ? QString() : trimmed,
+                         QUrl::StrictMode);
+    if (trimmed.size() > kMaxAddressLength ||
+        candidate.adjusted(QUrl::RemoveFragment).toEncoded().size() > kMaxAddressLength) {
+        //: %1 is the largest number of characters.
         error = QCoreApplication::translate(
-            "SatXmlFetch", "a source is OpenPLi, OE-Alliance or an address that starts with "
-                           "https://");
+                    "SatXmlFetch", "an address longer than %1 characters, with each character "
+                                   "outside ASCII counted as its encoded bytes, is not taken")
+                    .arg(kMaxAddressLength);
+        return false;
+    }
+    if (!candidate.isValid() || candidate.scheme() != QLatin1StringView("https") ||
+        candidate.host().isEmpty()) {
+        error = NotASourceText();
         return false;
     }
     if (!candidate.userInfo().isEmpty()) {
@@ -62,7 +78,9 @@ bool FromText(const QString& text, QUrl& url, QString& error)
                            "would have to be stored");
         return false;
     }
-    url = candidate.adjusted(QUrl::RemoveFragment);
+    // As it is kept and read back: a text QUrl holds as it stands but cannot
+    // decode (a lone surrogate) comes back percent-encoded, a URL of its own.
+    url = QUrl::fromEncoded(candidate.adjusted(QUrl::RemoveFragment).toEncoded(), QUrl::StrictMode);
     return true;
 }
 
@@ -81,25 +99,47 @@ QString ShownAddress(const QUrl& url)
                          .toDisplayString());
 }
 
+QByteArray KeptText(const QUrl& url)
+{
+    return url.toEncoded() + '\n';
+}
+
+QUrl FromKept(const QByteArray& kept)
+{
+    QUrl url;
+    QString error;
+    if (FromText(QString::fromUtf8(kept).trimmed(), url, error))
+        return url;
+    return OpenPli();
+}
+
 QUrl Chosen()
 {
     QFile file(ChoiceFile());
-    QUrl url;
-    QString error;
-    if (file.open(QIODevice::ReadOnly) &&
-        FromText(QString::fromUtf8(file.read(kMaxAddressLength + 1)).trimmed(), url, error))
-        return url;
-    return OpenPli();
+    if (!file.open(QIODevice::ReadOnly))
+        return OpenPli();
+    // The longest address and its line end, and one byte more: a file cut
+    // here holds a longer address, which is no address taken.
+    return FromKept(file.read(kMaxAddressLength + 2));
 }
 
 bool Choose(const QUrl& url, QString& error)
 {
     if (Chosen() == url)
         return true;
+    const QByteArray kept = KeptText(url);
+    // An address that would not read back as itself is refused here, not
+    // forgotten on the next run.
+    QUrl taken;
+    if (!FromText(QString::fromUtf8(kept).trimmed(), taken, error) || taken != url) {
+        if (error.isEmpty())
+            error = NotASourceText();
+        return false;
+    }
     SatXmlCopy::FolderLock lock;
     if (!lock.Take(error))
         return false;
-    return SatXmlCopy::WriteAtomically(ChoiceFile(), url.toEncoded() + '\n', error);
+    return SatXmlCopy::WriteAtomically(ChoiceFile(), kept, error);
 }
 
 } // namespace FetchSource

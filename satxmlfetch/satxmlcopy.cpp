@@ -36,10 +36,11 @@ QString IsoTime(const QDateTime& time)
 
 QDateTime FromIso(const QJsonValue& value)
 {
-    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODate);
-    if (time.isValid())
-        time = time.toUTC();
-    return time;
+    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODate);
+    if (!time.isValid())
+        return {};
+    // Whole seconds, as IsoTime writes them: a record reads back as it was read.
+    return QDateTime::fromSecsSinceEpoch(time.toSecsSinceEpoch(), Qt::UTC);
 }
 
 QJsonObject ToJson(const CopyRecord& record)
@@ -74,19 +75,25 @@ CopyRecord FromJson(const QJsonObject& json)
     return record;
 }
 
-CopyRecord ReadRecord(const QUrl& url)
+// With bounded, whether the wait kept lay past its bound.
+CopyRecord ReadRecord(const QUrl& url, bool* bounded = nullptr)
 {
     QFile file(SatXmlCopy::RecordPath(url));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes)
         return {};
-    return FromJson(QJsonDocument::fromJson(file.readAll()).object());
+    CopyRecord record = FromJson(QJsonDocument::fromJson(file.readAll()).object());
+    const QDateTime wait =
+        SatXmlCopy::BoundedWait(record.retryAfter, QDateTime::currentDateTimeUtc());
+    if (bounded)
+        *bounded = wait.isValid() && wait != record.retryAfter;
+    record.retryAfter = wait;
+    return record;
 }
 
 bool WriteRecord(const QUrl& url, const CopyRecord& record, QString& error)
 {
-    return SatXmlCopy::WriteAtomically(
-        SatXmlCopy::RecordPath(url), QJsonDocument(ToJson(record)).toJson(QJsonDocument::Indented),
-        error);
+    return SatXmlCopy::WriteAtomically(SatXmlCopy::RecordPath(url), SatXmlCopy::RecordJson(record),
+                                       error);
 }
 
 QDate DateInLine(const QString& line)
@@ -158,7 +165,11 @@ CopyState Read(const QUrl& url, QByteArray* bytes)
     QString error;
     if (!QFile::exists(RecordPath(url)) || !lock.Take(error))
         return state;
-    state.record = ReadRecord(url);
+    bool bounded = false;
+    state.record = ReadRecord(url, &bounded);
+    // Kept as it is read: a bound taken anew at every read would never end.
+    if (bounded)
+        (void)WriteRecord(url, state.record, error);
     QFile file(CopyPath(url));
     if (state.record.sha256.isEmpty() || !file.open(QIODevice::ReadOnly))
         return state;
@@ -194,6 +205,28 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& erro
         return false;
     }
     return true;
+}
+
+QByteArray RecordJson(const CopyRecord& record)
+{
+    return QJsonDocument(ToJson(record)).toJson(QJsonDocument::Indented);
+}
+
+CopyRecord RecordFromJson(const QByteArray& json, const QDateTime& now)
+{
+    CopyRecord record = FromJson(QJsonDocument::fromJson(json).object());
+    record.retryAfter = BoundedWait(record.retryAfter, now);
+    return record;
+}
+
+QDateTime BoundedWait(const QDateTime& kept, const QDateTime& now)
+{
+    if (!kept.isValid() || kept <= now)
+        return {};
+    // Whole seconds, as the record keeps them.
+    const QDateTime bound =
+        QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() + kMaxWaitSeconds, Qt::UTC);
+    return kept > bound ? bound : kept;
 }
 
 QDateTime HttpDate(const QByteArray& text)

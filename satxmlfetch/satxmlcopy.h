@@ -38,6 +38,24 @@ struct CopyState {
 namespace SatXmlCopy
 {
 
+/** The longest wait a source may ask for, from the time it is asked. */
+constexpr qint64 kMaxWaitSeconds = 24 * 60 * 60;
+
+/**
+ * A kept wait as it holds at now: none when it is over, and at most
+ * kMaxWaitSeconds ahead, as no wait longer was ever written (a clock that was
+ * wrong when it was, a data folder copied from another machine).
+ */
+QDateTime BoundedWait(const QDateTime& kept, const QDateTime& now);
+
+/** A record as it is kept beside its copy: a JSON object. */
+QByteArray RecordJson(const CopyRecord& record);
+/**
+ * The record a kept text holds, its wait bounded at now (BoundedWait); what
+ * cannot be read in it is left empty.
+ */
+CopyRecord RecordFromJson(const QByteArray& json, const QDateTime& now);
+
 /** The folder, under the XDG data folder (talvex/satellites-xml). */
 QString Folder();
 QString CopyPath(const QUrl& url);
@@ -55,7 +73,11 @@ private:
     QLockFile m_lock;
 };
 
-/** The copy and its record; with bytes, also the copy's bytes when it is present. */
+/**
+ * The copy and its record; with bytes, also the copy's bytes when it is
+ * present. A kept wait comes bounded (BoundedWait), and one past its bound is
+ * kept bounded, so that it ends.
+ */
 CopyState Read(const QUrl& url, QByteArray* bytes = nullptr);
 /** Replaces the copy and its record; false with error, the old ones kept, on failure. */
 bool Store(const QUrl& url, const QByteArray& bytes, const CopyRecord& record, QString& error);

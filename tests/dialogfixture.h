@@ -70,6 +70,8 @@ public:
     std::optional<JobSiteSettings> EditJobSite(QWidget*, const JobSiteSettings& settings) override
     {
         jobSiteShown = settings;
+        if (whileJobSiteShows)
+            whileJobSiteShows();
         return jobSiteAnswer;
     }
     QString GetJobSheetSaveFileName(QWidget*, const QString& suggested) override
@@ -109,6 +111,7 @@ public:
     std::function<void()> whileCopiesShow; // what other windows do before the person chooses
     std::optional<JobSiteSettings> jobSiteAnswer; // what the Job Site dialog gives; none cancels
     std::optional<JobSiteSettings> jobSiteShown;  // what the last Job Site dialog started from
+    std::function<void()> whileJobSiteShows;      // what is seen while the Job Site dialog shows
     QString sheetSavePath;                        // the job sheet export's file; empty cancels
     QString sheetSaveSuggested;
     QByteArray printed; // the last printout, as a PDF

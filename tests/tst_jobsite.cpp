@@ -26,6 +26,8 @@ private slots:
     void angleTexts();
     void coordinates_data();
     void coordinates();
+    void printedSiteReadsBackAsItself_data();
+    void printedSiteReadsBackAsItself();
     void badCoordinates_data();
     void badCoordinates();
     void declinations_data();
@@ -230,6 +232,40 @@ void TestJobSite::coordinates()
     QVERIFY2(std::abs(read.latitude - latitude) < 1e-5, qPrintable(QString::number(read.latitude)));
     QVERIFY2(std::abs(read.longitude - longitude) < 1e-5,
              qPrintable(QString::number(read.longitude)));
+}
+
+void TestJobSite::printedSiteReadsBackAsItself_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("London") << "51.5074, -0.1278"
+                            << "51.5074N 0.1278W";
+    QTest::newRow("Sydney") << "-33.87 151.21"
+                            << "33.8700S 151.2100E";
+    QTest::newRow("just south and west of zero") << "-0.00001,-0.00001"
+                                                 << "0.0000N 0.0000E";
+    QTest::newRow("just south and west, in letters") << "0.00004S 0.00004W"
+                                                     << "0.0000N 0.0000E";
+    QTest::newRow("rounds away from zero") << "-0.00006,-0.00006"
+                                           << "0.0001S 0.0001W";
+    QTest::newRow("just short of 180W") << "0, -179.99999"
+                                        << "0.0000N 180.0000E";
+    QTest::newRow("the south pole") << "-90, 0"
+                                    << "90.0000S 0.0000E";
+}
+
+void TestJobSite::printedSiteReadsBackAsItself()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, printed);
+    const CoordinatesRead read = JobSiteParser::ReadCoordinates(text);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const JobSite site{QString(), read.latitude, read.longitude, std::nullopt};
+    QCOMPARE(site.CoordinatesText(), printed);
+    const CoordinatesRead again = JobSiteParser::ReadCoordinates(printed);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    const JobSite reread{QString(), again.latitude, again.longitude, std::nullopt};
+    QCOMPARE(reread.CoordinatesText(), printed);
 }
 
 void TestJobSite::badCoordinates_data()

@@ -107,6 +107,7 @@ private slots:
     void jobSiteIsKeptForTheNextWindow();
     void jobSiteDialogRefusesBadInputAndKeepsIt_data();
     void jobSiteDialogRefusesBadInputAndKeepsIt();
+    void jobSiteEndsAnOpenEditBeforeItShows();
     void lookAnglesShowEachSatellite();
     void lookAnglesWithoutASite();
     void lookAnglesFollowTheListAndTheCurrentSatellite();
@@ -265,6 +266,30 @@ void TestJobSiteWindow::jobSiteDialogRefusesBadInputAndKeepsIt()
         });
         QVERIFY2(shown, "the message is not on the dialog");
     }
+}
+
+void TestJobSiteWindow::jobSiteEndsAnOpenEditBeforeItShows()
+{
+    f->Open(FiveSatellites());
+    f->Click(f->Sat(), 1, kSatName);
+    CCellEdit* edit = f->OpenEdit();
+    QVERIFY(edit);
+    edit->selectAll();
+    edit->del();
+    bool editOpen = true;
+    QStringList said;
+    f->prompts.whileJobSiteShows = [&] {
+        editOpen = f->OpenEdit() != nullptr;
+        said = f->prompts.messages;
+    };
+    SetSite(kLondon);
+    QVERIFY(f->prompts.jobSiteShown);
+    // The emptied name was refused before the dialog came, not over it.
+    QVERIFY(!editOpen);
+    QCOMPARE(said, QStringList{"Can not empty!"});
+    QCOMPARE(f->prompts.messages, QStringList{"Can not empty!"});
+    QCOMPARE(f->Sat().GetItemText(1, kSatName), QString("NewSat")); // the refill of an emptied name
+    QCOMPARE(f->dlg->JobSiteCommands().Site()->name, QStringLiteral("Office"));
 }
 
 void TestJobSiteWindow::lookAnglesShowEachSatellite()

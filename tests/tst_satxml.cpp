@@ -124,6 +124,7 @@ private slots:
     void exportLeavesOutWhatImportRefuses();
     void writeFailureNamesTheSatellite();
     void exportTakesTuningFromAReference();
+    void exportLeavesOutTuningOfANamespace();
     void aFileOrPipePastTheBoundIsRefused_data();
     void aFileOrPipePastTheBoundIsRefused();
 };
@@ -584,6 +585,38 @@ void TestSatXml::exportTakesTuningFromAReference()
     QVERIFY2(plan.report.contains("1 transponder tuned as in ref.xml; 3 with no match there "
                                   "written as DVB-S with automatic modulation and FEC."),
              qPrintable(plan.report.join('\n')));
+}
+
+void TestSatXml::exportLeavesOutTuningOfANamespace()
+{
+    // A prefix is declared on an element the export does not write: written
+    // as it stands, the attribute would make the export a file no reader takes.
+    const QByteArray reference =
+        "<?xml version=\"1.0\"?>\n<satellites xmlns:x=\"urn:example:notes\">\n" +
+        Sat("19.2E Astra", 192,
+            "<transponder frequency=\"11494000\" symbol_rate=\"22000000\" polarization=\"0\" "
+            "x:note=\"roof\" fec_inner=\"9\" x:frequency=\"1\" system=\"1\"/>") +
+        "\n</satellites>\n";
+    SatXmlFile like;
+    QString error;
+    QVERIFY2(ReadSatellitesXml(reference, like, error, SatXmlDetail::WithTuning),
+             qPrintable(error));
+    const CTransponderList list = List({{22000, 11494, 'H'}});
+    const SatXmlExport plan =
+        PlanSatXmlExport({{MeterSatellite(192, "Universal"), &list}}, &like, "ref.xml");
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(WriteSatellitesXml(out, plan.file));
+    QVERIFY2(out.data().contains("frequency=\"11494000\" symbol_rate=\"22000000\" "
+                                 "polarization=\"0\" fec_inner=\"9\" system=\"1\"/>"),
+             out.data().constData());
+    SatXmlFile exported;
+    QVERIFY2(ReadSatellitesXml(out.data(), exported, error, SatXmlDetail::WithTuning),
+             qPrintable(error));
+    QCOMPARE(exported.satellites.size(), std::size_t(1));
+    QCOMPARE(exported.satellites[0].transponders.size(), std::size_t(1));
+    const SatXmlTuning tuning{{"fec_inner", "9"}, {"system", "1"}};
+    QCOMPARE(exported.satellites[0].transponders[0].tuning, tuning);
 }
 
 void TestSatXml::aFileOrPipePastTheBoundIsRefused_data()

@@ -95,6 +95,10 @@ private slots:
     void dataDateComesFromTheFile_data();
     void dataDateComesFromTheFile();
     void sourcesAreNamedAndRemembered();
+    void aLongAddressIsRememberedOrRefused_data();
+    void aLongAddressIsRememberedOrRefused();
+    void aKeptWaitIsBoundedOnReading_data();
+    void aKeptWaitIsBoundedOnReading();
     void aWriteWaitsForTheLockAnotherHolds();
     void fetchCommand_data();
     void fetchCommand();
@@ -589,6 +593,92 @@ void TestSatXmlFetch::sourcesAreNamedAndRemembered()
     // The copy is named after the address's hash, never its path.
     QVERIFY(!SatXmlCopy::CopyPath(url).contains(QLatin1StringView("s.xml")));
     QVERIFY(SatXmlCopy::CopyPath(url).startsWith(m_data.path()));
+}
+
+void TestSatXmlFetch::aLongAddressIsRememberedOrRefused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("taken");
+    const QString mirror = QStringLiteral("https://mirror.example.com/");
+    const QString file = QStringLiteral("/satellites.xml");
+    // Each "ä" is kept as "%C3%A4": 334 of them make an address of 2,046 characters.
+    QTest::newRow("334 letters outside ASCII") << mirror + QString(334, QChar(0xE4)) + file << true;
+    QTest::newRow("335 letters outside ASCII")
+        << mirror + QString(335, QChar(0xE4)) + file << false;
+    const QString base = mirror + file.mid(1) + QStringLiteral("?");
+    QTest::newRow("2,048 characters")
+        << base + QString(2048 - base.size(), QLatin1Char('a')) << true;
+    // Kept percent-encoded, as it cannot be decoded: it reads back as that encoding.
+    QTest::newRow("a lone surrogate") << mirror + QChar(0xD8BF) + file << true;
+    QTest::newRow("2,049 characters")
+        << base + QString(2049 - base.size(), QLatin1Char('a')) << false;
+}
+
+void TestSatXmlFetch::aLongAddressIsRememberedOrRefused()
+{
+    // What is taken is what the next run goes to; what could not be kept
+    // whole is refused when it is given, naming the limit.
+    QFETCH(QString, address);
+    QFETCH(bool, taken);
+    QString error;
+    QVERIFY2(FetchSource::Choose(FetchSource::OeAlliance(), error), qPrintable(error));
+    QUrl url;
+    QCOMPARE(FetchSource::FromText(address, url, error), taken);
+    if (taken) {
+        QVERIFY2(FetchSource::Choose(url, error), qPrintable(error));
+        QCOMPARE(FetchSource::Chosen(), url);
+        QCOMPARE(FetchSource::FromKept(FetchSource::KeptText(url)), url);
+        return;
+    }
+    QVERIFY2(error.contains(QLatin1StringView("2048")), qPrintable(error));
+    // talvex-sat refuses it before it asks anyone, and keeps the source chosen before.
+    const Run run = Sat({QStringLiteral("fetch"), QStringLiteral("--source"), address});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(
+        run.err.contains(QLatin1StringView("--source: an address longer than 2048 characters")),
+        qPrintable(run.err));
+    QCOMPARE(FetchSource::Chosen(), FetchSource::OeAlliance());
+}
+
+void TestSatXmlFetch::aKeptWaitIsBoundedOnReading_data()
+{
+    QTest::addColumn<QDateTime>("kept");
+    QTest::addColumn<qint64>("left"); // seconds of wait read; -1 none
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QTest::newRow("far ahead") << QDateTime(QDate(2099, 1, 1), QTime(0, 0), Qt::UTC)
+                               << qint64(24 * 3600);
+    QTest::newRow("30 hours ahead") << now.addSecs(30 * 3600) << qint64(24 * 3600);
+    QTest::newRow("an hour ahead") << now.addSecs(3600) << qint64(3600);
+    QTest::newRow("an hour ago") << now.addSecs(-3600) << qint64(-1);
+}
+
+void TestSatXmlFetch::aKeptWaitIsBoundedOnReading()
+{
+    // A wait is written at most 24 hours ahead; one further on was written by
+    // a wrong clock, or on another machine, and would never end.
+    QFETCH(QDateTime, kept);
+    QFETCH(qint64, left);
+    const QUrl url(QStringLiteral("https://127.0.0.1:1/satellites.xml"));
+    Seed(url, true);
+    QString error;
+    QVERIFY2(SatXmlCopy::UpdateRecord(
+                 url, [&](CopyRecord& record) { record.retryAfter = kept; }, error),
+             qPrintable(error));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime read = SatXmlCopy::Read(url).record.retryAfter;
+    if (left < 0) {
+        QVERIFY(!read.isValid());
+        QVERIFY(Fetch(url).outcome != FetchOutcome::Waiting);
+        return;
+    }
+    QVERIFY(read.isValid());
+    QVERIFY2(std::abs(now.secsTo(read) - left) <= 5, qPrintable(read.toString(Qt::ISODate)));
+    // Kept bounded, so that it ends: a later read finds the same end.
+    QCOMPARE(SatXmlCopy::Read(url).record.retryAfter, read);
+    QVERIFY(FileBytes(SatXmlCopy::RecordPath(url)).contains(read.toString(Qt::ISODate).toLatin1()));
+    const FetchResult result = Fetch(url);
+    QCOMPARE(result.outcome, FetchOutcome::Waiting);
+    QCOMPARE(result.waitUntil, read);
 }
 
 void TestSatXmlFetch::aWriteWaitsForTheLockAnotherHolds()

@@ -9,6 +9,7 @@
 #include "recoverycopy.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +75,8 @@ private slots:
     void aCopyAnotherWindowTookIsSaidSo_data();
     void aCopyAnotherWindowTookIsSaidSo();
     void aStalledDiskNeverHoldsUpTheWindow();
+    void aRecordOutOfRangeIsUnknown_data();
+    void aRecordOutOfRangeIsUnknown();
 
 private:
     /** Closes the window, and a new one takes its place. */
@@ -364,6 +367,67 @@ void TestUnsavedWork::aStalledDiskNeverHoldsUpTheWindow()
     QVERIFY(answeredWhileStuck);
     QCOMPARE(f->Sat().GetItemText(1, kSatName), QString("Responsive"));
     f->dlg->UnsavedWork().WriteNow();
+}
+
+void TestUnsavedWork::aRecordOutOfRangeIsUnknown_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("satellites");
+    QTest::addColumn<qint64>("changed"); // milliseconds since 1970; -1: unknown, the file's time
+
+    QTest::newRow("whole") << QByteArray(R"({"source":"/a.SAT","satellites":2,"changed":1.7e12})")
+                           << "/a.SAT" << 2 << qint64(1700000000000);
+    QTest::newRow("far past any clock")
+        << QByteArray(R"({"source":"/a.SAT","satellites":2,"changed":1e300})") << "/a.SAT" << 2
+        << qint64(-1);
+    QTest::newRow("past a 64-bit integer")
+        << QByteArray(R"({"source":"/a.SAT","satellites":2,"changed":-9.3e18})") << "/a.SAT" << 2
+        << qint64(-1);
+    QTest::newRow("millions of years ahead")
+        << QByteArray(R"({"source":"/a.SAT","satellites":2,"changed":1e17})") << "/a.SAT" << 2
+        << qint64(-1);
+    QTest::newRow("no whole millisecond")
+        << QByteArray(R"({"source":"/a.SAT","satellites":2,"changed":0.5})") << "/a.SAT" << 2
+        << qint64(-1);
+    QTest::newRow("no time") << QByteArray(R"({"source":"/a.SAT","satellites":2})") << "/a.SAT" << 2
+                             << qint64(-1);
+    QTest::newRow("a time as text")
+        << QByteArray(R"({"source":"/a.SAT","satellites":2,"changed":"1700000000000"})") << "/a.SAT"
+        << 2 << qint64(-1);
+    QTest::newRow("a count past an integer")
+        << QByteArray(R"({"source":"/a.SAT","satellites":1e300,"changed":1.7e12})") << "/a.SAT"
+        << -1 << qint64(1700000000000);
+    QTest::newRow("a negative count")
+        << QByteArray(R"({"source":"/a.SAT","satellites":-7,"changed":1.7e12})") << "/a.SAT" << -1
+        << qint64(1700000000000);
+}
+
+void TestUnsavedWork::aRecordOutOfRangeIsUnknown()
+{
+    // A record is read from the user's data folder, where anything may have
+    // written it: what is out of range is not known, and the copy is still offered.
+    QFETCH(QByteArray, record);
+    QFETCH(QString, source);
+    QFETCH(int, satellites);
+    QFETCH(qint64, changed);
+    f.reset();
+    for (const QString& name : CopyFiles())
+        QFile::remove(CRecoveryCopy::Folder() + QLatin1Char('/') + name);
+    QVERIFY(QDir().mkpath(CRecoveryCopy::Folder()));
+    const QString base = CRecoveryCopy::Folder() + QStringLiteral("/unsaved-damaged");
+    QVERIFY(WriteFile(base + QStringLiteral(".SAT"), FourSatellites()));
+    QVERIFY(WriteFile(base + QStringLiteral(".source"), record));
+    const QDateTime written = QFileInfo(base + QStringLiteral(".SAT")).lastModified();
+
+    const std::vector<CRecoveryCopy> offered = CRecoveryCopy::Unheld();
+    QCOMPARE(offered.size(), std::size_t(1));
+    QCOMPARE(offered.front().OriginalPath(), source);
+    QCOMPARE(offered.front().SatelliteCount(), satellites);
+    QVERIFY(offered.front().LastChange().isValid());
+    QCOMPARE(offered.front().LastChange().toMSecsSinceEpoch(),
+             changed < 0 ? written.toMSecsSinceEpoch() : changed);
+    offered.front().Remove();
 }
 
 QTEST_MAIN(TestUnsavedWork)

@@ -1657,6 +1657,11 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>der Server antwortete 304 Not Modified auf eine Anfrage nach der ganzen Datei</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>eine Adresse mit mehr als %1 Zeichen, wobei jedes Zeichen außerhalb von ASCII mit seinen kodierten Bytes zählt, wird nicht genommen</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

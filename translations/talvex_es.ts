@@ -1657,6 +1657,11 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>el servidor respondió 304 Not Modified a una petición del archivo completo</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>no se acepta una dirección de más de %1 caracteres, contando cada carácter fuera de ASCII por sus bytes codificados</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

@@ -1657,6 +1657,11 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>le serveur a répondu 304 Not Modified à une demande du fichier entier</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>une adresse de plus de %1 caractères, chaque caractère hors ASCII compté selon ses octets encodés, n’est pas acceptée</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

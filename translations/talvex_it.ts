@@ -1657,6 +1657,11 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>il server ha risposto 304 Not Modified a una richiesta del file intero</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>un indirizzo più lungo di %1 caratteri, contando ogni carattere fuori da ASCII con i suoi byte codificati, non viene accettato</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

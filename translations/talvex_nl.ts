@@ -1657,6 +1657,11 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>de server antwoordde 304 Not Modified op een verzoek om het hele bestand</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>een adres van meer dan %1 tekens, waarbij elk teken buiten ASCII telt als zijn gecodeerde bytes, wordt niet aangenomen</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

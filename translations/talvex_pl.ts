@@ -1691,6 +1691,11 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>serwer odpowiedział 304 Not Modified na żądanie całego pliku</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>adres dłuższy niż %1 znaków, w którym każdy znak spoza ASCII liczy się jako jego zakodowane bajty, nie jest przyjmowany</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

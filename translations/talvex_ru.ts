@@ -1691,6 +1691,11 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>сервер ответил 304 Not Modified на запрос всего файла</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>адрес длиннее %1 символов, где каждый символ вне ASCII считается по его закодированным байтам, не принимается</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

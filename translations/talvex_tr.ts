@@ -1623,6 +1623,11 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <source>the server answered 304 Not Modified to a request for the whole file</source>
         <translation>sunucu dosyanın tamamı için yapılan isteğe 304 Not Modified yanıtını verdi</translation>
     </message>
+    <message>
+        <source>an address longer than %1 characters, with each character outside ASCII counted as its encoded bytes, is not taken</source>
+        <extracomment>%1 is the largest number of characters.</extracomment>
+        <translation>ASCII dışındaki her karakterin kodlanmış baytlarıyla sayıldığı, %1 karakterden uzun bir adres alınmaz</translation>
+    </message>
 </context>
 <context>
     <name>SatelliteTable</name>

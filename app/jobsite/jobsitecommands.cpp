@@ -25,6 +25,9 @@ CJobSiteCommands::~CJobSiteCommands() = default;
 
 void CJobSiteCommands::EditSite()
 {
+    // An open edit ends first: what its commit has to say comes before the
+    // dialog, not over it.
+    m_window.FinishOpenEdit();
     const std::optional<JobSiteSettings> chosen =
         m_window.Prompts().EditJobSite(&m_window.Window(), m_settings);
     if (!chosen)

@@ -2,11 +2,10 @@
 
 #include "meterlayout.h"
 #include "meterwriter.h"
+#include "recoveryinfo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -107,21 +106,10 @@ bool CRecoveryCopy::ReadInfo()
     QFile info(PathWith(kInfoSuffix));
     if (!info.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = info.readAll();
-    const QJsonDocument json = QJsonDocument::fromJson(bytes);
-    if (json.isObject()) {
-        const QJsonObject object = json.object();
-        m_originalPath = object.value(QStringLiteral("source")).toString();
-        m_satellites = object.value(QStringLiteral("satellites")).toInt(-1);
-        m_lastChange = QDateTime::fromMSecsSinceEpoch(
-            qint64(object.value(QStringLiteral("changed")).toDouble()));
-        return true;
-    }
-    // Earlier copies: the source file's name on one line.
-    m_originalPath = QString::fromUtf8(bytes);
-    if (m_originalPath.endsWith(QLatin1Char('\n')))
-        m_originalPath.chop(1);
-    m_satellites = CountBlocks(CopyPath());
+    const RecoveryInfo read = RecoveryInfo::FromText(info.readAll());
+    m_originalPath = read.originalPath;
+    m_satellites = read.counted ? read.satellites : CountBlocks(CopyPath());
+    m_lastChange = read.lastChange;
     return true;
 }
 
@@ -143,11 +131,7 @@ bool CRecoveryCopy::Write(const QString& originalPath, int satellites, const QDa
     if (SaveMeterFile(CopyPath(), writeBlocks) != SaveStatus::Saved)
         return false;
     // The info last: a copy is offered only once its bytes are whole.
-    QJsonObject object;
-    object.insert(QStringLiteral("source"), originalPath);
-    object.insert(QStringLiteral("satellites"), satellites);
-    object.insert(QStringLiteral("changed"), double(lastChange.toMSecsSinceEpoch()));
-    const QByteArray info = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    const QByteArray info = RecoveryInfo{originalPath, satellites, lastChange, true}.Text();
     QSaveFile file(PathWith(kInfoSuffix));
     if (!file.open(QIODevice::WriteOnly) || file.write(info) != info.size() || !file.commit())
         return false;

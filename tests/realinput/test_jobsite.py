@@ -2,7 +2,8 @@
 dialog and kept for the next start, the Look Angles window following the
 satellite a person makes current, Sort Satellites by Arc with its undo, and
 the job sheet exported after clicks on cells, judged against talvex-sat's
-sheet of a Save made at that moment.
+sheet of a Save made at that moment, and an open edit that the dialog ends
+before it opens.
 
 Run alone: TALVEX_BIN=$PWD/build/app/talvex python3 tests/realinput/test_jobsite.py
 """
@@ -79,8 +80,9 @@ class JobSite(unittest.TestCase):
         return self.x.run('xclip', '-o', '-selection', 'clipboard', check=False)
 
     def window_named(self, pattern):
-        return self.x.run('xdotool', 'search', '--onlyvisible', '--pid', str(self.w.process.pid),
-                          '--name', pattern, check=False).split()
+        # --all: xdotool takes a window that meets any one of the conditions otherwise.
+        return self.x.run('xdotool', 'search', '--all', '--onlyvisible', '--pid',
+                          str(self.w.process.pid), '--name', pattern, check=False).split()
 
     def save(self):
         return mb.parse(self.w.save_file(self.path('saved.SAT')))
@@ -115,6 +117,24 @@ class JobSite(unittest.TestCase):
         self.assertEqual(self.copy_field(), '1.5W')
         self.x.key('Escape')
         self.x.wait_active('Talvex')
+
+    def test_job_site_ends_an_open_edit_before_it_opens(self):
+        self.start()
+        self.w.click_cell(self.w.sat, 1, NAME)  # opens the name's edit box
+        self.x.key('ctrl+a')
+        self.x.key('Delete')
+        self.background_menu('s')  # Job &Site...
+        # The emptied name is refused first, over the list, and the dialog
+        # comes only once the message is answered.
+        self.x.wait_active('talvex')
+        self.assertEqual(self.window_named('^Job Site$'), [])
+        self.x.key('Return')
+        self.x.wait_active('Job Site')
+        self.x.key('Escape')
+        self.x.wait_active('Talvex')
+        names = [name for name, _ in SATELLITES]
+        names[1] = b'NewSat'  # the refill of an emptied name
+        self.assertEqual([s.name for s in self.save()], names)
 
     def test_look_angles_follow_the_current_satellite(self):
         os.makedirs(self.path('config/talvex'))
