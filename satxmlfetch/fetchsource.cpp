@@ -1,5 +1,6 @@
 #include "fetchsource.h"
 
+#include "filereading.h"
 #include "plaintext.h"
 #include "satxmlcopy.h"
 
@@ -83,10 +84,10 @@ QString ShownAddress(const QUrl& url)
 
 QUrl Chosen()
 {
-    QFile file(ChoiceFile());
+    QFile file;
     QUrl url;
     QString error;
-    if (file.open(QIODevice::ReadOnly) &&
+    if (OpenRegularFile(file, ChoiceFile()) &&
         FromText(QString::fromUtf8(file.read(kMaxAddressLength + 1)).trimmed(), url, error))
         return url;
     return OpenPli();

@@ -1,5 +1,7 @@
 #include "satxmlcopy.h"
 
+#include "filereading.h"
+#include "filesaving.h"
 #include "plaintext.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace
@@ -76,8 +77,8 @@ CopyRecord FromJson(const QJsonObject& json)
 
 CopyRecord ReadRecord(const QUrl& url)
 {
-    QFile file(SatXmlCopy::RecordPath(url));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes)
+    QFile file;
+    if (!OpenRegularFile(file, SatXmlCopy::RecordPath(url)) || file.size() > kMaxRecordBytes)
         return {};
     return FromJson(QJsonDocument::fromJson(file.readAll()).object());
 }
@@ -159,8 +160,8 @@ CopyState Read(const QUrl& url, QByteArray* bytes)
     if (!QFile::exists(RecordPath(url)) || !lock.Take(error))
         return state;
     state.record = ReadRecord(url);
-    QFile file(CopyPath(url));
-    if (state.record.sha256.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (state.record.sha256.isEmpty() || !OpenRegularFile(file, CopyPath(url)))
         return state;
     const QByteArray copy = file.readAll();
     state.present = file.error() == QFileDevice::NoError && Sha256Hex(copy) == state.record.sha256;
@@ -188,12 +189,7 @@ bool UpdateRecord(const QUrl& url, const std::function<void(CopyRecord&)>& chang
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveBytes(path, bytes, error);
 }
 
 QDateTime HttpDate(const QByteArray& text)

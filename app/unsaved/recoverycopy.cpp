@@ -1,5 +1,6 @@
 #include "recoverycopy.h"
 
+#include "filereading.h"
 #include "meterlayout.h"
 #include "meterwriter.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -26,8 +26,8 @@ const QString kLockSuffix = QStringLiteral(".lock");
 // before the info file kept the count.
 int CountBlocks(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return -1;
     int blocks = 0;
     qint64 offset = 0;
@@ -104,8 +104,8 @@ bool CRecoveryCopy::Exists() const
 
 bool CRecoveryCopy::ReadInfo()
 {
-    QFile info(PathWith(kInfoSuffix));
-    if (!info.open(QIODevice::ReadOnly))
+    QFile info;
+    if (!OpenRegularFile(info, PathWith(kInfoSuffix)))
         return false;
     const QByteArray bytes = info.readAll();
     const QJsonDocument json = QJsonDocument::fromJson(bytes);
@@ -148,8 +148,8 @@ bool CRecoveryCopy::Write(const QString& originalPath, int satellites, const QDa
     object.insert(QStringLiteral("satellites"), satellites);
     object.insert(QStringLiteral("changed"), double(lastChange.toMSecsSinceEpoch()));
     const QByteArray info = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    QSaveFile file(PathWith(kInfoSuffix));
-    if (!file.open(QIODevice::WriteOnly) || file.write(info) != info.size() || !file.commit())
+    QString reason;
+    if (!SaveBytes(PathWith(kInfoSuffix), info, reason))
         return false;
     m_originalPath = originalPath;
     m_satellites = satellites;
