@@ -6,6 +6,17 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+namespace
+{
+
+// The same words for every command, whatever stream they go to.
+QString BrokenMessage(const QString& path, const MeterReadError& error)
+{
+    return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
+}
+
+} // namespace
+
 void Print(FILE* stream, const QString& text)
 {
     std::fputs(qPrintable(text), stream);
@@ -35,11 +46,6 @@ QString Counted(qint64 count, const char* one, const char* many)
 {
     return QStringLiteral("%1 %2").arg(QString::number(count),
                                        QLatin1StringView(count == 1 ? one : many));
-}
-
-QString BrokenMessage(const QString& path, const MeterReadError& error)
-{
-    return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
 }
 
 bool SavedOrSay(const QString& path, SaveStatus status, const QString& reason)
