@@ -73,9 +73,9 @@ QString JobSheet::FindingsText(const std::vector<SheetFinding>& findings)
 {
     QStringList parts;
     for (const SheetFinding& finding : findings)
-        parts.append(finding.count == 1
-                         ? finding.rule
-                         : QStringLiteral("%1 ×%2").arg(finding.rule).arg(finding.count));
+        parts.append(finding.count == 1 ? finding.rule
+                                        : QStringLiteral("%1 ×%2").arg(
+                                              finding.rule, QString::number(finding.count)));
     return parts.join(QStringLiteral(", "));
 }
 

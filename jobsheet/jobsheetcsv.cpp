@@ -30,7 +30,7 @@ QString FindingsField(const std::vector<SheetFinding>& findings)
 {
     QStringList parts;
     for (const SheetFinding& finding : findings)
-        parts.append(QStringLiteral("%1:%2").arg(finding.rule).arg(finding.count));
+        parts.append(QStringLiteral("%1:%2").arg(finding.rule, QString::number(finding.count)));
     return parts.join(QLatin1Char(';'));
 }
 

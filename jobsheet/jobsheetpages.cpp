@@ -1,5 +1,6 @@
 #include "jobsheetpages.h"
 
+#include "filesaving.h"
 #include "skypicture.h"
 
 #include <QBuffer>
@@ -7,7 +8,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -296,11 +296,5 @@ QByteArray JobSheetPages::PdfBytes(const JobSheetData& sheet)
 
 bool JobSheetPages::WritePdf(const QString& path, const JobSheetData& sheet, QString& error)
 {
-    const QByteArray bytes = PdfBytes(sheet);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveBytes(path, PdfBytes(sheet), error);
 }

@@ -1,5 +1,6 @@
 #include "jobsite.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -112,7 +113,9 @@ AngleRead JobSiteParser::ReadAngle(const QString& text, Axis axis)
     if (degrees > limit) {
         //: %1 is "Latitude", "Longitude" or "Declination"; %2 what was typed; %3
         //: the largest number of degrees it may have.
-        read.error = tr("%1 \"%2\": past %3°.").arg(what, trimmed).arg(limit);
+        read.error =
+            tr("%1 \"%2\": past %3°.")
+                .arg(what, trimmed, QString::number(limit, 'g', QLocale::FloatingPointShortest));
         return read;
     }
     if ((signed_ && match.captured(2) != QLatin1String("+")) || hemisphere == QLatin1String("S") ||

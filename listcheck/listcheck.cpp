@@ -3,6 +3,8 @@
 
 #include "listcheck.h"
 
+#include "placeholders.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -571,9 +573,9 @@ QString FindingMessage(const Finding& finding)
     QString message = finding.plural >= 0 ? QCoreApplication::translate("ListCheck", finding.text,
                                                                         nullptr, finding.plural)
                                           : QCoreApplication::translate("ListCheck", finding.text);
+    QStringList values;
     for (int i = 0; i < finding.numberCount; ++i)
-        message = message.arg(finding.numbers[std::size_t(i)]);
-    for (const QString& word : finding.words)
-        message = message.arg(word);
-    return message;
+        values.append(QString::number(finding.numbers[std::size_t(i)]));
+    values += finding.words;
+    return FillPlaceholders(message, values);
 }

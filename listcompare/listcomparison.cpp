@@ -38,7 +38,8 @@ QString TransponderText(const TransponderEntry& entry)
                                  //: A polarity the file holds as a byte other than H or V.
                                  : QCoreApplication::translate("ListComparison", "(byte %1)")
                                        .arg(std::uint8_t(entry.polarity));
-    return QStringLiteral("%1 %2 %3").arg(entry.frequency).arg(polarity).arg(entry.symbolRate);
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::number(entry.frequency), polarity, QString::number(entry.symbolRate));
 }
 
 void CompareTransponders(const CTransponderList* before, const CTransponderList* after,

@@ -69,8 +69,7 @@ QString NotARowText(int line, QStringView text)
     return QCoreApplication::translate("SatelliteTable",
                                        "line %1 is not a row of the table that talvex-sat dump "
                                        "--format text prints: \"%2\"")
-        .arg(line)
-        .arg(Shown(text));
+        .arg(QString::number(line), Shown(text));
 }
 
 // The satellite of a row, or nullopt when the row is none.
@@ -230,8 +229,7 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
             read.error =
                 QCoreApplication::translate("SatelliteTable",
                                             "line %1 is a transponder before any satellite: \"%2\"")
-                    .arg(lineNumber)
-                    .arg(Shown(line));
+                    .arg(QString::number(lineNumber), Shown(line));
             break;
         }
         TransponderEntry entry;

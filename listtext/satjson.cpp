@@ -399,7 +399,8 @@ bool ParseSatellite(const QJsonValue& item, const QString& path, ParsedSatellite
         return false;
     }
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const QString itemPath = QStringLiteral("%1.transponders[%2]").arg(path).arg(i);
+        const QString itemPath =
+            QStringLiteral("%1.transponders[%2]").arg(path, QString::number(i));
         if (!ParseTransponder(array[i], itemPath, satellite.transponders, error, policy))
             return false;
     }

@@ -3,13 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cerrno>
-#include <cstring>
 #include <new>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -22,47 +16,7 @@ bool DeliversMoreThanItsSize(QFile& file)
     return file.read(&extra, 1) > 0;
 }
 
-// Why a file that opened is still refused: it is not a regular file.
-QString NotRegularText(const struct stat& info)
-{
-    if (S_ISDIR(info.st_mode))
-        //: Why a file could not be read.
-        return QCoreApplication::translate("MeterFileLoad", "it is a folder");
-    //: Why a file could not be read.
-    return QCoreApplication::translate("MeterFileLoad",
-                                       "it is not a regular file but a pipe, a device or a socket");
-}
-
 } // namespace
-
-// O_NONBLOCK keeps a pipe with no writer from blocking the open; fstat then
-// judges the file that was really opened, not whatever the name pointed at a
-// moment before.
-bool OpenRegularFile(QFile& file, const QString& path, QString* why)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (why)
-            *why = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    struct stat info {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (why)
-            *why = NotRegularText(info);
-        ::close(fd);
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (why)
-            *why = file.errorString();
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
 
 LoadStatus LoadMeterFile(const QString& path, MeterData& data, const LoadProgress& progress,
                          const MeterFileBounds& bounds)

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "filereading.h"
 #include "meterreader.h"
 
 #include <QString>
 
 #include <functional>
-
-class QFile;
 
 /**
  * How much of a meter data file Open will hold. A meter keeps 64 satellites
@@ -42,10 +41,3 @@ using LoadProgress = std::function<bool(qint64 bytesDone, qint64 bytesTotal)>;
  */
 LoadStatus LoadMeterFile(const QString& path, MeterData& data, const LoadProgress& progress = {},
                          const MeterFileBounds& bounds = {});
-
-/**
- * Opens path for reading only if it is a regular file: a pipe, a device or a
- * folder is refused at once, never waited on. why, when given, says what was
- * wrong.
- */
-bool OpenRegularFile(QFile& file, const QString& path, QString* why = nullptr);

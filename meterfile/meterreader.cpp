@@ -11,13 +11,17 @@ namespace
 {
 
 // QIODevice::read may deliver less than asked before the end; keep asking.
-qint64 ReadFully(QIODevice& device, char* data, qint64 size)
+// failed, when given, says whether the device failed rather than ended.
+qint64 ReadFully(QIODevice& device, char* data, qint64 size, bool* failed = nullptr)
 {
     qint64 done = 0;
     while (done < size) {
         const qint64 got = device.read(data + done, size - done);
-        if (got <= 0)
+        if (got <= 0) {
+            if (failed)
+                *failed = got < 0;
             break;
+        }
         done += got;
     }
     return done;
@@ -45,7 +49,9 @@ qint64 MeterData::TransponderCount() const
 }
 
 MeterBlockReader::MeterBlockReader(QIODevice& device)
-    : m_device(device), m_remaining(device.size() - device.pos())
+    : m_device(device), m_stream(device.isSequential()),
+      m_remaining(m_stream ? 0 : device.size() - device.pos()),
+      m_offset(m_stream ? 0 : device.pos())
 {
 }
 
@@ -62,10 +68,58 @@ void MeterBlockReader::Fail(bool inRecords, qint64 wanted)
     m_error = error;
 }
 
+// A stream says how much was left only by ending: what came is what was left.
+void MeterBlockReader::FailInStream(bool inRecords, qint64 wanted, qint64 got, bool deviceFailed)
+{
+    MeterReadError error;
+    error.block = m_blocks;
+    error.inRecords = inRecords;
+    error.offset = m_offset;
+    error.wanted = wanted;
+    error.available = got;
+    if (deviceFailed)
+        error.deviceError = m_device.errorString();
+    m_error = error;
+}
+
+bool MeterBlockReader::NextFromStream(SatelliteBlock& block, bool skipRecords)
+{
+    bool failed = false;
+    char* header = reinterpret_cast<char*>(block.header.data());
+    const qint64 got = ReadFully(m_device, header, kSatelliteHeaderSize, &failed);
+    if (got == 0 && !failed)
+        return false; // the stream ended between blocks
+    if (got != kSatelliteHeaderSize) {
+        FailInStream(false, kSatelliteHeaderSize, got, failed);
+        return false;
+    }
+    m_offset += kSatelliteHeaderSize;
+    const int count = GetBigEndian16(block.header.data() + kTransponderCount);
+    const qint64 recordBytes = qint64(count) * kTransponderRecordSize;
+    if (count > 0) {
+        m_records.resize(std::size_t(recordBytes));
+        const qint64 records =
+            ReadFully(m_device, reinterpret_cast<char*>(m_records.data()), recordBytes, &failed);
+        if (records != recordBytes) {
+            FailInStream(true, recordBytes, records, failed);
+            return false;
+        }
+        if (!skipRecords)
+            DecodeRecords(m_records.data(), count, block.transponders);
+    }
+    m_offset += recordBytes;
+    ++m_blocks;
+    return true;
+}
+
 bool MeterBlockReader::Next(SatelliteBlock& block, bool skipRecords)
 {
     block.transponders.RemoveAll();
-    if (m_error || m_remaining <= 0)
+    if (m_error)
+        return false;
+    if (m_stream)
+        return NextFromStream(block, skipRecords);
+    if (m_remaining <= 0)
         return false;
     char* header = reinterpret_cast<char*>(block.header.data());
     if (m_remaining < kSatelliteHeaderSize ||
@@ -95,6 +149,7 @@ bool MeterBlockReader::Next(SatelliteBlock& block, bool skipRecords)
         DecodeRecords(m_records.data(), count, block.transponders);
     }
     m_remaining -= recordBytes;
+    m_offset += kSatelliteHeaderSize + recordBytes;
     ++m_blocks;
     return true;
 }

@@ -43,7 +43,8 @@ struct MeterData {
 
 /**
  * Walks the blocks of a file one at a time, from the device's position to
- * its end, so a caller can handle each block and forget it.
+ * its end, so a caller can handle each block and forget it. A stream (a
+ * pipe, a FIFO, a terminal) is read until it ends; its size says nothing.
  */
 class MeterBlockReader
 {
@@ -58,12 +59,18 @@ public:
     bool Next(SatelliteBlock& block, bool skipRecords = false);
     const std::optional<MeterReadError>& Error() const { return m_error; }
     int BlocksRead() const { return m_blocks; }
+    /** The byte offset of the next block: the bytes read, for a stream. */
+    qint64 Offset() const { return m_offset; }
 
 private:
+    bool NextFromStream(SatelliteBlock& block, bool skipRecords);
     void Fail(bool inRecords, qint64 wanted);
+    void FailInStream(bool inRecords, qint64 wanted, qint64 got, bool deviceFailed);
 
     QIODevice& m_device;
-    qint64 m_remaining;
+    bool m_stream;
+    qint64 m_remaining; // of a file of known size
+    qint64 m_offset;
     int m_blocks = 0;
     std::vector<std::uint8_t> m_records;
     std::optional<MeterReadError> m_error;

@@ -1,7 +1,7 @@
 #include "meterwriter.h"
 
 #include "bigendian.h"
-#include "meterfilesave.h"
+#include "filesaving.h"
 #include "meterlayout.h"
 
 #include <QBuffer>
@@ -103,16 +103,20 @@ const QByteArray& MeterEncoder::Bytes()
     return m_bytes;
 }
 
-SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks)
+SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks,
+                         QString* reason)
 {
-    return SaveFileThrough(path, [&](QIODevice& device) {
-        MeterWriter writer(device);
-        return writeBlocks(writer) && writer.Finish();
-    });
+    return SaveFileThrough(
+        path,
+        [&](QIODevice& device) {
+            MeterWriter writer(device);
+            return writeBlocks(writer) && writer.Finish();
+        },
+        reason);
 }
 
-SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes)
+SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes, QString* reason)
 {
-    return SaveFileThrough(path,
-                           [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    return SaveFileThrough(
+        path, [&](QIODevice& device) { return device.write(bytes) == bytes.size(); }, reason);
 }

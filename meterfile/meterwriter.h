@@ -1,7 +1,7 @@
 #pragma once
 
+#include "filesaving.h"
 #include "headercells.h"
-#include "meterfilesave.h"
 #include "transponderlist.h"
 
 #include <QByteArray>
@@ -66,8 +66,10 @@ private:
 
 /**
  * Saves blocks to a file, as safely as SaveFileThrough can. writeBlocks adds
- * the blocks and returns false to give up.
+ * the blocks and returns false to give up. reason, when given, receives the
+ * system's reason for a failure.
  */
-SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks);
+SaveStatus SaveMeterFile(const QString& path, const std::function<bool(MeterWriter&)>& writeBlocks,
+                         QString* reason = nullptr);
 /** The same for bytes already encoded. */
-SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes);
+SaveStatus SaveMeterFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);

@@ -1,6 +1,6 @@
 #include "satellitesxml.h"
 
-#include "meterfileload.h"
+#include "filereading.h"
 #include "orbitalposition.h"
 #include "xmlencoding.h"
 
@@ -250,14 +250,10 @@ bool ReadSatellitesXml(const QByteArray& bytes, SatXmlFile& file, QString& error
 bool LoadSatellitesXml(const QString& path, SatXmlFile& file, QString& error, SatXmlSource source,
                        SatXmlDetail detail)
 {
-    QFile device(path);
-    if (source == SatXmlSource::RegularFile) {
-        if (!OpenRegularFile(device, path, &error))
-            return false;
-    } else if (!device.open(QIODevice::ReadOnly)) {
-        error = device.errorString();
+    QFile device;
+    if (source == SatXmlSource::RegularFile ? !OpenRegularFile(device, path, &error)
+                                            : !OpenForReading(device, path, &error))
         return false;
-    }
     return ReadSatellitesXml(device, file, error, detail);
 }
 

@@ -1,5 +1,6 @@
 #include "fetchsource.h"
 
+#include "filereading.h"
 #include "plaintext.h"
 #include "satxmlcopy.h"
 
@@ -115,8 +116,8 @@ QUrl FromKept(const QByteArray& kept)
 
 QUrl Chosen()
 {
-    QFile file(ChoiceFile());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, ChoiceFile()))
         return OpenPli();
     // The longest address and its line end, and one byte more: a file cut
     // here holds a longer address, which is no address taken.

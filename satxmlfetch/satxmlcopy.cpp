@@ -1,5 +1,7 @@
 #include "satxmlcopy.h"
 
+#include "filereading.h"
+#include "filesaving.h"
 #include "plaintext.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace
@@ -78,8 +79,8 @@ CopyRecord FromJson(const QJsonObject& json)
 // With bounded, whether the wait kept lay past its bound.
 CopyRecord ReadRecord(const QUrl& url, bool* bounded = nullptr)
 {
-    QFile file(SatXmlCopy::RecordPath(url));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes)
+    QFile file;
+    if (!OpenRegularFile(file, SatXmlCopy::RecordPath(url)) || file.size() > kMaxRecordBytes)
         return {};
     CopyRecord record = FromJson(QJsonDocument::fromJson(file.readAll()).object());
     const QDateTime wait =
@@ -170,8 +171,8 @@ CopyState Read(const QUrl& url, QByteArray* bytes)
     // Kept as it is read: a bound taken anew at every read would never end.
     if (bounded)
         (void)WriteRecord(url, state.record, error);
-    QFile file(CopyPath(url));
-    if (state.record.sha256.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (state.record.sha256.isEmpty() || !OpenRegularFile(file, CopyPath(url)))
         return state;
     const QByteArray copy = file.readAll();
     state.present = file.error() == QFileDevice::NoError && Sha256Hex(copy) == state.record.sha256;
@@ -199,12 +200,7 @@ bool UpdateRecord(const QUrl& url, const std::function<void(CopyRecord&)>& chang
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveBytes(path, bytes, error);
 }
 
 QByteArray RecordJson(const CopyRecord& record)

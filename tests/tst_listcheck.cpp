@@ -258,6 +258,14 @@ std::vector<RuleCase> RuleCases()
         << "below the horizon from 60.1700N 24.9400E: elevation -23.2°" << none << "|60.17, 24.94";
     table.Row("low-elevation") << SatList{Clean().At("700", "W")} << "low-elevation" << 1 << 0
                                << "elevation 3.7° from London, under 5°" << none << london;
+    // A site's name is the person's words: a placeholder in it stays as typed.
+    const QString placeholderName = QStringLiteral("Block %1 %2|51.5074, -0.1278");
+    table.Row("not-visible: a site named with placeholders")
+        << SatList{Clean().At("970", "W")} << "not-visible" << 1 << 0
+        << "below the horizon from Block %1 %2: elevation -12.8°" << none << placeholderName;
+    table.Row("low-elevation: a site named with placeholders")
+        << SatList{Clean().At("700", "W")} << "low-elevation" << 1 << 0
+        << "elevation 3.7° from Block %1 %2, under 5°" << none << placeholderName;
     table.Row("position") << SatList{Clean().At("1900", "W")} << "position" << 1 << 0
                           << "position 190.0W is above 180.0" << none << QString();
     return table.rows;

@@ -4,14 +4,24 @@
 // root; the file system's uid is dropped to nobody where a case needs a
 // saver who cannot write the folder.
 
+#include "comparisonwindow.h"
 #include "dialogfixture.h"
+#include "meterwriter.h"
+#include "recoverycopy.h"
+#include "reportlines.h"
+#include "satxmlcopy.h"
 #include "testfiles.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -51,6 +61,34 @@ public:
     }
 };
 
+// A file system of a few 4 KiB pages, mounted for as long as it lives.
+class FullDisk
+{
+public:
+    explicit FullDisk(int pages)
+    {
+        const QByteArray size = "size=" + QByteArray::number(pages * 4) + "k";
+        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                    size.constData()) == 0)
+            m_mounted = true;
+        else
+            m_why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return m_mounted; }
+    const QString& Why() const { return m_why; }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_why;
+};
+
 } // namespace
 
 class TestSafeSave : public QObject
@@ -67,6 +105,8 @@ private slots:
     void deviceStaysADevice();
     void pipeWithAReaderGetsTheBytes();
     void pipeWithNoReaderIsRefused();
+    void everyWriterOnAFullDisk_data();
+    void everyWriterOnAFullDisk();
 
 private:
     QByteArray OpenListAndExpectedBytes();
@@ -180,6 +220,153 @@ void TestSafeSave::pipeWithNoReaderIsRefused()
     SaveTo(path);
     QCOMPARE(f->prompts.messages, QStringList{"The file '" + path + "'could not be opened!"});
     QVERIFY(S_ISFIFO(StatOf(path).st_mode));
+}
+
+// Each writer of the program and of talvex-sat, on a disk with no room left:
+// a failure that names the system's reason, and the file of that name, where
+// there was one, left as it was.
+enum class Writer {
+    SheetCsvCommand,
+    SheetPdfCommand,
+    ExportCommand,
+    ImportCommand,
+    BuildCommand,
+    WindowJobSheetPdf,
+    WindowJobSheetCsv,
+    DownloadCopy,
+    DownloadRecord,
+    UnsavedCopyRecord,
+    SaveReport,
+    MeterSave,
+};
+Q_DECLARE_METATYPE(Writer)
+
+void TestSafeSave::everyWriterOnAFullDisk_data()
+{
+    QTest::addColumn<Writer>("writer");
+    // The file written on the full disk, empty for the data folder, and the
+    // disk's size in pages of 4 KiB: one, or what the files before it take.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("talvex-sat sheet -o csv") << Writer::SheetCsvCommand << "job.csv" << 1;
+    QTest::newRow("talvex-sat sheet -o pdf") << Writer::SheetPdfCommand << "job.pdf" << 1;
+    QTest::newRow("talvex-sat export") << Writer::ExportCommand << "satellites.xml" << 1;
+    QTest::newRow("talvex-sat import -o") << Writer::ImportCommand << "new.SAT" << 1;
+    QTest::newRow("talvex-sat build -o") << Writer::BuildCommand << "built.SAT" << 1;
+    QTest::newRow("Export Job Sheet, PDF") << Writer::WindowJobSheetPdf << "job.pdf" << 1;
+    QTest::newRow("Export Job Sheet, CSV") << Writer::WindowJobSheetCsv << "job.csv" << 1;
+    QTest::newRow("the downloaded copy") << Writer::DownloadCopy << QString() << 1;
+    QTest::newRow("the downloaded copy's record") << Writer::DownloadRecord << QString() << 2;
+    QTest::newRow("the unsaved copy's record") << Writer::UnsavedCopyRecord << QString() << 1;
+    QTest::newRow("Save Report") << Writer::SaveReport << "comparison.txt" << 1;
+    QTest::newRow("Save") << Writer::MeterSave << "list.SAT" << 1;
+}
+
+void TestSafeSave::everyWriterOnAFullDisk()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, name);
+    QFETCH(int, pages);
+    FullDisk disk(pages);
+    if (!disk.Mounted())
+        QSKIP(qPrintable("a tmpfs cannot be mounted here: " + disk.Why()));
+    const QString noRoom = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QByteArray earlier = "the file as it was before";
+    const QString path = name.isEmpty() ? QString() : disk.Path(name);
+    if (!path.isEmpty())
+        QVERIFY(WriteFile(path, earlier)); // takes the disk's one page
+    const QString list = f->FilePath("list.SAT");
+    QVERIFY(WriteFile(list, PlainBlock("Astra", 300) + PlainBlock("Hotbird", 1)));
+    const auto command = [&](const QStringList& arguments) {
+        QProcess process;
+        process.start(TALVEX_SAT_PATH, arguments);
+        if (!process.waitForFinished(60000))
+            return QString("did not finish");
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        return process.exitCode() == 1
+                   ? err
+                   : QString("exit %1: %2").arg(QString::number(process.exitCode()), err);
+    };
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(disk.Path("data")));
+    QString said; // what the failure said; the test fails on a success
+    bool failed = true;
+    const QUrl url(QStringLiteral("https://127.0.0.1/satellites.xml"));
+    switch (writer) {
+    case Writer::SheetCsvCommand:
+    case Writer::SheetPdfCommand:
+        said = command({"sheet", list, "-o", path, "--transponders"});
+        break;
+    case Writer::ExportCommand:
+        said = command({"export", list, "-o", path});
+        break;
+    case Writer::ImportCommand: {
+        const QString xml = f->FilePath("satellites.xml");
+        QVERIFY(WriteFile(xml, AstraAndHotBirdXml()));
+        said = command({"import", list, "--from", xml, "-o", path});
+        break;
+    }
+    case Writer::BuildCommand: {
+        QProcess dump;
+        dump.start(TALVEX_SAT_PATH, {"dump", list});
+        QVERIFY(dump.waitForFinished(60000));
+        const QString json = f->FilePath("list.json");
+        QVERIFY(WriteFile(json, dump.readAllStandardOutput()));
+        said = command({"build", json, "-o", path});
+        break;
+    }
+    case Writer::WindowJobSheetPdf:
+    case Writer::WindowJobSheetCsv:
+        f->OpenPath(list);
+        f->prompts.messages.clear();
+        f->prompts.sheetSavePath = path;
+        f->dlg->JobSiteCommands().ExportSheet();
+        said = f->prompts.messages.join('\n');
+        break;
+    case Writer::DownloadCopy:
+    case Writer::DownloadRecord: {
+        // The folder's lock takes the first page, the copy the second.
+        CopyRecord record;
+        record.sha256 = SatXmlCopy::Sha256Hex(AstraAndHotBirdXml());
+        failed = !SatXmlCopy::Store(url, AstraAndHotBirdXml(), record, said);
+        break;
+    }
+    case Writer::UnsavedCopyRecord: {
+        CRecoveryCopy copy = CRecoveryCopy::CreateNew();
+        failed = !copy.Write(list, 1, QDateTime::currentDateTimeUtc(), [](MeterWriter& out) {
+            return out.AddSatellite(NewSatelliteCells(0), CTransponderList());
+        });
+        said = noRoom; // the window goes on without its copy; nothing to say
+        break;
+    }
+    case Writer::SaveReport: {
+        auto report = std::make_shared<CReportLines>();
+        report->Append(u"--- a.SAT");
+        CComparisonWindow window(f->dlg.get(), "Compare with a.SAT", report, f->prompts);
+        f->prompts.messages.clear();
+        failed = !window.SaveReport(path);
+        said = f->prompts.messages.join('\n');
+        break;
+    }
+    case Writer::MeterSave:
+        f->OpenPath(list);
+        SaveTo(path);
+        said = f->prompts.messages.join('\n');
+        break;
+    }
+    qputenv("XDG_DATA_HOME", dataHome);
+    QVERIFY2(failed, qPrintable(said));
+    if (writer == Writer::MeterSave)
+        QCOMPARE(said, QString("Write file error!")); // the window's own words for it
+    else
+        QVERIFY2(said.contains(noRoom), qPrintable(said));
+    QVERIFY2(!said.contains("Unknown error"), qPrintable(said));
+    if (!path.isEmpty())
+        QCOMPARE(ReadAll(path), earlier);
+    // Nothing is left behind: no temporary file takes the room.
+    const QStringList left = QDir(disk.Path(QString())).entryList(QDir::Files);
+    for (const QString& file : left)
+        QVERIFY2(file == name, qPrintable(left.join(' ')));
 }
 
 QTEST_MAIN(TestSafeSave)

@@ -69,6 +69,11 @@ private slots:
     void lintNamesTheSiteAndTheElevation();
     void importedTranspondersAreReceived_data();
     void importedTranspondersAreReceived();
+    void streamsReadAsTheirBytes_data();
+    void streamsReadAsTheirBytes();
+    void devicesReadAsTheirBytes_data();
+    void devicesReadAsTheirBytes();
+    void pathsWithPlaceholders();
 
 private:
     struct Run {
@@ -78,6 +83,8 @@ private:
     };
     Run Sat(const QStringList& arguments, const QStringList& environment = {},
             const QString& program = QStringLiteral(TALVEX_SAT_PATH));
+    /** Runs arguments with IN replaced by a stream of the file's bytes (see kStreamScript). */
+    Run SatOnStream(const QString& kind, const QString& file, const QStringList& arguments);
     QString Write(const QString& name, const QByteArray& bytes);
     QTemporaryDir m_dir;
 };
@@ -97,6 +104,28 @@ TestTalvexSat::Run TestTalvexSat::Sat(const QStringList& arguments, const QStrin
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Hands talvex-sat a file's bytes as a stream: each IN among the arguments
+// becomes /dev/stdin of a pipe, a <(...) of bash, or a FIFO.
+const char* const kStreamScript = R"(sat=$0; file=$1; kind=$2; fifo=$3; shift 3
+run() { args=(); for a in "$@"; do [ "$a" = IN ] && a=$in; args+=("$a"); done; "$sat" "${args[@]}"; }
+case $kind in
+stdin) in=/dev/stdin; cat "$file" | run "$@";;
+substitution) exec 3< <(cat "$file"); in=/dev/fd/3; run "$@";;
+fifo) rm -f "$fifo"; mkfifo "$fifo"; cat "$file" > "$fifo" & in=$fifo; run "$@";;
+esac)";
+
+TestTalvexSat::Run TestTalvexSat::SatOnStream(const QString& kind, const QString& file,
+                                              const QStringList& arguments)
+{
+    QProcess shell;
+    shell.start("bash", QStringList{"-c", kStreamScript, TALVEX_SAT_PATH, file, kind,
+                                    m_dir.filePath("list.fifo")} +
+                            arguments);
+    shell.waitForFinished(60000);
+    return {shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1,
+            shell.readAllStandardOutput(), shell.readAllStandardError()};
 }
 
 QString TestTalvexSat::Write(const QString& name, const QByteArray& bytes)
@@ -1156,6 +1185,173 @@ void TestTalvexSat::outputIsTheSameInEveryLanguage()
         QCOMPARE(translated.err, english.err);
         QCOMPARE(file, englishFile);
     }
+}
+
+void TestTalvexSat::streamsReadAsTheirBytes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    const QString xml = Write("satellites.xml", kSatellitesXml);
+    const QString other = Write("other.SAT", PlainBlock("Other", 2));
+    // Findings in two satellites; a list of 300 transponders, more than a
+    // pipe's buffer holds at once; one broken off in its records.
+    const QList<std::pair<const char*, QByteArray>> lists{
+        {"findings", LintList()},
+        {"large", PlainBlock("Many", 300) + LintList()},
+        {"broken", LintList().chopped(5)}};
+    for (const char* kind : {"stdin", "substitution", "fifo"}) {
+        for (const auto& [name, bytes] : lists) {
+            QTest::addRow("%s, %s: lint", kind, name)
+                << kind << bytes << QStringList{"lint", "IN"} << QString();
+        }
+        const auto add = [&](const char* name, const QStringList& arguments,
+                             const QString& output) {
+            QTest::addRow("%s: %s", kind, name) << kind << lists[1].second << arguments << output;
+            QTest::addRow("%s, broken: %s", kind, name)
+                << kind << lists[2].second << arguments << output;
+        };
+        add("lint --format json", {"lint", "IN", "--format", "json"}, {});
+        add("check", {"check", "IN"}, {});
+        add("dump", {"dump", "IN"}, {});
+        add("dump --format text", {"dump", "IN", "--format", "text"}, {});
+        add("diff A", {"diff", "IN", other}, {});
+        add("diff B", {"diff", other, "IN"}, {});
+        add("import -o", {"import", "IN", "--from", xml, "-o", "OUT"}, "OUT");
+        add("export -o", {"export", "IN", "-o", "OUT"}, "OUT");
+        add("sheet -o csv", {"sheet", "IN", "-o", "OUT.csv"}, "OUT.csv");
+    }
+}
+
+// What a command did, with the names of its input and output put back to IN and OUT.
+struct Outcome {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+    QByteArray written;
+};
+
+static Outcome Normalised(const QByteArray& out, const QByteArray& err, int exitCode,
+                          const QString& input, const QString& output)
+{
+    const QByteArray in = input.toUtf8();
+    const auto clean = [&](QByteArray text) { return text.replace(in, "IN"); };
+    QByteArray written;
+    if (!output.isEmpty()) {
+        QFile file(output);
+        written = file.open(QIODevice::ReadOnly) ? clean(file.readAll()) : "<none>";
+        QFile::remove(output);
+    }
+    return {exitCode, clean(out), clean(err), written};
+}
+
+static QStringList WithPaths(QStringList arguments, const QString& input, const QString& output)
+{
+    for (QString& argument : arguments) {
+        if (argument == "IN" && !input.isEmpty())
+            argument = input;
+        else if (argument.startsWith("OUT"))
+            argument.replace("OUT", output);
+    }
+    return arguments;
+}
+
+void TestTalvexSat::streamsReadAsTheirBytes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    const QString file = Write("list.SAT", list);
+    const QString written = m_dir.filePath("written");
+    const QString out = output.isEmpty() ? QString() : QString(output).replace("OUT", written);
+
+    const Run fromFile = Sat(WithPaths(arguments, file, written));
+    const Outcome expected = Normalised(fromFile.out, fromFile.err, fromFile.exitCode, file, out);
+    const Run fromStream = SatOnStream(kind, file, WithPaths(arguments, {}, written));
+    const QString stream = kind == "stdin"          ? "/dev/stdin"
+                           : kind == "substitution" ? "/dev/fd/3"
+                                                    : m_dir.filePath("list.fifo");
+    const Outcome got =
+        Normalised(fromStream.out, fromStream.err, fromStream.exitCode, stream, out);
+    QCOMPARE(got.err, expected.err);
+    QCOMPARE(got.out, expected.out);
+    QCOMPARE(got.exitCode, expected.exitCode);
+    QCOMPARE(got.written, expected.written);
+}
+
+void TestTalvexSat::devicesReadAsTheirBytes_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("failure"); // the command's exit status for a list it cannot read
+    const QString xml = Write("satellites.xml", kSatellitesXml);
+    const QString other = Write("other.SAT", PlainBlock("Other", 2));
+    for (const char* device : {"/dev/null", "/dev/zero"}) {
+        const auto add = [&](const char* name, const QStringList& arguments, const QString& output,
+                             int failure) {
+            QTest::addRow("%s: %s", device, name) << device << arguments << output << failure;
+        };
+        add("lint", {"lint", "IN"}, {}, 2);
+        add("check", {"check", "IN"}, {}, 1);
+        add("dump", {"dump", "IN"}, {}, 1);
+        add("diff", {"diff", "IN", other}, {}, 2);
+        add("import -o", {"import", "IN", "--from", xml, "-o", "OUT"}, "OUT", 1);
+        add("export -o", {"export", "IN", "-o", "OUT"}, "OUT", 1);
+        add("sheet -o csv", {"sheet", "IN", "-o", "OUT.csv"}, "OUT.csv", 1);
+    }
+}
+
+void TestTalvexSat::devicesReadAsTheirBytes()
+{
+    QFETCH(QString, device);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(int, failure);
+    const QString written = m_dir.filePath("written");
+    const QString out = output.isEmpty() ? QString() : QString(output).replace("OUT", written);
+    const Run run = Sat(WithPaths(arguments, device, written));
+    if (device == "/dev/null") {
+        // Nothing comes: the empty list, as an empty file is.
+        const Outcome got = Normalised(run.out, run.err, run.exitCode, device, out);
+        const QString empty = Write("empty.SAT", {});
+        const Run fromFile = Sat(WithPaths(arguments, empty, written));
+        const Outcome expected =
+            Normalised(fromFile.out, fromFile.err, fromFile.exitCode, empty, out);
+        QCOMPARE(got.err, expected.err);
+        QCOMPARE(got.out, expected.out);
+        QCOMPARE(got.exitCode, expected.exitCode);
+        QCOMPARE(got.written, expected.written);
+        return;
+    }
+    // Zeros without end are read up to the bounds that Open sets, then refused.
+    QCOMPARE(run.exitCode, failure);
+    QVERIFY2(run.err.contains("talvex-sat: /dev/zero: it goes on past 65535 satellites or 1024 "
+                              "MB, the most a list may hold"),
+             run.err.constData());
+    if (!out.isEmpty())
+        QVERIFY(!QFile::exists(out));
+}
+
+void TestTalvexSat::pathsWithPlaceholders()
+{
+    // A path is the person's words: "%2" in it is no placeholder.
+    const QString path = Write("job%2%1.SAT", LintList());
+    const Run lint = Sat({"lint", path});
+    QCOMPARE(lint.exitCode, 1);
+    QVERIFY2(lint.out.startsWith((path + ": sat 1 \"ASTRA 1KR\": warning: ").toUtf8()),
+             lint.out.constData());
+    QVERIFY2(lint.out.endsWith((path + ": 1 error, 1 warning, 1 note\n").toUtf8()),
+             lint.out.constData());
+    const Run check = Sat({"check", path});
+    QCOMPARE(check.out, (path + ": whole: 2 satellites, 2 transponders, " +
+                         QString::number(LintList().size()) + " bytes\n")
+                            .toUtf8());
+    const Run broken = Sat({"check", Write("job%2.SAT", LintList().chopped(1))});
+    QVERIFY2(broken.out.startsWith((m_dir.filePath("job%2.SAT") + ": broken at block 2").toUtf8()),
+             broken.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestTalvexSat)

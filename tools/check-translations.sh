@@ -9,7 +9,8 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp translations/talvex_*.ts "$copy/"
 /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none \
-    app grid model meterfile satxml satxmlfetch listcompare listcheck listtext jobsite jobsheet \
+    app grid model fileaccess meterfile satxml satxmlfetch listcompare listcheck listtext jobsite \
+    jobsheet \
     -ts "$copy"/talvex_*.ts
 status=0
 for ts in translations/talvex_*.ts; do

@@ -127,8 +127,7 @@ QVariant CFindingsModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole)
             //: A satellite's row: its number, its name and its position.
             return tr("Satellite %1 \"%2\", %3")
-                .arg(group->satellite + 1)
-                .arg(group->name, group->position);
+                .arg(QString::number(group->satellite + 1), group->name, group->position);
         if (role == Qt::DecorationRole)
             return SeverityIcon(group->worst);
         if (role == Qt::FontRole) {
@@ -149,7 +148,7 @@ QVariant CFindingsModel::data(const QModelIndex& index, int role) const
             finding->transponder < 0
                 ? message
                 //: %1 the transponder's number, %2 what is wrong with it.
-                : tr("Transponder %1: %2").arg(finding->transponder + 1).arg(message);
+                : tr("Transponder %1: %2").arg(QString::number(finding->transponder + 1), message);
         // Set in under its satellite.
         return QStringLiteral("    %1 [%2]").arg(text, QLatin1StringView(rule.name));
     }

@@ -1,5 +1,6 @@
 #include "comparisonwindow.h"
 
+#include "filesaving.h"
 #include "reportlines.h"
 #include "reportview.h"
 #include "userprompts.h"
@@ -8,7 +9,6 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 CComparisonWindow::CComparisonWindow(QWidget* owner, const QString& title,
@@ -44,11 +44,12 @@ void CComparisonWindow::OnSaveReport()
 
 bool CComparisonWindow::SaveReport(const QString& path)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && m_report->WriteTo(file) && file.commit())
+    QString reason;
+    if (SaveFileThrough(
+            path, [this](QIODevice& device) { return m_report->WriteTo(device); }, &reason) ==
+        SaveStatus::Saved)
         return true;
     //: %1 is the file's path, %2 the system's reason.
-    m_prompts.MessageBox(
-        this, tr("The report could not be saved to %1:\n%2").arg(path, file.errorString()));
+    m_prompts.MessageBox(this, tr("The report could not be saved to %1:\n%2").arg(path, reason));
     return false;
 }

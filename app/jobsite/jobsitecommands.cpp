@@ -2,6 +2,7 @@
 
 #include "arcorder.h"
 #include "celleditlistctrl.h"
+#include "filesaving.h"
 #include "jobsheetcsv.h"
 #include "jobsheetpages.h"
 #include "jobsitedlg.h"
@@ -14,7 +15,6 @@
 #include "userprompts.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 CJobSiteCommands::CJobSiteCommands(CListWindow& window)
     : m_window(window), m_settings(JobSiteSettings::Load()), m_site(m_settings.Site())
@@ -103,11 +103,11 @@ bool CJobSiteCommands::WriteSheet(const QString& path)
     const JobSheetData sheet = SheetData();
     const QByteArray bytes =
         suffix == QLatin1String("pdf") ? JobSheetPages::PdfBytes(sheet) : JobSheetCsv(sheet);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    if (!SaveBytes(path, bytes, reason)) {
         //: %1 is the file, %2 the system's reason.
         m_window.MessageBox(
-            tr("The job sheet could not be written to \"%1\": %2").arg(path, file.errorString()));
+            tr("The job sheet could not be written to \"%1\": %2").arg(path, reason));
         return false;
     }
     return true;

@@ -4,8 +4,8 @@
 #include "satxmlcommands.h"
 
 #include "celleditlistctrl.h"
+#include "filesaving.h"
 #include "listwindow.h"
-#include "meterfilesave.h"
 #include "satxmlexport.h"
 #include "unsavedwork.h"
 #include "userprompts.h"
@@ -45,8 +45,12 @@ void CSatXmlCommands::ExportToFile()
         PlanSatXmlExport(rows, haveReference ? &reference : nullptr, m_strLastRead);
 
     QString error;
+    QString reason;
     const SaveStatus status = SaveFileThrough(
-        path, [&](QIODevice& device) { return WriteSatellitesXml(device, plan.file, &error); });
+        path, [&](QIODevice& device) { return WriteSatellitesXml(device, plan.file, &error); },
+        &reason);
+    if (error.isEmpty())
+        error = reason;
     if (status != SaveStatus::Saved) {
         m_window.MessageBox(
             tr("The file '%1' could not be written%2; nothing was exported.")

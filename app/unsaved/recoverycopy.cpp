@@ -1,5 +1,6 @@
 #include "recoverycopy.h"
 
+#include "filereading.h"
 #include "meterlayout.h"
 #include "meterwriter.h"
 #include "recoveryinfo.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -25,8 +25,8 @@ const QString kLockSuffix = QStringLiteral(".lock");
 // before the info file kept the count.
 int CountBlocks(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return -1;
     int blocks = 0;
     qint64 offset = 0;
@@ -103,8 +103,8 @@ bool CRecoveryCopy::Exists() const
 
 bool CRecoveryCopy::ReadInfo()
 {
-    QFile info(PathWith(kInfoSuffix));
-    if (!info.open(QIODevice::ReadOnly))
+    QFile info;
+    if (!OpenRegularFile(info, PathWith(kInfoSuffix)))
         return false;
     const RecoveryInfo read = RecoveryInfo::FromText(info.readAll());
     m_originalPath = read.originalPath;
@@ -132,8 +132,8 @@ bool CRecoveryCopy::Write(const QString& originalPath, int satellites, const QDa
         return false;
     // The info last: a copy is offered only once its bytes are whole.
     const QByteArray info = RecoveryInfo{originalPath, satellites, lastChange, true}.Text();
-    QSaveFile file(PathWith(kInfoSuffix));
-    if (!file.open(QIODevice::WriteOnly) || file.write(info) != info.size() || !file.commit())
+    QString reason;
+    if (!SaveBytes(PathWith(kInfoSuffix), info, reason))
         return false;
     m_originalPath = originalPath;
     m_satellites = satellites;

@@ -2,8 +2,8 @@
 dialog and kept for the next start, the Look Angles window following the
 satellite a person makes current, Sort Satellites by Arc with its undo, and
 the job sheet exported after clicks on cells, judged against talvex-sat's
-sheet of a Save made at that moment, and an open edit that the dialog ends
-before it opens.
+sheet of a Save made at that moment, an open edit that the dialog ends
+before it opens, and Export Job Sheet refused by a full disk.
 
 Run alone: TALVEX_BIN=$PWD/build/app/talvex python3 tests/realinput/test_jobsite.py
 """
@@ -15,6 +15,7 @@ import time
 import unittest
 
 import meterbytes as mb
+import screentext
 from talvexwindow import FREQ, LNB_TYPE, NAME, TalvexWindow
 import test_realinput
 # unittest runs the module set-up imported here around the script's tests.
@@ -228,6 +229,39 @@ class JobSite(unittest.TestCase):
         listing = mb.block(b'Single', [(10744, 22000, 'V'), (11000, 27500, 'H')], lo=(10000, 0))
         self.check_sheet_after_clicks(
             listing, [(None, LNB_TYPE), ('tp', FREQ)], b',Universal,9750,10600,')
+
+    def test_export_job_sheet_to_a_full_disk_says_so(self):
+        # Beside the test's folder, which tearDown removes before the disk is unmounted.
+        disk = tempfile.mkdtemp()
+        self.addCleanup(os.rmdir, disk)
+        mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=4k', 'tmpfs', disk],
+                                 capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest('a tmpfs cannot be mounted here: ' + mounted.stderr.decode().strip())
+        self.addCleanup(subprocess.run, ['umount', '-l', disk])
+        # A CSV, short enough to wait in a buffer that only the commit would have flushed.
+        sheet = os.path.join(disk, 'job.csv')
+        earlier = b'the sheet of the last job'
+        with open(sheet, 'wb') as file:
+            file.write(earlier)  # the disk's one page
+        self.start()
+        self.background_menu('x')  # E&xport Job Sheet...
+        self.x.wait_active('Export Job Sheet')
+        self.x.key('ctrl+a')
+        self.x.type(sheet)
+        self.x.key('Return')
+        # The dialog asks before it lets a file of that name be replaced.
+        wait_until(lambda: len(self.window_named('^Export Job Sheet$')) > 1,
+                   'the question whether to replace the file')
+        self.x.key('alt+y')
+        self.x.wait_active('talvex')  # the message
+        message = self.x.run('xdotool', 'getactivewindow').strip()
+        lines = screentext.read_window(self.x, message, 'eng')
+        self.assertEqual(screentext.missing(['No space left on device'], lines), [], lines)
+        self.x.key('Return')
+        self.x.wait_active('Talvex')
+        with open(sheet, 'rb') as file:
+            self.assertEqual(file.read(), earlier)
 
 
 if __name__ == '__main__':

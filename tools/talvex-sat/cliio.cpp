@@ -1,7 +1,21 @@
 #include "cliio.h"
 
+#include "filereading.h"
+#include "meterfileload.h"
+
 #include <QCommandLineParser>
 #include <QFile>
+
+namespace
+{
+
+// The same words for every command, whatever stream they go to.
+QString BrokenMessage(const QString& path, const MeterReadError& error)
+{
+    return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
+}
+
+} // namespace
 
 void Print(FILE* stream, const QString& text)
 {
@@ -51,22 +65,19 @@ int ReadJobTimeOptions(const QCommandLineParser& parser, const QCommandLineOptio
 
 QString Counted(qint64 count, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(count == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(QString::number(count),
+                                       QLatin1StringView(count == 1 ? one : many));
 }
 
-QString BrokenMessage(const QString& path, const MeterReadError& error)
-{
-    return QStringLiteral("%1: broken at %2").arg(path, DescribeReadError(error));
-}
-
-bool SavedOrSay(const QString& path, SaveStatus status)
+bool SavedOrSay(const QString& path, SaveStatus status, const QString& reason)
 {
     if (status == SaveStatus::Saved)
         return true;
-    Print(stderr,
-          QStringLiteral("talvex-sat: %1: could not be %2")
-              .arg(path, status == SaveStatus::OpenFailed ? QStringLiteral("opened for writing")
-                                                          : QStringLiteral("written")));
+    Print(stderr, QStringLiteral("talvex-sat: %1: could not be %2%3")
+                      .arg(path,
+                           status == SaveStatus::OpenFailed ? QStringLiteral("opened for writing")
+                                                            : QStringLiteral("written"),
+                           reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     return false;
 }
 
@@ -87,26 +98,48 @@ int ParseCommand(QCommandLineParser& parser, const QStringList& arguments,
     return -1;
 }
 
-bool ReadList(const QString& path, const std::function<void(SatelliteBlock&& block)>& take)
+ListRead ReadList(const QString& path, const std::function<void(SatelliteBlock&& block)>& take,
+                  const ListReading& how)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
-        return false;
+    ListRead read;
+    QFile file;
+    QString why;
+    if (!OpenForReading(file, path, &why)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, why));
+        return read;
     }
+    // A file's size bounds what it holds; a stream is bounded as it comes.
+    const bool stream = file.isSequential();
+    const MeterFileBounds bounds;
     MeterBlockReader reader(file);
     SatelliteBlock block;
-    while (reader.Next(block))
+    while (reader.Next(block, how.skipRecords)) {
+        if (stream &&
+            (reader.BlocksRead() > bounds.maxSatellites || reader.Offset() > bounds.maxBytes)) {
+            Print(stderr, QStringLiteral("talvex-sat: %1: it goes on past %2 satellites or %3 MB, "
+                                         "the most a list may hold")
+                              .arg(path, QString::number(bounds.maxSatellites),
+                                   QString::number(bounds.maxBytes / (1024 * 1024))));
+            return read;
+        }
         take(std::move(block));
-    if (reader.Error()) {
-        Print(stderr, QStringLiteral("talvex-sat: ") + BrokenMessage(path, *reader.Error()));
-        return false;
     }
-    return true;
+    read.satellites = reader.BlocksRead();
+    read.bytes = reader.Offset();
+    if (!reader.Error()) {
+        read.outcome = ListRead::WholeList;
+        return read;
+    }
+    if (how.takeBrokenBlock && reader.Error()->inRecords)
+        take(std::move(block));
+    const QString broken = BrokenMessage(path, *reader.Error());
+    Print(how.brokenTo, how.brokenTo == stderr ? QStringLiteral("talvex-sat: ") + broken : broken);
+    read.outcome = ListRead::BrokenList;
+    return read;
 }
 
 bool ReadList(const QString& path, std::vector<SatelliteBlock>& blocks)
 {
-    return ReadList(path,
-                    [&blocks](SatelliteBlock&& block) { blocks.push_back(std::move(block)); });
+    return ReadList(path, [&blocks](SatelliteBlock&& block) { blocks.push_back(std::move(block)); })
+        .Whole();
 }

@@ -118,8 +118,7 @@ int Fetch(const QStringList& arguments)
     options.stallSeconds = parser.value(timeout).toInt(&number);
     if (!number || options.stallSeconds < 1 || options.stallSeconds > kMaxTimeoutSeconds)
         return UsageError(QStringLiteral("--timeout takes seconds, 1 to %1, not '%2'")
-                              .arg(kMaxTimeoutSeconds)
-                              .arg(parser.value(timeout)));
+                              .arg(QString::number(kMaxTimeoutSeconds), parser.value(timeout)));
     options.force = parser.isSet(force);
 
     QUrl url = FetchSource::Chosen();

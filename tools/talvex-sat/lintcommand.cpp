@@ -90,11 +90,11 @@ int Lint(const QStringList& arguments)
     const QString path = parser.positionalArguments().at(1);
     std::deque<SatelliteBlock> blocks;
     ListCheckAsRead check(jobSite);
-    const bool read = ReadList(path, [&](SatelliteBlock&& block) {
+    const ListRead read = ReadList(path, [&](SatelliteBlock&& block) {
         const SatelliteBlock& kept = blocks.emplace_back(std::move(block));
         check.Add({CellsFromHeader(kept.header.data()), &kept.transponders});
     });
-    if (!read)
+    if (!read.Whole())
         return kTrouble;
     const std::vector<Finding> findings = check.Finish();
     const CheckContext& context = check.Context();
@@ -121,8 +121,8 @@ int Lint(const QStringList& arguments)
                    ", \"message\": " + JsonString(message) + '}';
         } else {
             const QString name = context.satellites[std::size_t(finding.satellite)].cells[1];
-            QString place =
-                QStringLiteral("%1: sat %2 \"%3\"").arg(path).arg(finding.satellite + 1).arg(name);
+            QString place = QStringLiteral("%1: sat %2 \"%3\"")
+                                .arg(path, QString::number(finding.satellite + 1), name);
             if (finding.transponder >= 0)
                 place += QStringLiteral(", tp %1").arg(finding.transponder + 1);
             out += (place + QStringLiteral(": %1: %2 [%3]\n")

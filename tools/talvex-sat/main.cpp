@@ -17,6 +17,7 @@
 #include "cliio.h"
 #include "diffcommand.h"
 #include "fetchcommand.h"
+#include "filereading.h"
 #include "lintcommand.h"
 #include "meterreader.h"
 #include "meterwriter.h"
@@ -68,39 +69,39 @@ int Dump(const QStringList& arguments)
         return UsageError(QStringLiteral("--format is json or text, not '%1'").arg(kind));
 
     const QString path = parser.positionalArguments().at(1);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
-        return kBroken;
-    }
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
     SatJson::JsonWriter json(out);
     SatJson::TextWriter text(out);
     const bool asJson = kind == QLatin1StringView("json");
-    if (asJson)
-        json.Begin();
-    MeterBlockReader reader(file);
-    SatelliteBlock block;
-    const auto write = [&] {
-        if (asJson)
-            json.Satellite(block);
-        else
-            text.Satellite(block);
+    // Begun with the first block, so a file that cannot be read prints nothing.
+    bool begun = false;
+    const auto begin = [&] {
+        if (asJson && !begun)
+            json.Begin();
+        begun = true;
     };
-    while (reader.Next(block))
-        write();
     // A block whose records failed is kept with its header, as the editor keeps it.
-    if (reader.Error() && reader.Error()->inRecords)
-        write();
+    ListReading how;
+    how.takeBrokenBlock = true;
+    const ListRead read = ReadList(
+        path,
+        [&](SatelliteBlock&& block) {
+            begin();
+            if (asJson)
+                json.Satellite(block);
+            else
+                text.Satellite(block);
+        },
+        how);
+    // A stream past the bounds still ends the document it began.
+    if (read.outcome == ListRead::NotRead && !begun)
+        return kBroken;
+    begin();
     if (asJson)
         json.End();
     out.flush();
-    if (reader.Error()) {
-        Print(stderr, BrokenMessage(path, *reader.Error()));
-        return kBroken;
-    }
-    return kOk;
+    return read.Whole() ? kOk : kBroken;
 }
 
 int Check(const QStringList& arguments)
@@ -114,25 +115,23 @@ int Check(const QStringList& arguments)
     if (parsed >= 0)
         return parsed;
     const QString path = parser.positionalArguments().at(1);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
-        return kBroken;
-    }
-    MeterBlockReader reader(file);
-    SatelliteBlock block;
     qint64 transponders = 0;
-    while (reader.Next(block, true))
-        transponders += GetBigEndian16(block.header.data() + MeterLayout::kTransponderCount);
-    if (reader.Error()) {
-        Print(stdout, BrokenMessage(path, *reader.Error()));
+    ListReading how;
+    how.skipRecords = true;
+    how.brokenTo = stdout;
+    const ListRead read = ReadList(
+        path,
+        [&](SatelliteBlock&& block) {
+            transponders += GetBigEndian16(block.header.data() + MeterLayout::kTransponderCount);
+        },
+        how);
+    if (!read.Whole())
         return kBroken;
-    }
     // "1 satellite", as in every other report; a script reads the counts with "satellites?".
     Print(stdout, QStringLiteral("%1: whole: %2, %3, %4 bytes")
-                      .arg(path, Counted(reader.BlocksRead(), "satellite", "satellites"),
-                           Counted(transponders, "transponder", "transponders"))
-                      .arg(file.size()));
+                      .arg(path, Counted(read.satellites, "satellite", "satellites"),
+                           Counted(transponders, "transponder", "transponders"),
+                           QString::number(read.bytes)));
     return kOk;
 }
 
@@ -162,9 +161,10 @@ int Build(const QStringList& arguments)
         return UsageError(QStringLiteral("build needs -o FILE"));
 
     const QString inputPath = parser.positionalArguments().at(1);
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(inputPath, input.errorString()));
+    QFile input;
+    QString why;
+    if (!OpenForReading(input, inputPath, &why)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(inputPath, why));
         return kBroken;
     }
     std::vector<SatJson::ParsedSatellite> satellites;
@@ -182,14 +182,18 @@ int Build(const QStringList& arguments)
     if (refuseNotes && !notes.isEmpty())
         return kBroken;
     const QString outputPath = parser.value(output);
-    const SaveStatus status = SaveMeterFile(outputPath, [&](MeterWriter& writer) {
-        for (const SatJson::ParsedSatellite& satellite : satellites) {
-            if (!writer.AddSatellite(satellite.cells, satellite.transponders))
-                return false;
-        }
-        return true;
-    });
-    return SavedOrSay(outputPath, status) ? kOk : kBroken;
+    QString reason;
+    const SaveStatus status = SaveMeterFile(
+        outputPath,
+        [&](MeterWriter& writer) {
+            for (const SatJson::ParsedSatellite& satellite : satellites) {
+                if (!writer.AddSatellite(satellite.cells, satellite.transponders))
+                    return false;
+            }
+            return true;
+        },
+        &reason);
+    return SavedOrSay(outputPath, status, reason) ? kOk : kBroken;
 }
 
 int Run()

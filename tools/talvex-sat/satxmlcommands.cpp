@@ -25,36 +25,31 @@ struct MeterRows {
 
 bool ReadRows(const QString& path, MeterRows& rows)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    MeterData data = ReadMeterData(file);
-    if (data.error) {
-        Print(stderr, BrokenMessage(path, *data.error));
-        return false;
-    }
     int number = 0;
-    for (SatelliteBlock& block : data.satellites) {
-        SatelliteCells cells = CellsFromHeader(block.header.data());
-        cells[kSatNo] = QString::number(++number);
-        rows.cells.push_back(std::move(cells));
-        rows.lists.push_back(std::move(block.transponders));
-    }
-    return true;
+    return ReadList(path,
+                    [&](SatelliteBlock&& block) {
+                        SatelliteCells cells = CellsFromHeader(block.header.data());
+                        cells[kSatNo] = QString::number(++number);
+                        rows.cells.push_back(std::move(cells));
+                        rows.lists.push_back(std::move(block.transponders));
+                    })
+        .Whole();
 }
 
 bool SaveRows(const QString& path, const MeterRows& rows)
 {
-    const SaveStatus status = SaveMeterFile(path, [&](MeterWriter& writer) {
-        for (std::size_t i = 0; i < rows.cells.size(); ++i) {
-            if (!writer.AddSatellite(rows.cells[i], rows.lists[i]))
-                return false;
-        }
-        return true;
-    });
-    return SavedOrSay(path, status);
+    QString reason;
+    const SaveStatus status = SaveMeterFile(
+        path,
+        [&](MeterWriter& writer) {
+            for (std::size_t i = 0; i < rows.cells.size(); ++i) {
+                if (!writer.AddSatellite(rows.cells[i], rows.lists[i]))
+                    return false;
+            }
+            return true;
+        },
+        &reason);
+    return SavedOrSay(path, status, reason);
 }
 
 } // namespace
@@ -162,9 +157,9 @@ int Import(const QStringList& arguments)
     for (const QString& line : report)
         Print(stdout, line);
     Print(stdout, QStringLiteral("%1 of %2 updated, %3 added.")
-                      .arg(updated)
-                      .arg(SatelliteCountText(qsizetype(rows.cells.size() - addedCount)))
-                      .arg(addedCount));
+                      .arg(QString::number(updated),
+                           SatelliteCountText(qsizetype(rows.cells.size() - addedCount)),
+                           QString::number(addedCount)));
     return kOk;
 }
 
@@ -209,16 +204,17 @@ int Export(const QStringList& arguments)
         PlanSatXmlExport(exported, parser.isSet(like) ? &reference : nullptr, parser.value(like));
     // Written as a list is saved: whole or not at all, keeping what the name was.
     QString error;
-    const SaveStatus status = SaveFileThrough(parser.value(output), [&](QIODevice& device) {
-        return WriteSatellitesXml(device, plan.file, &error);
-    });
+    QString reason;
+    const SaveStatus status = SaveFileThrough(
+        parser.value(output),
+        [&](QIODevice& device) { return WriteSatellitesXml(device, plan.file, &error); }, &reason);
     if (status != SaveStatus::Saved && !error.isEmpty()) {
         Print(
             stderr,
             QStringLiteral("talvex-sat: %1: %2; nothing written").arg(parser.value(output), error));
         return kBroken;
     }
-    if (!SavedOrSay(parser.value(output), status))
+    if (!SavedOrSay(parser.value(output), status, reason))
         return kBroken;
     for (const QString& line : plan.report)
         Print(stdout, line);

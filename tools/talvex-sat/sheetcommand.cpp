@@ -1,15 +1,13 @@
 #include "sheetcommand.h"
 
 #include "cliio.h"
+#include "filesaving.h"
 #include "headercells.h"
 #include "jobsheetcsv.h"
 #include "jobsheetpages.h"
-#include "meterreader.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 int Sheet(const QStringList& arguments)
 {
@@ -62,21 +60,14 @@ int Sheet(const QStringList& arguments)
         return wrong;
 
     const QString path = parser.positionalArguments().at(1);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(path, file.errorString()));
-        return kBroken;
-    }
-    MeterData data = ReadMeterData(file);
-    if (data.error) {
-        Print(stderr, QStringLiteral("talvex-sat: ") + BrokenMessage(path, *data.error));
-        return kBroken;
-    }
-    sheet.fileName = QFileInfo(path).fileName();
-    sheet.date = jobTime.date;
-    for (SatelliteBlock& block : data.satellites)
+    const ListRead read = ReadList(path, [&sheet](SatelliteBlock&& block) {
         sheet.satellites.push_back(
             {CellsFromHeader(block.header.data()), std::move(block.transponders), {}});
+    });
+    if (!read.Whole())
+        return kBroken;
+    sheet.fileName = QFileInfo(path).fileName();
+    sheet.date = jobTime.date;
     JobSheet::AddFindings(sheet);
 
     if (suffix == QLatin1String("pdf")) {
@@ -87,10 +78,9 @@ int Sheet(const QStringList& arguments)
         }
         return kOk;
     }
-    const QByteArray csv = JobSheetCsv(sheet);
-    QSaveFile out(outputPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit()) {
-        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(outputPath, out.errorString()));
+    QString reason;
+    if (!SaveBytes(outputPath, JobSheetCsv(sheet), reason)) {
+        Print(stderr, QStringLiteral("talvex-sat: %1: %2").arg(outputPath, reason));
         return kBroken;
     }
     return kOk;
