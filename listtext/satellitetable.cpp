@@ -140,6 +140,27 @@ QString RefusedCells(const SatelliteCells& cells)
     return reasons.join(QStringLiteral(", "));
 }
 
+// A transponder row of the table, its numbers checked as a typed cell's are:
+// a number past its bits is no row, never another number.
+std::optional<TransponderEntry> ReadTransponderRow(QStringView line)
+{
+    const QRegularExpressionMatch transponder = TransponderPattern().match(line);
+    const std::optional<std::uint16_t> frequency = CheckedTransponderValue(transponder.captured(1));
+    const std::optional<std::uint16_t> symbolRate =
+        CheckedTransponderValue(transponder.captured(3));
+    bool byteOk = true;
+    const uint byte =
+        transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toUInt(&byteOk);
+    if (!transponder.hasMatch() || !frequency || !symbolRate || !byteOk || byte > kMaxByte)
+        return std::nullopt;
+    TransponderEntry entry;
+    entry.frequency = *frequency;
+    entry.symbolRate = *symbolRate;
+    entry.polarity =
+        transponder.captured(4).isEmpty() ? transponder.captured(2).at(0).toLatin1() : char(byte);
+    return entry;
+}
+
 } // namespace
 
 bool IsSatelliteTableRow(QStringView line)
@@ -157,23 +178,10 @@ std::optional<CTransponderList> ReadDumpTransponders(QStringView text)
         if (line.trimmed().isEmpty() || HeaderPattern().match(line).hasMatch() ||
             ReadSatelliteRow(line))
             continue;
-        const QRegularExpressionMatch transponder = TransponderPattern().match(line);
-        const std::optional<std::uint16_t> frequency =
-            CheckedTransponderValue(transponder.captured(1));
-        const std::optional<std::uint16_t> symbolRate =
-            CheckedTransponderValue(transponder.captured(3));
-        bool byteOk = true;
-        const uint byte =
-            transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toUInt(&byteOk);
-        if (!transponder.hasMatch() || !frequency || !symbolRate || !byteOk || byte > kMaxByte)
+        const std::optional<TransponderEntry> entry = ReadTransponderRow(line);
+        if (!entry)
             return std::nullopt;
-        TransponderEntry entry;
-        entry.frequency = *frequency;
-        entry.symbolRate = *symbolRate;
-        entry.polarity = transponder.captured(4).isEmpty()
-                             ? transponder.captured(2).at(0).toLatin1()
-                             : char(byte);
-        transponders.AddTail(entry);
+        transponders.AddTail(*entry);
         any = true;
     }
     if (!any)
@@ -211,16 +219,8 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
             read.satellites.push_back(std::move(*satellite));
             continue;
         }
-        const QRegularExpressionMatch transponder = TransponderPattern().match(line);
-        // Checked as a typed cell is: a number past its bits is no row, never another number.
-        const std::optional<std::uint16_t> frequency =
-            CheckedTransponderValue(transponder.captured(1));
-        const std::optional<std::uint16_t> symbolRate =
-            CheckedTransponderValue(transponder.captured(3));
-        bool byteOk = true;
-        const uint byte =
-            transponder.captured(4).isEmpty() ? 0 : transponder.captured(4).toUInt(&byteOk);
-        if (!transponder.hasMatch() || !frequency || !symbolRate || !byteOk || byte > kMaxByte) {
+        const std::optional<TransponderEntry> entry = ReadTransponderRow(line);
+        if (!entry) {
             read.error = NotARowText(lineNumber, line);
             break;
         }
@@ -232,13 +232,7 @@ SatelliteTableRead ReadSatelliteTable(QStringView text)
                     .arg(QString::number(lineNumber), Shown(line));
             break;
         }
-        TransponderEntry entry;
-        entry.frequency = *frequency;
-        entry.symbolRate = *symbolRate;
-        entry.polarity = transponder.captured(4).isEmpty()
-                             ? transponder.captured(2).at(0).toLatin1()
-                             : char(byte);
-        read.satellites.back().transponders.AddTail(entry);
+        read.satellites.back().transponders.AddTail(*entry);
     }
     if (read.error.isEmpty() && !refused.isEmpty()) {
         if (refused.size() > kMostRefusedShown) {
