@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -198,10 +199,10 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& erro
 
 QDateTime HttpDate(const QByteArray& text)
 {
-    QDateTime time = QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()),
-                                             QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
-    time.setTimeSpec(Qt::UTC);
-    return time;
+    // Qt reads a date header as it comes (RFC 1123, RFC 850 and asctime forms).
+    QNetworkRequest request;
+    request.setRawHeader("Last-Modified", text.trimmed());
+    return request.header(QNetworkRequest::LastModifiedHeader).toDateTime().toUTC();
 }
 
 QByteArray Sha256Hex(const QByteArray& bytes)
