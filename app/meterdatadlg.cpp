@@ -93,7 +93,9 @@ CMeterDataDlg::CMeterDataDlg(QWidget* parent) : QDialog(parent), m_hIcon(CreateA
     OnInitDialog();
     // Keys for what needs the mouse otherwise, and a fit to small screens;
     // both are children of the window.
-    new CKeyboardCommands(*this);
+    const auto* keys = new CKeyboardCommands(*this);
+    connect(keys, &CKeyboardCommands::OpenAsked, this, &CMeterDataDlg::OnOpenFile);
+    connect(keys, &CKeyboardCommands::SaveAsked, this, &CMeterDataDlg::OnSaveFile);
     new CScreenFit(*this);
     // A satellites.xml dropped on the window adds satellites from it.
     setAcceptDrops(true);

@@ -9,7 +9,7 @@
 #include "resource.h"
 #include "rowcommands.h"
 #include "satellitecells.h"
-#include "satxmlcommands.h"
+#include "satxmlcommands/satxmlcommands.h"
 #include "satxmldownload.h"
 #include "transponderlist.h"
 #include "undorecorder.h"

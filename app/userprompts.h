@@ -1,8 +1,9 @@
 #pragma once
 
-#include "jobsitesettings.h"
 #include "progressreport.h"
+#include "reportprompts.h"
 #include "satellitesxml.h"
+#include "unsavedcopychoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,29 +16,23 @@
 /** Where a satellites.xml is to come from, when a downloaded one is at hand. */
 enum class SatXmlChoice { Downloaded, OtherFile, Cancel };
 
-/** What a person did with the list of copies of unsaved work. */
-struct UnsavedCopyChoice {
-    enum Action { Reopen, Discard };
-    Action action = Reopen;
-    int index = -1; // the copy acted on; -1 when cancelled
-};
-
 class CReportLines;
 class QAction;
 class QMenu;
 class QPagedPaintDevice;
 class QPoint;
 class QWidget;
+struct JobSiteSettings;
 
 /**
  * Everything the main window asks of the person through a modal window:
  * file names, messages, popup menus and the About box. Tests replace it to
  * answer without blocking; the program uses the real Qt dialogs.
  */
-class CUserPrompts
+class CUserPrompts : public CReportPrompts
 {
 public:
-    virtual ~CUserPrompts() = default;
+    ~CUserPrompts() override = default;
 
     /** The file to open, or an empty text when cancelled. */
     virtual QString GetOpenFileName(QWidget* owner);
@@ -46,7 +41,7 @@ public:
     /** The file to save to, starting from suggested; an empty text when cancelled. */
     virtual QString GetSaveFileName(QWidget* owner, const QString& suggested);
     /** A warning with one OK button, captioned with the application's name. */
-    virtual void MessageBox(QWidget* owner, const QString& text);
+    void MessageBox(QWidget* owner, const QString& text) override;
     /** Runs menu at a screen position; the chosen action, or null. */
     virtual QAction* TrackPopupMenu(QMenu& menu, const QPoint& globalPos);
     virtual void RunAboutBox(QWidget* owner);
@@ -69,7 +64,7 @@ public:
     virtual void ShowComparison(QWidget* owner, const QString& title,
                                 std::shared_ptr<const CReportLines> report);
     /** The file to save a report to, starting from suggested; an empty text when cancelled. */
-    virtual QString GetReportSaveFileName(QWidget* owner, const QString& suggested);
+    QString GetReportSaveFileName(QWidget* owner, const QString& suggested) override;
     /** Offers copies of unsaved work, one line each, to reopen one or discard one. */
     virtual UnsavedCopyChoice ChooseUnsavedCopy(QWidget* owner, const QStringList& copies);
     /** The job site's dialog, starting from settings; none when cancelled. */

@@ -7,14 +7,14 @@
 
 #include <QCoreApplication>
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <iterator>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 namespace
 {
@@ -343,108 +343,80 @@ void InListOrder(std::vector<Finding>& findings)
     });
 }
 
-unsigned ThreadsFor(const CheckSharing& sharing)
-{
-    return sharing.threads ? sharing.threads : std::max(1u, std::thread::hardware_concurrency());
-}
-
 /**
- * Chunks in list order: added by whoever has the list, taken by the threads
- * that check them. A deque, so that a chunk stays where it is while it is
- * checked and more are added.
- */
-class ChunkQueue
-{
-public:
-    void Add(Chunk chunk)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_chunks.push_back(std::move(chunk));
-        }
-        m_changed.notify_one();
-    }
-    /** No more chunks come. */
-    void Close()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_closed = true;
-        }
-        m_changed.notify_all();
-    }
-    /** The next chunk to check; null once the queue is closed and every chunk taken. */
-    Chunk* Take()
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_closed || m_next < m_chunks.size(); });
-        return m_next < m_chunks.size() ? &m_chunks[m_next++] : nullptr;
-    }
-    /** Every chunk; only once the threads that check them are done. */
-    std::deque<Chunk>& All() { return m_chunks; }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Chunk> m_chunks;
-    std::size_t m_next = 0;
-    bool m_closed = false;
-};
-
-/**
- * Checks the queue's chunks on helper threads and, once the caller works
- * too, on the caller's; only the caller's thread asks goOn, the others see
- * a stop through the flag.
+ * Checks chunks on the threads of Qt's pool as they are added, in list
+ * order: the machine's own pool, or one of threads - 1 threads when the
+ * sharing names a count (one thread: the caller's alone). The caller's
+ * thread checks those no thread has taken yet while it waits for them. A
+ * deque, so that a chunk stays where it is while it is checked and more are
+ * added.
  */
 class ChunkCheckers
 {
 public:
-    ChunkCheckers(ChunkQueue& queue, std::size_t helpers) : m_queue(queue)
+    explicit ChunkCheckers(unsigned threads)
     {
-        for (std::size_t t = 0; t < helpers; ++t)
-            m_helpers.emplace_back([this] { Work([this] { return !m_stopped.load(); }); });
+        if (threads > 1)
+            m_pool.emplace().setMaxThreadCount(int(threads - 1));
+        m_bInline = threads == 1;
     }
     ~ChunkCheckers()
     {
-        m_stopped = true;
-        m_queue.Close();
-        Join();
+        for (QFuture<void>& future : m_futures)
+            future.cancel();
+        for (QFuture<void>& future : m_futures)
+            future.waitForFinished();
     }
-    /** Checks chunks on this thread until none is left; false when goOn said to stop. */
+    ChunkCheckers(const ChunkCheckers&) = delete;
+    ChunkCheckers& operator=(const ChunkCheckers&) = delete;
+
+    void Add(Chunk chunk)
+    {
+        Chunk* added = &m_chunks.emplace_back(std::move(chunk));
+        if (m_bInline)
+            return;
+        QThreadPool* pool = m_pool ? &*m_pool : QThreadPool::globalInstance();
+        m_futures.push_back(QtConcurrent::run(pool, [added](QPromise<void>& promise) {
+            CheckChunk(*added, [&promise] { return !promise.isCanceled(); });
+        }));
+    }
+    /** Waits until every chunk is checked; false when goOn said to stop. */
     bool WorkHere(const CheckGoOn& goOn)
     {
-        Work([&] { return GoOnHere(goOn); });
-        Join();
-        return !m_stopped;
+        if (m_bInline) {
+            for (Chunk& chunk : m_chunks) {
+                if (!CheckChunk(chunk, [&] { return GoOnHere(goOn); }))
+                    return false;
+            }
+            return true;
+        }
+        for (QFuture<void>& future : m_futures) {
+            if (!GoOnHere(goOn))
+                return false;
+            future.waitForFinished();
+            if (future.isCanceled())
+                return false;
+        }
+        return true;
     }
     bool GoOnHere(const CheckGoOn& goOn)
     {
-        if (m_stopped || (goOn && !goOn()))
-            m_stopped = true;
-        return !m_stopped.load();
+        if (!m_bStopped && goOn && !goOn()) {
+            m_bStopped = true;
+            for (QFuture<void>& future : m_futures)
+                future.cancel();
+        }
+        return !m_bStopped;
     }
+    /** Every chunk; only once WorkHere has returned true. */
+    std::deque<Chunk>& All() { return m_chunks; }
 
 private:
-    void Work(const std::function<bool()>& goOn)
-    {
-        while (Chunk* chunk = m_queue.Take()) {
-            if (!CheckChunk(*chunk, goOn)) {
-                m_stopped = true;
-                return;
-            }
-        }
-    }
-    void Join()
-    {
-        for (std::thread& helper : m_helpers) {
-            if (helper.joinable())
-                helper.join();
-        }
-    }
-
-    ChunkQueue& m_queue;
-    std::atomic<bool> m_stopped{false};
-    std::vector<std::thread> m_helpers;
+    std::deque<Chunk> m_chunks;
+    std::vector<QFuture<void>> m_futures; // one a chunk
+    std::optional<QThreadPool> m_pool;
+    bool m_bInline = false;
+    bool m_bStopped = false;
 };
 
 /** The findings of the pairs and of every chunk, in list order. */
@@ -497,29 +469,26 @@ std::optional<std::vector<Finding>> CheckList(const CheckContext& context, const
         return findings;
     }
 
-    ChunkQueue queue;
+    ChunkCheckers checkers(sharing.threads);
     for (Chunk& chunk : chunks)
-        queue.Add(std::move(chunk));
-    queue.Close();
-    ChunkCheckers checkers(queue, std::min<std::size_t>(ThreadsFor(sharing), chunks.size()) - 1);
+        checkers.Add(std::move(chunk));
     if (!CheckPairs(context, findings, [&] { return checkers.GoOnHere(goOn); }) ||
         !checkers.WorkHere(goOn))
         return std::nullopt;
-    return Gathered(std::move(findings), queue.All());
+    return Gathered(std::move(findings), checkers.All());
 }
 
 struct ListCheckAsRead::Shared {
-    explicit Shared(unsigned threads) : checkers(queue, threads - 1) {}
+    explicit Shared(unsigned threads) : checkers(threads) {}
     CheckSharing sharing;
     CheckContext context;
     Chunk open;                  // the run of satellites being added to
     std::size_t openEntries = 0; // and its transponders
-    ChunkQueue queue;
-    ChunkCheckers checkers; // last: its threads go before the queue they take from
+    ChunkCheckers checkers;
 };
 
 ListCheckAsRead::ListCheckAsRead(std::optional<JobSite> site, const CheckSharing& sharing)
-    : m_shared(std::make_unique<Shared>(ThreadsFor(sharing)))
+    : m_shared(std::make_unique<Shared>(sharing.threads))
 {
     m_shared->sharing = sharing;
     m_shared->context.site = site;
@@ -545,7 +514,7 @@ void ListCheckAsRead::CloseRun()
     if (shared.open.part.satellites.empty())
         return;
     const std::size_t next = shared.open.begin + shared.open.part.satellites.size();
-    shared.queue.Add(std::move(shared.open));
+    shared.checkers.Add(std::move(shared.open));
     shared.open = Chunk{};
     shared.open.begin = next;
     shared.open.part.site = shared.context.site;
@@ -561,11 +530,10 @@ std::vector<Finding> ListCheckAsRead::Finish()
 {
     Shared& shared = *m_shared;
     CloseRun();
-    shared.queue.Close();
     std::vector<Finding> findings;
     CheckPairs(shared.context, findings, [] { return true; });
     shared.checkers.WorkHere({});
-    return Gathered(std::move(findings), shared.queue.All());
+    return Gathered(std::move(findings), shared.checkers.All());
 }
 
 QString FindingMessage(const Finding& finding)

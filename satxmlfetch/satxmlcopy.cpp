@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -227,10 +228,10 @@ QDateTime BoundedWait(const QDateTime& kept, const QDateTime& now)
 
 QDateTime HttpDate(const QByteArray& text)
 {
-    QDateTime time = QLocale::c().toDateTime(QString::fromLatin1(text.trimmed()),
-                                             QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
-    time.setTimeSpec(Qt::UTC);
-    return time;
+    // Qt reads a date header as it comes (RFC 1123, RFC 850 and asctime forms).
+    QNetworkRequest request;
+    request.setRawHeader("Last-Modified", text.trimmed());
+    return request.header(QNetworkRequest::LastModifiedHeader).toDateTime().toUTC();
 }
 
 QByteArray Sha256Hex(const QByteArray& bytes)

@@ -88,7 +88,8 @@ bool UpdateRecord(const QUrl& url, const std::function<void(CopyRecord&)>& chang
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error);
 
 QByteArray Sha256Hex(const QByteArray& bytes);
-/** A date as HTTP gives it ("Tue, 15 Dec 2026 10:00:00 GMT"); invalid for anything else. */
+/** A date as HTTP gives it ("Tue, 15 Dec 2026 10:00:00 GMT", or an older form HTTP allows), read by
+ * Qt; invalid for anything else. */
 QDateTime HttpDate(const QByteArray& text);
 /** The file's own "created on" line, as plain text; empty when it has none. */
 QString CreatedOnLine(const QByteArray& bytes);

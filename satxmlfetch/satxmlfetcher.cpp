@@ -10,7 +10,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
@@ -187,6 +187,16 @@ SatXmlFetcher::SatXmlFetcher(QObject* parent) : QObject(parent)
     m_manager.setProxyFactory(new SystemProxies);
     m_manager.setCookieJar(new NoCookies);
     m_manager.setAutoDeleteReplies(false);
+    connect(&m_worker, &QFutureWatcher<void>::finished, this, [this] {
+        const std::function<void()> then = std::move(m_then);
+        m_then = nullptr;
+        if (then && m_running)
+            then();
+    });
+    // A transfer that brings nothing for a while is given up here rather than
+    // by Qt 6.4's transfer timeout, which counts from the request and is not
+    // restarted when the answer's headers come: a 17 MB answer without a
+    // length was given up with none of its bytes read yet.
     m_stall.setSingleShot(true);
     m_total.setSingleShot(true);
     connect(&m_stall, &QTimer::timeout, this, [this] {
@@ -246,28 +256,15 @@ void SatXmlFetcher::Start(const QUrl& url, const FetchOptions& options)
 
 void SatXmlFetcher::RunOffThread(std::function<void()> work, std::function<void()> then)
 {
-    m_worker = QThread::create(std::move(work));
-    const int generation = ++m_generation;
-    connect(m_worker, &QThread::finished, this, [this, then, generation] {
-        if (generation != m_generation) // waited for and deleted already
-            return;
-        m_worker->deleteLater();
-        m_worker = nullptr;
-        if (m_running)
-            then();
-    });
-    m_worker->start();
+    m_then = std::move(then);
+    m_worker.setFuture(QtConcurrent::run(std::move(work)));
 }
 
 void SatXmlFetcher::WaitForWorker()
 {
-    if (!m_worker)
-        return;
     // A cancelled step, which keeps nothing: it ends in a moment.
-    m_worker->wait();
-    delete m_worker;
-    m_worker = nullptr;
-    ++m_generation;
+    m_worker.waitForFinished();
+    m_then = nullptr;
 }
 
 void SatXmlFetcher::Ask()
@@ -292,7 +289,8 @@ void SatXmlFetcher::Ask()
 
     m_request = QNetworkRequest();
     m_request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
-    // Redirects are followed here, so that each is checked and counted.
+    // Redirects are followed here, each checked (https:// only) and counted:
+    // with Qt 6.4's own redirect policies one redirected request went out twice.
     m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                            QNetworkRequest::ManualRedirectPolicy);
     m_request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
@@ -500,7 +498,9 @@ void SatXmlFetcher::OnReplyFinished()
     received->body = std::move(m_body);
     m_body.clear();
     received->etag = Validator(*reply, "ETag");
-    received->lastModified = Validator(*reply, "Last-Modified");
+    // Sent back as it came, as If-Modified-Since asks, when Qt reads it as a date.
+    if (reply->header(QNetworkRequest::LastModifiedHeader).toDateTime().isValid())
+        received->lastModified = Validator(*reply, "Last-Modified");
     received->before = m_before;
     received->force = m_options.force;
     received->cancelled = m_cancelled;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QObject>
@@ -16,7 +17,6 @@
 #include <memory>
 
 class QNetworkReply;
-class QThread;
 
 /** How a download ended. */
 enum class FetchOutcome {
@@ -87,7 +87,7 @@ signals:
 private:
     /** The copy checked, the request sent: the rest of Start. */
     void Ask();
-    /** work on a thread of its own, then then on this one unless cancelled meanwhile. */
+    /** work on a thread of Qt's pool, then then on this one unless cancelled meanwhile. */
     void RunOffThread(std::function<void()> work, std::function<void()> then);
     void WaitForWorker();
     void OnMetaData();
@@ -102,7 +102,8 @@ private:
 
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
-    QThread* m_worker = nullptr;
+    QFutureWatcher<void> m_worker;
+    std::function<void()> m_then; // what follows the work; cleared when it was waited for
     std::shared_ptr<std::atomic_bool> m_cancelled;
     QTimer m_stall;
     QTimer m_total;
@@ -114,7 +115,6 @@ private:
     bool m_conditional = false;
     bool m_viaProxy = false; // Qt's system proxy names one for the address
     bool m_running = false;
-    int m_generation = 0; // of the checks started, so a late one is told apart
     QByteArray m_body;
     qint64 m_length = -1; // of the file, when the server says it and sends it unpacked
     QString m_sslReason;

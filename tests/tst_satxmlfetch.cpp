@@ -552,6 +552,9 @@ void TestSatXmlFetch::dataDateComesFromTheFile_data()
                                  << QDate(2026, 6, 22);
     QTest::newRow("Last-Modified")
         << QString() << QByteArray("Tue, 15 Dec 2026 10:00:00 GMT") << QDate(2026, 12, 15);
+    QTest::newRow("Last-Modified, asctime form")
+        << QString() << QByteArray("Tue Dec 15 10:00:00 2026") << QDate(2026, 12, 15);
+    QTest::newRow("Last-Modified, no date") << QString() << QByteArray("yesterday") << QDate();
     QTest::newRow("in the future")
         << "File created on 2027-01-01T00:00:00" << QByteArray() << QDate();
     QTest::newRow("none") << QString() << QByteArray() << QDate();

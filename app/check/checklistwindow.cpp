@@ -1,7 +1,6 @@
 #include "checklistwindow.h"
 
 #include "findingsmodel.h"
-#include "listcheckcommand.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -11,8 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-CCheckListWindow::CCheckListWindow(CListCheck& check, QWidget* owner)
-    : QDialog(owner), m_check(check)
+CCheckListWindow::CCheckListWindow(QWidget* owner) : QDialog(owner)
 {
     m_pModel = new CFindingsModel(this);
     // One column as wide as the view: rows of one height, so millions of
@@ -28,9 +26,9 @@ CCheckListWindow::CCheckListWindow(CListCheck& check, QWidget* owner)
     m_pFindings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_pFindings, &QTreeView::activated, this, [this](const QModelIndex& index) {
         if (const Finding* finding = m_pModel->FindingAt(index))
-            m_check.GoTo(finding->satellite, finding->transponder);
+            emit GoToAsked(finding->satellite, finding->transponder);
         else if (const CheckedList::Group* group = m_pModel->GroupAt(index))
-            m_check.GoTo(group->satellite, -1);
+            emit GoToAsked(group->satellite, -1);
     });
     connect(m_pFindings->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CCheckListWindow::UpdateFix);
@@ -47,8 +45,8 @@ CCheckListWindow::CCheckListWindow(CListCheck& check, QWidget* owner)
     }
 
     // The main window's undo and redo, from here too.
-    const auto undo = [this] { m_check.UndoInWindow(false); };
-    const auto redo = [this] { m_check.UndoInWindow(true); };
+    const auto undo = [this] { emit UndoAsked(false); };
+    const auto redo = [this] { emit UndoAsked(true); };
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
             undo);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this), &QShortcut::activated, this,
@@ -146,5 +144,5 @@ void CCheckListWindow::OnFix()
         for (const Finding* finding : m_pModel->FindingsOf(row))
             chosen.push_back(*finding);
     }
-    m_check.Fix(chosen);
+    emit FixAsked(chosen);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "listcheck.h"
+
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 class CFindingsModel;
-class CListCheck;
 class QPushButton;
 class QTreeView;
 struct CheckedList;
@@ -15,14 +17,15 @@ struct CheckedList;
  * satellite. Enter or a double click goes to a finding in the main window;
  * Fix applies the fixes of the selected findings as one step; Ctrl+Z and
  * Ctrl+Y undo and redo in the main window. It stays open beside the list
- * and follows it as it changes.
+ * and follows it as it changes; what it asks of the main window, it asks
+ * through its signals.
  */
 class CCheckListWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    CCheckListWindow(CListCheck& check, QWidget* owner);
+    explicit CCheckListWindow(QWidget* owner);
 
     /** Shows a check's findings; current says whether the list is still as checked. */
     void ShowList(std::shared_ptr<const CheckedList> list);
@@ -33,12 +36,19 @@ public:
     QPushButton& FixButton() const { return *m_pFix; }
     const CFindingsModel& Model() const { return *m_pModel; }
 
+signals:
+    /** Enter or a double click on a finding; transponder is -1 for the satellite's own. */
+    void GoToAsked(int satellite, int transponder);
+    /** Fix on the selected findings. */
+    void FixAsked(const std::vector<Finding>& findings);
+    /** Ctrl+Z (redo false), Ctrl+Y or Ctrl+Shift+Z (redo true). */
+    void UndoAsked(bool redo);
+
 private:
     void UpdateTitle();
     void UpdateFix();
     void OnFix();
 
-    CListCheck& m_check;
     CFindingsModel* m_pModel = nullptr;
     QTreeView* m_pFindings = nullptr;
     QPushButton* m_pFix = nullptr;

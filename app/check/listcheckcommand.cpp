@@ -13,7 +13,7 @@
 #include "undorecorder.h"
 
 #include <QKeyEvent>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <map>
 #include <set>
@@ -26,6 +26,8 @@ CListCheck::CListCheck(CListWindow& window) : m_window(window)
     m_recheck.setSingleShot(true);
     m_recheck.setInterval(0);
     connect(&m_recheck, &QTimer::timeout, this, &CListCheck::Start);
+    connect(&m_watcher, &QFutureWatcher<std::shared_ptr<const CheckedList>>::finished, this,
+            &CListCheck::OnChecked);
     // Every change of the list shows in one grid or the other: edits, undo,
     // paste, import and Open.
     for (const CCellEditListCtrl* grid : {&window.SatelliteGrid(), &window.TransponderGrid()}) {
@@ -50,8 +52,11 @@ void CListCheck::Open()
 {
     m_window.FinishOpenEdit();
     if (!m_view) {
-        m_view = new CCheckListWindow(*this, &m_window.Window());
+        m_view = new CCheckListWindow(&m_window.Window());
         m_view->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_view, &CCheckListWindow::GoToAsked, this, &CListCheck::GoTo);
+        connect(m_view, &CCheckListWindow::FixAsked, this, &CListCheck::Fix);
+        connect(m_view, &CCheckListWindow::UndoAsked, this, &CListCheck::UndoInWindow);
         ++m_nChanges; // nothing shown yet
         Start();
     }
@@ -87,68 +92,76 @@ void CListCheck::Start()
 {
     if (!m_view)
         return;
-    if (m_thread) {
+    if (m_bChecking) {
         // A check of an older list stops; the next starts when it has.
         if (m_nRunning != m_nChanges)
-            m_stop->store(true);
+            m_checking.cancel();
         return;
     }
     m_nRunning = m_nChanges;
     auto snapshot =
         std::make_shared<const ListSnapshot>(ListSnapshot::Of(m_window.SatelliteGrid()));
-    auto stop = std::make_shared<std::atomic<bool>>(false);
-    auto result = std::make_shared<std::shared_ptr<const CheckedList>>();
-    const auto check = [snapshot, stop, result, site = m_site] {
+    const auto check =
+        [snapshot, site = m_site](const CheckGoOn& goOn) -> std::shared_ptr<const CheckedList> {
         CheckContext context;
         context.site = site;
         context.satellites.reserve(std::size_t(snapshot->SatelliteCount()));
         for (int row = 0; row < snapshot->SatelliteCount(); ++row)
             context.satellites.push_back({snapshot->Cells(row), &snapshot->List(row)});
-        std::optional<std::vector<Finding>> findings =
-            CheckList(context, [&stop] { return !stop->load(); });
-        if (findings)
-            *result = CheckedList::Of(std::move(*findings), context.satellites);
+        std::optional<std::vector<Finding>> findings = CheckList(context, goOn);
+        if (!findings)
+            return nullptr;
+        return CheckedList::Of(std::move(*findings), context.satellites);
     };
     // A list that Insert could make checks in a few milliseconds: at once,
-    // rather than after a thread has been started and scheduled.
+    // rather than after a thread of the pool has taken it.
     qint64 transponders = 0;
     for (int row = 0; row < snapshot->SatelliteCount(); ++row)
         transponders += snapshot->List(row).GetCount();
     if (transponders <= qint64(kMaxInsertedSatellites) * kMaxInsertedTransponders) {
-        check();
+        const std::shared_ptr<const CheckedList> result = check({});
         m_nShown = m_nRunning;
-        m_view->ShowList(*result);
+        m_view->ShowList(result);
         emit Checked();
         return;
     }
-    m_stop = stop;
-    m_thread = QThread::create(check);
-    connect(m_thread, &QThread::finished, this, [this, result] {
-        m_thread->deleteLater();
-        m_thread = nullptr;
-        if (!m_view)
-            return;
-        if (m_nRunning != m_nChanges) {
-            Start();
-            return;
-        }
-        if (!*result)
-            return;
-        m_nShown = m_nRunning;
-        m_view->ShowList(*result);
-        emit Checked();
+    m_bChecking = true;
+    m_checking = QtConcurrent::run([check](QPromise<std::shared_ptr<const CheckedList>>& promise) {
+        std::shared_ptr<const CheckedList> result =
+            check([&promise] { return !promise.isCanceled(); });
+        if (result)
+            promise.addResult(std::move(result));
     });
-    m_thread->start();
+    m_watcher.setFuture(m_checking);
+}
+
+void CListCheck::OnChecked()
+{
+    if (!m_bChecking)
+        return;
+    m_bChecking = false;
+    const QFuture<std::shared_ptr<const CheckedList>> checked = m_checking;
+    m_checking = {};
+    if (!m_view)
+        return;
+    if (m_nRunning != m_nChanges) {
+        Start();
+        return;
+    }
+    if (checked.isCanceled() || checked.resultCount() == 0)
+        return;
+    m_nShown = m_nRunning;
+    m_view->ShowList(checked.result());
+    emit Checked();
 }
 
 void CListCheck::Stop()
 {
-    if (!m_thread)
+    if (!m_bChecking)
         return;
-    m_stop->store(true);
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    m_checking.cancel();
+    m_checking.waitForFinished();
+    m_bChecking = false;
 }
 
 void CListCheck::GoTo(int satellite, int transponder)

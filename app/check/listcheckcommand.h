@@ -3,22 +3,21 @@
 #include "checklistwindow.h"
 #include "listcheck.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
 
 class CListWindow;
 class QKeyEvent;
-class QThread;
 struct CheckedList;
 
 /**
  * Check List: the window's list against what the meter can do, in a window
  * of its own that follows the list. Each change of the list checks it
- * again, on a thread of its own from a snapshot, so a list of millions of
+ * again, on a thread of Qt's pool from a snapshot, so a list of millions of
  * transponders never holds the window up; a check the list has outrun is
  * stopped for the next.
  */
@@ -54,15 +53,17 @@ signals:
 private:
     void ListChanged();
     void Start();
+    void OnChecked();
     void Stop();
 
     CListWindow& m_window;
     std::optional<JobSite> m_site;
     QPointer<CCheckListWindow> m_view;
-    QTimer m_recheck; // gathers the changes of one command into one check
-    QThread* m_thread = nullptr;
-    std::shared_ptr<std::atomic<bool>> m_stop;
-    // Counts the changes of the list: the one checked by the thread, and the one on show.
+    QTimer m_recheck;         // gathers the changes of one command into one check
+    bool m_bChecking = false; // beside the window
+    QFuture<std::shared_ptr<const CheckedList>> m_checking;
+    QFutureWatcher<std::shared_ptr<const CheckedList>> m_watcher;
+    // Counts the changes of the list: the one checked beside the window, and the one on show.
     quint64 m_nChanges = 0;
     quint64 m_nRunning = 0;
     quint64 m_nShown = 0;

@@ -3,6 +3,8 @@
 #include "headercells.h"
 #include "listcomparison.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <array>
 #include <new>
 
@@ -35,16 +37,19 @@ CComparisonTask::CComparisonTask(Lists lists, const MeterFileBounds& bounds,
     : QObject(parent), m_lists(std::move(lists)), m_bounds(bounds), m_progress(std::move(progress)),
       m_done(std::move(done))
 {
-    m_thread = std::thread([this] {
+    connect(&m_watcher, &QFutureWatcher<Result>::finished, this, &CComparisonTask::OnFinished);
+    m_future = QtConcurrent::run([this](QPromise<Result>& promise) {
+        Result result;
         try {
-            Work();
+            result = Work(promise);
         } catch (const std::bad_alloc&) {
-            m_result = {};
-            m_result.status = LoadStatus::TooLarge;
+            result = {};
+            result.status = LoadStatus::TooLarge;
         }
         m_lists = {}; // the snapshot's lists go as soon as the work is done
-        QMetaObject::invokeMethod(this, &CComparisonTask::OnFinished, Qt::QueuedConnection);
+        promise.addResult(std::move(result));
     });
+    m_watcher.setFuture(m_future);
 }
 
 CComparisonTask::~CComparisonTask()
@@ -54,50 +59,54 @@ CComparisonTask::~CComparisonTask()
 
 void CComparisonTask::Stop()
 {
-    m_bCancel = true;
-    if (m_thread.joinable())
-        m_thread.join();
+    if (!m_bEnded) {
+        m_future.cancel();
+        m_future.waitForFinished();
+    }
     m_bEnded = true;
     if (!m_bInUpdate) // else the update in progress lets it go
         m_progress.reset();
 }
 
-void CComparisonTask::Work()
+CComparisonTask::Result CComparisonTask::Work(QPromise<Result>& promise)
 {
+    Result result;
     MeterData data;
-    m_result.status = LoadMeterFile(
+    result.status = LoadMeterFile(
         m_lists.path, data,
-        [this](qint64 done, qint64 total) { return Reached(kLoad, done, total); }, m_bounds);
-    if (m_result.status != LoadStatus::Loaded)
-        return;
+        [&](qint64 done, qint64 total) { return Reached(promise, kLoad, done, total); }, m_bounds);
+    if (result.status != LoadStatus::Loaded)
+        return result;
     if (data.error) {
-        m_result.error = data.error;
-        return;
+        result.error = data.error;
+        return result;
     }
     const std::vector<ComparedSatellite> before = ComparedSatellites(data.satellites);
     const std::vector<ComparedSatellite> after = SavedForm(m_lists.rows);
     const std::optional<ListComparison> comparison =
-        CompareLists(before, after,
-                     [this](qint64 done, qint64 total) { return Reached(kCompare, done, total); });
-    m_result.status = LoadStatus::Cancelled;
+        CompareLists(before, after, [&](qint64 done, qint64 total) {
+            return Reached(promise, kCompare, done, total);
+        });
+    result.status = LoadStatus::Cancelled;
     if (!comparison)
-        return;
+        return result;
     auto report = std::make_shared<CReportLines>();
     const qint64 lines = DescribedLineCount(*comparison);
     qint64 written = 0;
     const auto keep = [&](const QString& line) {
         report->Append(line);
-        return Reached(kDescribe, ++written, lines);
+        return Reached(promise, kDescribe, ++written, lines);
     };
     if (!DescribeComparison(*comparison, before, after, m_lists.path, m_lists.screenName, keep))
-        return;
-    m_result.status = LoadStatus::Loaded;
-    m_result.report = std::move(report);
+        return result;
+    result.status = LoadStatus::Loaded;
+    result.report = std::move(report);
+    return result;
 }
 
-bool CComparisonTask::Reached(Phase phase, qint64 done, qint64 total)
+bool CComparisonTask::Reached(QPromise<Result>& promise, Phase phase, qint64 done, qint64 total)
 {
-    if (m_bCancel.load(std::memory_order_relaxed))
+    if (promise.isCanceled())
         return false;
     qint64 step = 0;
     for (int earlier = 0; earlier < phase; ++earlier)
@@ -106,6 +115,8 @@ bool CComparisonTask::Reached(Phase phase, qint64 done, qint64 total)
         step += std::min(done, total) * kPhaseSteps[std::size_t(phase)] / total;
     if (step != m_lastStep) {
         m_lastStep = step;
+        // Every step, rather than through the promise: Qt 6.4 passes on at
+        // most 25 of a promise's progress values a second, and drops the rest.
         QMetaObject::invokeMethod(
             this, [this, step] { OnProgress(step); }, Qt::QueuedConnection);
     }
@@ -123,7 +134,7 @@ void CComparisonTask::OnProgress(qint64 step)
     const bool goOn = progress->Update(step, kSteps);
     m_bInUpdate = false;
     if (!goOn || m_bEnded) {
-        m_bCancel = true;
+        m_future.cancel();
         m_progress.reset();
     }
     if (m_bFinishDeferred)
@@ -139,9 +150,11 @@ void CComparisonTask::OnFinished()
         return;
     }
     m_bFinishDeferred = false;
-    m_thread.join();
     m_bEnded = true;
     m_progress.reset();
-    if (!m_bCancel)
-        m_done(std::move(m_result));
+    if (m_future.isCanceled() || m_future.resultCount() == 0)
+        return;
+    Result result = m_future.takeResult();
+    m_future = {}; // takeResult leaves a future that must not be waited for
+    m_done(std::move(result));
 }

@@ -5,17 +5,18 @@
 #include "progressreport.h"
 #include "reportlines.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 /**
- * Compare with File's work on a thread of its own: it reads the file, compares
+ * Compare with File's work on a thread of Qt's pool: it reads the file, compares
  * it (before) with a snapshot of the window's rows (after) and keeps the
  * report compactly, so the window goes on answering. Its progress shows on the
  * window's thread; Cancel there, or Stop, ends the work at once, since every
@@ -45,14 +46,14 @@ public:
     ~CComparisonTask() override;
 
     bool Running() const { return !m_bEnded; }
-    /** Ends the work and waits for its thread; done is not called. */
+    /** Ends the work and waits for it; done is not called. */
     void Stop();
 
 private:
     enum Phase { kLoad, kCompare, kDescribe, kPhaseCount };
-    void Work();
+    Result Work(QPromise<Result>& promise);
     /** On the work's thread: passes progress on; false once the work is to stop. */
-    bool Reached(Phase phase, qint64 done, qint64 total);
+    bool Reached(QPromise<Result>& promise, Phase phase, qint64 done, qint64 total);
     void OnProgress(qint64 step);
     void OnFinished();
 
@@ -60,11 +61,10 @@ private:
     const MeterFileBounds m_bounds;
     std::shared_ptr<CProgressReport> m_progress;
     Done m_done;
-    Result m_result; // written by the work, read once its thread has ended
-    std::atomic<bool> m_bCancel{false};
     qint64 m_lastStep = -1; // the work's own
     bool m_bInUpdate = false;
     bool m_bFinishDeferred = false;
     bool m_bEnded = false;
-    std::thread m_thread;
+    QFuture<Result> m_future;
+    QFutureWatcher<Result> m_watcher;
 };

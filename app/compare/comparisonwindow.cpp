@@ -2,8 +2,8 @@
 
 #include "filesaving.h"
 #include "reportlines.h"
+#include "reportprompts.h"
 #include "reportview.h"
-#include "userprompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +13,7 @@
 
 CComparisonWindow::CComparisonWindow(QWidget* owner, const QString& title,
                                      std::shared_ptr<const CReportLines> report,
-                                     CUserPrompts& prompts)
+                                     CReportPrompts& prompts)
     : QDialog(owner), m_report(std::move(report)), m_prompts(prompts)
 {
     setAttribute(Qt::WA_DeleteOnClose);

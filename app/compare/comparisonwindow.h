@@ -5,7 +5,7 @@
 #include <memory>
 
 class CReportLines;
-class CUserPrompts;
+class CReportPrompts;
 class CReportView;
 
 /**
@@ -21,7 +21,7 @@ class CComparisonWindow : public QDialog
 public:
     /** prompts asks for the file to save to and says what went wrong. */
     CComparisonWindow(QWidget* owner, const QString& title,
-                      std::shared_ptr<const CReportLines> report, CUserPrompts& prompts);
+                      std::shared_ptr<const CReportLines> report, CReportPrompts& prompts);
 
     /** Writes the whole report to path, replacing it only once every byte is written. */
     bool SaveReport(const QString& path);
@@ -32,6 +32,6 @@ private:
     void OnSaveReport();
 
     std::shared_ptr<const CReportLines> m_report;
-    CUserPrompts& m_prompts;
+    CReportPrompts& m_prompts;
     CReportView* m_pLines = nullptr;
 };

@@ -1,7 +1,7 @@
 // The list written as a satellites.xml for receivers, tuned like the
 // satellites.xml this window last read when there is one.
 
-#include "satxmlcommands.h"
+#include "satxmlcommands/satxmlcommands.h"
 
 #include "celleditlistctrl.h"
 #include "filesaving.h"

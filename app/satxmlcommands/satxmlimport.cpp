@@ -2,7 +2,7 @@
 // updating the current satellite's transponders, adding satellites, and a
 // satellites.xml dropped on the window.
 
-#include "satxmlcommands.h"
+#include "satxmlcommands/satxmlcommands.h"
 
 #include "celleditlistctrl.h"
 #include "downloadtexts.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "userprompts.h"
+#include "unsavedcopychoice.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QListWidget;
 

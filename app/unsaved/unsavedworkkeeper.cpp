@@ -3,6 +3,7 @@
 #include "meterwriter.h"
 
 #include <QLockFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <mutex>
 
@@ -56,7 +57,8 @@ void CUnsavedWorkKeeper::ListChanged(bool unsaved)
 
 void CUnsavedWorkKeeper::Enqueue(std::function<void()> job)
 {
-    m_disk.start(std::move(job));
+    // Nothing waits for one job: WaitForDisk waits for them all.
+    (void)QtConcurrent::run(&m_disk, std::move(job));
 }
 
 void CUnsavedWorkKeeper::WritePending()
