@@ -359,7 +359,7 @@ CellColours CMeterDataDlg::OnGridCellColours(int gridId, int row, int column, bo
 
 CTransponderList* CMeterDataDlg::SatelliteList(int row) const
 {
-    return m_satGrid.GetItemData<CTransponderList>(row);
+    return m_satGrid.GetItemData(row);
 }
 
 SatelliteCells CMeterDataDlg::RowCells(int row) const

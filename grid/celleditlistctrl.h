@@ -60,11 +60,12 @@ public:
      */
     quint64 RowsGeneration() const { return m_nRowsGeneration; }
     void SetItemData(int row, CCellGridModel::ItemData data);
-    template <class T> T* GetItemData(int row) const
+    /** The row's transponders; null for a row outside the grid or one without a list. */
+    CTransponderList* GetItemData(int row) const
     {
         if (row < 0 || row >= GetItemCount())
             return nullptr;
-        return static_cast<T*>(m_model.Data(row).get());
+        return m_model.Data(row).get();
     }
     /** Exchanges two rows' texts from firstColumn on, and their item data. */
     void SwapRows(int a, int b, int firstColumn);
