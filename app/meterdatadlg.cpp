@@ -119,6 +119,7 @@ bool CMeterDataDlg::OnInitDialog()
 
 void CMeterDataDlg::SetUpSatelliteGrid()
 {
+    m_satGrid.ShowList(m_meterList);
     for (int i = 0; i < kSatelliteColumnCount; ++i)
         m_satGrid.InsertColumn(i, HeaderText(kSatelliteColumns[std::size_t(i)]),
                                kSatelliteColumns[std::size_t(i)].width);

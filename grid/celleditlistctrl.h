@@ -27,6 +27,8 @@ public:
     void SetOwner(CGridOwner* owner) { m_owner = owner; }
     int GetDlgCtrlID() const { return m_nControlId; }
 
+    /** Only while there are no rows: the grid shows list's rows from now on (see the model). */
+    void ShowList(CMeterList& list) { m_model.ShowList(list); }
     void InsertColumn(int column, const QString& header, int width);
     /** The width a column needs to show its header whole. */
     int HeaderTextWidth(int column) const;
