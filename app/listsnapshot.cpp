@@ -42,12 +42,11 @@ LastSnapshot& LastOf(const CCellEditListCtrl& grid)
     return found->second;
 }
 
-// The satellite grid's item data are its rows' lists; a row without one is
-// written with none.
+// A row without a list is written with none.
 const CTransponderList& ListOf(const CCellGridRows& rows, int row)
 {
     static const CTransponderList kNone;
-    const auto* list = static_cast<const CTransponderList*>(rows.Data(row).get());
+    const CTransponderList* list = rows.Data(row).get();
     return list ? *list : kNone;
 }
 

@@ -121,6 +121,7 @@ bool CMeterDataDlg::OnInitDialog()
 
 void CMeterDataDlg::SetUpSatelliteGrid()
 {
+    m_satGrid.ShowList(m_meterList);
     for (int i = 0; i < kSatelliteColumnCount; ++i)
         m_satGrid.InsertColumn(i, HeaderText(kSatelliteColumns[std::size_t(i)]),
                                kSatelliteColumns[std::size_t(i)].width);
@@ -361,7 +362,7 @@ CellColours CMeterDataDlg::OnGridCellColours(int gridId, int row, int column, bo
 
 CTransponderList* CMeterDataDlg::SatelliteList(int row) const
 {
-    return m_satGrid.GetItemData<CTransponderList>(row);
+    return m_satGrid.GetItemData(row);
 }
 
 SatelliteCells CMeterDataDlg::RowCells(int row) const

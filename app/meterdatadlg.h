@@ -6,6 +6,7 @@
 #include "jobsitecommands.h"
 #include "listcheckcommand.h"
 #include "listwindow.h"
+#include "meterlist.h"
 #include "resource.h"
 #include "rowcommands.h"
 #include "satellitecells.h"
@@ -81,6 +82,7 @@ public:
     void OnGridCellEdited(int gridId, const GridEditRecord& record) override;
     CellColours OnGridCellColours(int gridId, int row, int column, bool focusedRow) override;
 
+    CMeterList m_meterList; // the satellite rows, which the satellite grid shows
     CCellEditListCtrl m_satGrid{IDC_LIST_SAT, this};
     CCellEditListCtrl m_tpGrid{IDC_LIST_TP, this};
     QIcon m_hIcon;

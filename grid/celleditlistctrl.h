@@ -27,6 +27,8 @@ public:
     void SetOwner(CGridOwner* owner) { m_owner = owner; }
     int GetDlgCtrlID() const { return m_nControlId; }
 
+    /** Only while there are no rows: the grid shows list's rows from now on (see the model). */
+    void ShowList(CMeterList& list) { m_model.ShowList(list); }
     void InsertColumn(int column, const QString& header, int width);
     /** The width a column needs to show its header whole. */
     int HeaderTextWidth(int column) const;
@@ -60,11 +62,12 @@ public:
      */
     quint64 RowsGeneration() const { return m_nRowsGeneration; }
     void SetItemData(int row, CCellGridModel::ItemData data);
-    template <class T> T* GetItemData(int row) const
+    /** The row's transponders; null for a row outside the grid or one without a list. */
+    CTransponderList* GetItemData(int row) const
     {
         if (row < 0 || row >= GetItemCount())
             return nullptr;
-        return static_cast<T*>(m_model.Data(row).get());
+        return m_model.Data(row).get();
     }
     /** Exchanges two rows' texts from firstColumn on, and their item data. */
     void SwapRows(int a, int b, int firstColumn);

@@ -4,7 +4,7 @@ CCellGridModel::CCellGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int CCellGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows.RowCount();
+    return parent.isValid() ? 0 : Held().RowCount();
 }
 
 int CCellGridModel::columnCount(const QModelIndex& parent) const
@@ -45,18 +45,77 @@ void CCellGridModel::SetHeaderCut(int column, bool cut)
         m_cutHeaders.remove(column);
 }
 
+void CCellGridModel::ShowList(CMeterList& list)
+{
+    beginResetModel();
+    m_list = &list;
+    m_rows.RemoveAll();
+    m_source = nullptr;
+    endResetModel();
+    connect(&list, &CMeterList::aboutToChange, this, &CCellGridModel::BeginChange);
+    connect(&list, &CMeterList::changed, this, &CCellGridModel::EndChange);
+}
+
+void CCellGridModel::BeginChange(const CMeterList::Change& change)
+{
+    switch (change.kind) {
+    case CMeterList::Change::RowsInserted:
+        beginInsertRows({}, change.first, change.last);
+        break;
+    case CMeterList::Change::RowsRemoved:
+        beginRemoveRows({}, change.first, change.last);
+        break;
+    case CMeterList::Change::Reset:
+        beginResetModel();
+        break;
+    case CMeterList::Change::Texts:
+    case CMeterList::Change::List:
+    case CMeterList::Change::RowsSwapped:
+        break;
+    }
+}
+
+void CCellGridModel::EndChange(const CMeterList::Change& change)
+{
+    ++m_version;
+    switch (change.kind) {
+    case CMeterList::Change::RowsInserted:
+        endInsertRows();
+        break;
+    case CMeterList::Change::RowsRemoved:
+        endRemoveRows();
+        break;
+    case CMeterList::Change::Reset:
+        endResetModel();
+        break;
+    case CMeterList::Change::Texts: {
+        const QModelIndex cell = index(change.first, change.column);
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+        break;
+    }
+    case CMeterList::Change::RowsSwapped:
+        emit dataChanged(index(std::min(change.first, change.last), 0),
+                         index(std::max(change.first, change.last), columnCount() - 1));
+        break;
+    case CMeterList::Change::List:
+        break;
+    }
+}
+
 void CCellGridModel::AddColumn(int column, const QString& header)
 {
-    // Columns are created before any row exists.
+    // Columns are created before any row exists; a list's rows have all
+    // their columns from the start.
     beginInsertColumns({}, column, column);
     m_headers.insert(column, header);
-    m_rows.SetColumnCount(int(m_headers.size()));
+    if (!m_list)
+        m_rows.SetColumnCount(int(m_headers.size()));
     endInsertColumns();
 }
 
 QString CCellGridModel::Text(int row, int column) const
 {
-    const QString& text = m_rows.Text(row, column);
+    const QString& text = Held().Text(row, column);
     if (text.isNull() && m_source)
         return m_source(row, column);
     return text;
@@ -71,11 +130,21 @@ void CCellGridModel::SetText(int row, int column, const QString& text)
 
 const QString& CCellGridModel::RawText(int row, int column) const
 {
-    return m_rows.Text(row, column);
+    return Held().Text(row, column);
+}
+
+void CCellGridModel::SetData(int row, ItemData data)
+{
+    if (m_list)
+        return m_list->SetList(row, std::move(data));
+    ++m_version;
+    m_rows.SetData(row, std::move(data));
 }
 
 void CCellGridModel::SetRawText(int row, int column, const QString& text)
 {
+    if (m_list)
+        return m_list->SetText(row, column, text);
     m_rows.SetText(row, column, text);
     ++m_version;
     const QModelIndex changed = index(row, column);
@@ -84,6 +153,8 @@ void CCellGridModel::SetRawText(int row, int column, const QString& text)
 
 void CCellGridModel::InsertRow(int row, const QString& firstText)
 {
+    if (m_list)
+        return m_list->InsertRow(row, firstText);
     ++m_version;
     beginInsertRows({}, row, row);
     m_rows.InsertRow(row);
@@ -94,6 +165,8 @@ void CCellGridModel::InsertRow(int row, const QString& firstText)
 
 void CCellGridModel::RemoveRow(int row)
 {
+    if (m_list)
+        return m_list->RemoveRow(row);
     ++m_version;
     beginRemoveRows({}, row, row);
     m_rows.RemoveRow(row);
@@ -102,6 +175,8 @@ void CCellGridModel::RemoveRow(int row)
 
 void CCellGridModel::RemoveAll()
 {
+    if (m_list)
+        return m_list->RemoveAll();
     ++m_version;
     beginResetModel();
     m_rows.RemoveAll();
@@ -111,6 +186,8 @@ void CCellGridModel::RemoveAll()
 
 void CCellGridModel::SetRowsFromSource(int count, TextSource source)
 {
+    // A list's rows have texts of their own.
+    Q_ASSERT(!m_list);
     ++m_version;
     beginResetModel();
     m_rows.ResetToEmptyRows(count);
@@ -120,6 +197,10 @@ void CCellGridModel::SetRowsFromSource(int count, TextSource source)
 
 void CCellGridModel::AppendRows(std::vector<QString>&& cells, std::vector<ItemData>&& itemData)
 {
+    if (m_list) {
+        ++m_version;
+        return m_list->AppendRows(std::move(cells), std::move(itemData));
+    }
     ++m_version;
     const auto columns = std::size_t(m_headers.size());
     const int added = columns ? int(cells.size() / columns) : 0;
@@ -134,6 +215,8 @@ void CCellGridModel::AppendRows(std::vector<QString>&& cells, std::vector<ItemDa
 
 void CCellGridModel::SwapRows(int a, int b, int firstColumn)
 {
+    if (m_list)
+        return m_list->SwapRows(a, b, firstColumn);
     ++m_version;
     m_rows.SwapRows(a, b, firstColumn);
     emit dataChanged(index(std::min(a, b), 0), index(std::max(a, b), columnCount() - 1));
@@ -141,7 +224,7 @@ void CCellGridModel::SwapRows(int a, int b, int firstColumn)
 
 CCellGridRows CCellGridModel::Rows() const
 {
-    CCellGridRows rows = m_rows;
+    CCellGridRows rows = Held();
     if (!m_source)
         return rows;
     // The source may read what only this thread may touch: its texts are

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cellgridrows.h"
+#include "meterlist.h"
 
 #include <QAbstractTableModel>
 #include <QSet>
@@ -17,6 +18,10 @@
  * and dies with its row. Built for speed: a grid may hold 65,535 rows. Rows can also take their
  * texts from a source, asked only for the cells that are shown, until a text is set in the cell
  * itself.
+ *
+ * Shown a CMeterList, the model holds no rows of its own: it reads the
+ * list's, hands every change to it, and follows every change it announces,
+ * whoever made it.
  */
 class CCellGridModel : public QAbstractTableModel
 {
@@ -34,6 +39,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    /** Only while there are no rows: from now on the rows are the list's. */
+    void ShowList(CMeterList& list);
     void AddColumn(int column, const QString& header);
     /** Marks a header too wide for its column: its whole text becomes its tool tip. */
     void SetHeaderCut(int column, bool cut);
@@ -46,12 +53,8 @@ public:
     void SetRawText(int row, int column, const QString& text);
     /** Counts every change of the rows or their texts. */
     quint64 Version() const { return m_version; }
-    const ItemData& Data(int row) const { return m_rows.Data(row); }
-    void SetData(int row, ItemData data)
-    {
-        ++m_version;
-        m_rows.SetData(row, std::move(data));
-    }
+    const ItemData& Data(int row) const { return Held().Data(row); }
+    void SetData(int row, ItemData data);
     /**
      * The rows as they are now, with the source's texts filled in: a copy
      * that another thread may read. It costs a pointer per block of rows
@@ -70,9 +73,14 @@ public:
     void SwapRows(int a, int b, int firstColumn);
 
 private:
+    const CCellGridRows& Held() const { return m_list ? m_list->Snapshot() : m_rows; }
+    void BeginChange(const CMeterList::Change& change);
+    void EndChange(const CMeterList::Change& change);
+
     QStringList m_headers;
     QSet<int> m_cutHeaders;
-    CCellGridRows m_rows;
+    CCellGridRows m_rows; // the rows, unless they are m_list's
+    CMeterList* m_list = nullptr;
     TextSource m_source; // for cells whose text is null: never set since the rows came
     quint64 m_version = 0;
 };

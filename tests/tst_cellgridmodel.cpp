@@ -20,6 +20,17 @@ private slots:
     void copiesKeepTheirRowsWhileTheModelChanges();
 };
 
+// Item data that says which value it was made with: a list of one entry,
+// its frequency the value plus kItemBase, so small negative values fit.
+constexpr int kItemBase = 100;
+
+static CCellGridModel::ItemData Item(int value)
+{
+    auto list = std::make_shared<CTransponderList>();
+    list->AddTail({0, std::uint16_t(value + kItemBase), 'H'});
+    return list;
+}
+
 static QStringList Column(const CCellGridModel& model, int column)
 {
     QStringList texts;
@@ -35,8 +46,8 @@ void TestCellGridModel::rowChangesKeepTheModelConsistent()
     model.AddColumn(0, "No");
     model.AddColumn(1, "Name");
 
-    auto first = std::make_shared<int>(1);
-    model.AppendRows({"1", "A", "2", "B", "3", "C"}, {first, nullptr, std::make_shared<int>(3)});
+    auto first = Item(1);
+    model.AppendRows({"1", "A", "2", "B", "3", "C"}, {first, nullptr, Item(3)});
     model.InsertRow(1, "new");
     model.SetText(1, 1, "N");
     QCOMPARE(Column(model, 1), (QStringList{"A", "N", "B", "C"}));
@@ -46,7 +57,7 @@ void TestCellGridModel::rowChangesKeepTheModelConsistent()
     QCOMPARE(Column(model, 1), (QStringList{"C", "N", "B", "A"}));
     QCOMPARE(model.Data(3), CCellGridModel::ItemData(first));
 
-    std::weak_ptr<int> watched = first;
+    std::weak_ptr<CTransponderList> watched = first;
     first.reset();
     model.RemoveRow(3); // its item data goes with it
     QVERIFY(watched.expired());
@@ -102,7 +113,7 @@ void Apply(CCellGridModel& model, RowChange change)
         model.SetRawText(5, 1, QString());
         break;
     case RowChange::NewItemData:
-        model.SetData(kManyRows - 1, std::make_shared<int>(-1));
+        model.SetData(kManyRows - 1, Item(-1));
         break;
     case RowChange::InsertFirst:
         model.InsertRow(0, "first");
@@ -111,7 +122,7 @@ void Apply(CCellGridModel& model, RowChange change)
         model.InsertRow(256, "at 256");
         break;
     case RowChange::Append:
-        model.AppendRows({"x", "y", "z", "w"}, {std::make_shared<int>(-2)});
+        model.AppendRows({"x", "y", "z", "w"}, {Item(-2)});
         break;
     case RowChange::RemoveFirst:
         model.RemoveRow(0);
@@ -124,7 +135,7 @@ void Apply(CCellGridModel& model, RowChange change)
         break;
     case RowChange::ReplaceAll:
         model.RemoveAll();
-        model.AppendRows({"a", "b"}, {std::make_shared<int>(-3)});
+        model.AppendRows({"a", "b"}, {Item(-3)});
         break;
     case RowChange::ReplaceFromSource:
         // Its blocks start out shared with each other.
@@ -132,14 +143,14 @@ void Apply(CCellGridModel& model, RowChange change)
             kManyRows + 1, [](int row, int column) { return QString::number(row * 2 + column); });
         model.SwapRows(3, 300, 0);
         model.SetText(3, 1, "own");
-        model.SetData(300, std::make_shared<int>(-4));
+        model.SetData(300, Item(-4));
         break;
     }
 }
 
 QString ItemValue(const CCellGridModel::ItemData& data)
 {
-    return data ? QString::number(*static_cast<const int*>(data.get())) : QStringLiteral("-");
+    return data ? QString::number(data->GetAt(0).frequency - kItemBase) : QStringLiteral("-");
 }
 
 // Every text and item data, row by row, as the model or a copy shows them.
@@ -195,7 +206,7 @@ void TestCellGridModel::copiesKeepTheirRowsWhileTheModelChanges()
         model.SetText(row, 0, QString::number(row + 1));
         if (row % 2 == 0)
             model.SetText(row, 1, QStringLiteral("own %1").arg(row));
-        model.SetData(row, std::make_shared<int>(row));
+        model.SetData(row, Item(row));
     }
 
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -66,7 +66,7 @@ void Fill(CCellEditListCtrl& grid, int rows, const QString& prefix)
 
 CTransponderList& ListAt(CCellEditListCtrl& grid, int row)
 {
-    return *grid.GetItemData<CTransponderList>(row);
+    return *grid.GetItemData(row);
 }
 
 void Apply(CCellEditListCtrl& grid, ListChange change)
@@ -125,7 +125,7 @@ QByteArray Walked(const CCellEditListCtrl& grid)
         SatelliteCells cells;
         for (int column = 0; column < kSatelliteColumnCount; ++column)
             cells[std::size_t(column)] = grid.GetItemText(row, column);
-        const CTransponderList* list = grid.GetItemData<CTransponderList>(row);
+        const CTransponderList* list = grid.GetItemData(row);
         encoder.AddSatellite(cells, list ? *list : CTransponderList());
     }
     return encoder.Bytes();

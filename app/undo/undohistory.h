@@ -3,22 +3,18 @@
 #include "celleditlistctrl.h"
 #include "cellgridmodel.h"
 #include "satellitecells.h"
+#include "satelliterow.h"
 #include "transponderlist.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-/** One satellite row as a step keeps it: its texts (the number aside) and its list. */
-struct SatelliteRowState {
-    SatelliteCells cells; // cells[0] stays empty: the number is always the row's index + 1
-    CCellGridModel::ItemData list;
-
-    friend bool operator==(const SatelliteRowState& a, const SatelliteRowState& b)
-    {
-        return a.list == b.list && a.cells == b.cells;
-    }
-};
+/**
+ * One satellite row as a step keeps it: its texts and its list. Its number
+ * cell stays empty: the number is always the row's index + 1.
+ */
+using SatelliteRowState = SatelliteRow;
 
 /** One satellite cell, or with column -1 the row's list, that a step changed in place. */
 struct SatelliteCellChange {
@@ -26,15 +22,15 @@ struct SatelliteCellChange {
     int column = 0;
     QString before;
     QString after;
-    CCellGridModel::ItemData listBefore;
-    CCellGridModel::ItemData listAfter;
+    TransponderListHandle listBefore;
+    TransponderListHandle listAfter;
 };
 
 /** A change made in place to one transponder list. */
 struct ListChange {
     enum Kind { Set, Insert, Remove, Swap };
     Kind kind = Set;
-    CCellGridModel::ItemData list; // keeps the list alive while a step names it
+    TransponderListHandle list; // keeps the list alive while a step names it
     int index = 0;
     int other = 0; // Swap: the second index
     TransponderEntry before;

@@ -31,7 +31,7 @@ std::vector<SatelliteRowState> CUndoRecorder::SatelliteRowStates(int first, std:
         SatelliteRowState& state = rows[i];
         for (int column = kSatName; column < kSatelliteColumnCount; ++column)
             state.cells[std::size_t(column)] = satGrid.GetItemText(row, column);
-        state.list = satGrid.GetItemDataHandle(row);
+        state.transponders = satGrid.GetItemDataHandle(row);
     }
     return rows;
 }
@@ -145,9 +145,9 @@ void CUndoRecorder::EndStep()
                 if (was != is)
                     step.cellChanges.push_back({int(row), column, was, is, {}, {}});
             }
-            if (before[row].list != after[row].list)
+            if (before[row].transponders != after[row].transponders)
                 step.cellChanges.push_back(
-                    {int(row), -1, {}, {}, before[row].list, after[row].list});
+                    {int(row), -1, {}, {}, before[row].transponders, after[row].transponders});
         }
     } else {
         step.first = int(head);
@@ -197,7 +197,7 @@ void CUndoRecorder::ReplaceSatelliteRows(int first, std::size_t count,
     const auto setRow = [&satGrid](int row, const SatelliteRowState& state) {
         for (int column = kSatName; column < kSatelliteColumnCount; ++column)
             satGrid.SetItemText(row, column, state.cells[std::size_t(column)]);
-        satGrid.SetItemData(row, state.list);
+        satGrid.SetItemData(row, state.transponders);
     };
     if (count == 0 && rows.empty())
         return;
@@ -227,7 +227,7 @@ void CUndoRecorder::ApplyCellChanges(const std::vector<SatelliteCellChange>& cha
 void CUndoRecorder::ApplyListChanges(const std::vector<ListChange>& changes, bool undo)
 {
     const auto apply = [undo](const ListChange& change) {
-        auto& list = *static_cast<CTransponderList*>(change.list.get());
+        CTransponderList& list = *change.list;
         const bool insert = (change.kind == ListChange::Insert) != undo;
         switch (change.kind) {
         case ListChange::Set:

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "satelliterow.h"
+
 #include <QString>
 
 #include <memory>
 #include <vector>
 
 /**
- * The texts and item data of a grid's rows, held in blocks of consecutive
- * rows. Copies share their blocks until one of them changes a block, so a
- * copy of 65,535 rows costs a pointer per block: another thread may read a
- * copy while the original goes on changing, since a change to a shared block
- * first takes a block of its own.
+ * The texts and item data (a satellite row's transponders) of a grid's rows, held in blocks of
+ * consecutive rows. Copies share their blocks until one of them changes a block, so a copy of
+ * 65,535 rows costs a pointer per block: another thread may read a copy while the original goes on
+ * changing, since a change to a shared block first takes a block of its own.
  */
 class CCellGridRows
 {
 public:
-    using ItemData = std::shared_ptr<void>;
+    using ItemData = TransponderListHandle;
     // A power of two, so finding a row's block costs a shift; small enough
     // that taking a shared block of its own is quick.
     static constexpr int kBlockRows = 256;
