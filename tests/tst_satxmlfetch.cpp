@@ -402,9 +402,11 @@ void TestSatXmlFetch::servers()
     const QByteArray copyBefore = FileBytes(SatXmlCopy::CopyPath(url));
     const QByteArray recordBefore = FileBytes(SatXmlCopy::RecordPath(url));
 
+    // Short limits only for the rows about them: 17 MiB over TLS may take
+    // seconds on a loaded machine.
     FetchOptions options;
-    options.stallSeconds = 1;
-    options.totalSeconds = 2;
+    options.stallSeconds = serve == Serve::Stall ? 1 : 20;
+    options.totalSeconds = serve == Serve::NeverEnds ? 2 : 60;
     const FetchResult result = Fetch(url, options);
     qunsetenv(proxyVariable);
 
