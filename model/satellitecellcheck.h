@@ -44,4 +44,3 @@ std::optional<CellFinding> CheckPolarityText(const QString& text);
 
 /** The finding in a sentence; key names the cell (a JSON key, a column). */
 QString DescribeCellFinding(const CellFinding& finding, const QString& key);
-
