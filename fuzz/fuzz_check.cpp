@@ -17,8 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<Finding> findings = *CheckList(context);
     const Finding* before = nullptr;
     for (const Finding& finding : findings) {
-        if (finding.rule < 0 || std::size_t(finding.rule) >= CheckRules().size() ||
-            finding.satellite < 0 || std::size_t(finding.satellite) >= context.satellites.size())
+        if (finding.rule < 0 || std::size_t(finding.rule) >= CheckRules().size())
+            std::abort();
+        // Only an empty list has a finding about the list as a whole.
+        if (finding.satellite == kListFinding) {
+            if (!context.satellites.empty() || finding.transponder != -1)
+                std::abort();
+            before = &finding;
+            continue;
+        }
+        if (finding.satellite < 0 || std::size_t(finding.satellite) >= context.satellites.size())
             std::abort();
         const CTransponderList& transponders =
             *context.satellites[std::size_t(finding.satellite)].transponders;

@@ -57,8 +57,11 @@ void JobSheet::AddFindings(JobSheetData& sheet)
     std::vector<std::vector<int>> counts(sheet.satellites.size(),
                                          std::vector<int>(rules.size(), 0));
     const std::vector<Finding> found = *CheckList(context);
-    for (const Finding& finding : found)
-        ++counts[std::size_t(finding.satellite)][std::size_t(finding.rule)];
+    for (const Finding& finding : found) {
+        // The sheet's Check column is by satellite: a sheet of no satellites has none.
+        if (finding.satellite != kListFinding)
+            ++counts[std::size_t(finding.satellite)][std::size_t(finding.rule)];
+    }
     for (std::size_t s = 0; s < sheet.satellites.size(); ++s) {
         std::vector<SheetFinding>& findings = sheet.satellites[s].findings;
         findings.clear();

@@ -294,7 +294,7 @@ struct Chunk {
 
 bool LooksAtOneSatellite(const CheckRule& rule)
 {
-    return rule.scope != RuleScope::SatellitePairs;
+    return rule.scope == RuleScope::Transponders || rule.scope == RuleScope::Satellite;
 }
 
 /**
@@ -316,7 +316,8 @@ bool CheckChunk(Chunk& chunk, const std::function<bool()>& goOn)
     return true;
 }
 
-/** Runs the rules that look at pairs of satellites, over the whole list. */
+/** Runs the rules that look at pairs of satellites or at the list as a whole, over the whole list.
+ */
 bool CheckPairs(const CheckContext& context, std::vector<Finding>& findings,
                 const std::function<bool()>& goOn)
 {

@@ -71,6 +71,9 @@ enum class FixKind {
     RemoveDuplicates,  // the satellite's repeated transponders go, as Remove Duplicates does
 };
 
+/** The satellite of a finding about the whole list (an empty one), first in list order. */
+inline constexpr int kListFinding = -1;
+
 /**
  * One finding: a rule that a satellite, or one of its transponders, breaks.
  * The message is kept as its English text and the values it names, and is
@@ -78,7 +81,7 @@ enum class FixKind {
  */
 struct Finding {
     int rule = 0;         // index into CheckRules()
-    int satellite = 0;    // row, from 0
+    int satellite = 0;    // row, from 0; kListFinding when about the list as a whole
     int transponder = -1; // entry, from 0; -1 when the finding is about the satellite
     FixKind fix = FixKind::None;
     const char* text = nullptr; // English, with %1... for the values
@@ -89,7 +92,7 @@ struct Finding {
 };
 
 /** Where a rule looks; says which part of the list may change its findings. */
-enum class RuleScope { Transponders, Satellite, SatellitePairs };
+enum class RuleScope { Transponders, Satellite, SatellitePairs, List };
 
 using FindingSink = std::vector<Finding>;
 /** A rule's check: appends its findings, in the list's order. */

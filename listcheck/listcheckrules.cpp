@@ -186,7 +186,7 @@ void PowerOff(const CheckContext& context, int rule, FindingSink& findings)
             findings.push_back(Make(rule, int(s), -1,
                                     QT_TRANSLATE_NOOP("ListCheck", "LNB power is OFF: the LNB "
                                                                    "needs power from elsewhere"),
-                                    {}));
+                                    {}, {}, FixKind::PowerAuto));
     }
 }
 
@@ -486,6 +486,16 @@ void LowElevation(const CheckContext& context, int rule, FindingSink& findings)
     });
 }
 
+void EmptyList(const CheckContext& context, int rule, FindingSink& findings)
+{
+    // A file can be whole and still hold nothing: no clean bill for it.
+    if (context.satellites.empty())
+        findings.push_back(Make(rule, kListFinding, -1,
+                                QT_TRANSLATE_NOOP("ListCheck", "the list has no satellites: the "
+                                                               "meter has nothing to tune to"),
+                                {}));
+}
+
 } // namespace
 
 const std::vector<CheckRule>& CheckRules()
@@ -496,7 +506,7 @@ const std::vector<CheckRule>& CheckRules()
         {"not-received", S::Error, R::Transponders, NotReceived, FixKind::ToneAuto},
         {"tone-fixed", S::Warning, R::Satellite, ToneFixed, FixKind::ToneAuto},
         {"power-polarity", S::Error, R::Transponders, PowerPolarity, FixKind::PowerAuto},
-        {"power-off", S::Note, R::Satellite, PowerOff, FixKind::None},
+        {"power-off", S::Warning, R::Satellite, PowerOff, FixKind::PowerAuto},
         {"zero-value", S::Error, R::Transponders, ZeroValue, FixKind::DeleteTransponder},
         {"symbol-rate", S::Warning, R::Transponders, SymbolRate, FixKind::None},
         {"duplicate", S::Warning, R::Transponders, Duplicate, FixKind::RemoveDuplicates},
@@ -511,6 +521,7 @@ const std::vector<CheckRule>& CheckRules()
         {"position", S::Error, R::Satellite, Position, FixKind::None},
         {"not-visible", S::Error, R::Satellite, NotVisible, FixKind::None},
         {"low-elevation", S::Warning, R::Satellite, LowElevation, FixKind::None},
+        {"empty-list", S::Note, R::List, EmptyList, FixKind::None},
     };
     return kRules;
 }

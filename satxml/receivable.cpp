@@ -314,6 +314,9 @@ NewSatellite PlanNewSatellite(const SatXmlFile& file, int entry, int rowIndex)
     satellite.xmlName = source.name;
     satellite.mergedNames = QStringList{source.name};
     satellite.cells = NewSatelliteCells(rowIndex);
+    // On a roof the meter is the LNB's only supply: a satellite made for a
+    // job powers its LNB, as Insert's default (OFF) would not.
+    satellite.cells[kSatPower] = QLatin1StringView(kPowerOptions[kPowerAuto]);
     const int position = RealPosition(source);
     satellite.cells[kSatName] = MeterName(source.name, position, &satellite.nameChanged);
     SetMeterPosition(satellite.cells, position);

@@ -102,6 +102,8 @@ private slots:
     void eachFixIsOneStepThatUndoesToTheSameBytes();
     void aFixOnTheSatelliteOnDisplayShowsInTheGrids();
     void fixIsGreyedWhereNoneIsOffered();
+    void noFindingsSaysWhatWasChecked();
+    void anEmptyListIsANote();
     void followsEditsUndoAndOpen();
     void followsTheJobSite();
     void aLargeListIsCheckedBesideTheWindow();
@@ -164,8 +166,7 @@ void TestCheckList::Select(const QList<QModelIndex>& rows)
 void TestCheckList::f7OpensOneWindowTitledWithTheCounts()
 {
     CCheckListWindow& window = OpenCheck();
-    QCOMPARE(window.windowTitle(),
-             QStringLiteral("Check List \u2014 3 errors, 2 warnings, 1 note"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Check List \u2014 3 errors, 3 warnings"));
     QVERIFY(!window.isModal());
     // Grouped by satellite: a row for each of the two with findings, then their own.
     const CFindingsModel& model = window.Model();
@@ -257,6 +258,8 @@ void TestCheckList::eachFixIsOneStepThatUndoesToTheSameBytes_data()
         << QStringList{"tone-fixed 3 0"} << QStringList{"tone-fixed 3 0"};
     QTest::newRow("power-polarity: power AUTO")
         << QStringList{"power-polarity 2 0"} << QStringList{"power-polarity 2 0"};
+    QTest::newRow("power-off: power AUTO")
+        << QStringList{"power-off 3 0"} << QStringList{"power-off 3 0"};
     QTest::newRow("zero-value: the transponder goes")
         << QStringList{"zero-value 2 4"} << QStringList{"zero-value 2 4"};
     QTest::newRow("duplicate: Remove Duplicates")
@@ -264,7 +267,8 @@ void TestCheckList::eachFixIsOneStepThatUndoesToTheSameBytes_data()
     QTest::newRow("several at once")
         << QStringList{"zero-value 2 4", "duplicate 2 5", "not-received 2 2", "power-off 3 0",
                        "tone-fixed 3 0"}
-        << QStringList{"zero-value 2 4", "duplicate 2 5", "not-received 2 2", "tone-fixed 3 0"};
+        << QStringList{"zero-value 2 4", "duplicate 2 5", "not-received 2 2", "power-off 3 0",
+                       "tone-fixed 3 0"};
 }
 
 void TestCheckList::eachFixIsOneStepThatUndoesToTheSameBytes()
@@ -345,20 +349,79 @@ void TestCheckList::aFixOnTheSatelliteOnDisplayShowsInTheGrids()
 void TestCheckList::fixIsGreyedWhereNoneIsOffered()
 {
     CCheckListWindow& window = OpenCheck();
-    Select({IndexOf("power-off", 3, 0)});
-    QVERIFY(!window.FixButton().isEnabled());
-    Select({IndexOf("power-off", 3, 0), IndexOf("tone-fixed", 3, 0)});
-    QVERIFY(window.FixButton().isEnabled());
-    // Out of reach of every oscillator: 22K AUTO would not help.
+    // Out of reach of every oscillator: 22K AUTO would not help. Beside it, a
+    // Universal LNB with 22K ON, which has a fix.
     f->Open([] {
         MeterEncoder encoder;
         encoder.AddSatellite(Cells(0, "C", "100", "9750/10750", "OFF", "AUTO"),
                              List({{27500, 4000, 'H'}}));
+        encoder.AddSatellite(Cells(1, "Ku", "192", "Universal", "ON", "AUTO"),
+                             List({{27500, 12188, 'H'}}));
         return encoder.Bytes();
     }());
     QVERIFY(WaitChecked());
     Select({IndexOf("not-received", 1, 1)});
     QVERIFY(!window.FixButton().isEnabled());
+    Select({IndexOf("not-received", 1, 1), IndexOf("tone-fixed", 2, 0)});
+    QVERIFY(window.FixButton().isEnabled());
+}
+
+void TestCheckList::noFindingsSaysWhatWasChecked()
+{
+    // No job site to begin with (an earlier test may have saved one).
+    f->prompts.jobSiteAnswer = JobSiteSettings{};
+    f->dlg->JobSiteCommands().EditSite();
+    CCheckListWindow& window = OpenCheck();
+    QVERIFY(window.Findings().isVisible());
+    QVERIFY(!window.NoFindings().isVisible());
+    f->Open(CleanList());
+    QVERIFY(WaitChecked());
+    QVERIFY(!window.Findings().isVisible());
+    QVERIFY(window.NoFindings().isVisible());
+    const QString checked =
+        QStringLiteral("1 satellite and 1 transponder checked against what the meter can do: the "
+                       "LNBs and their 22K, power, switches and ports, and the transponders.");
+    QCOMPARE(window.NoFindings().text(), checked);
+    // And from where, once there is a job site.
+    JobSiteSettings site;
+    site.name = QStringLiteral("London");
+    site.coordinates = QStringLiteral("51.5074, -0.1278");
+    f->prompts.jobSiteAnswer = site;
+    f->dlg->JobSiteCommands().EditSite();
+    QVERIFY(WaitChecked());
+    QCOMPARE(window.NoFindings().text(),
+             checked + QStringLiteral("\nElevations checked from the job site London."));
+    // Findings again: the list of them comes back in its place.
+    f->Open(FaultyList());
+    QVERIFY(WaitChecked());
+    QVERIFY(window.Findings().isVisible());
+    QVERIFY(!window.NoFindings().isVisible());
+}
+
+void TestCheckList::anEmptyListIsANote()
+{
+    CCheckListWindow& window = OpenCheck();
+    QVERIFY(Activate(f->dlg.get()));
+    // Every satellite deleted: nothing left to tune to is no clean list.
+    for (int left = f->Sat().GetItemCount(); left > 0; --left) {
+        f->Click(f->Sat(), 0, kSatNo);
+        f->dlg->OnDelete();
+    }
+    QCOMPARE(f->Sat().GetItemCount(), 0);
+    QVERIFY(WaitChecked());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Check List \u2014 1 note"));
+    const CFindingsModel& model = window.Model();
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("The whole list"));
+    QCOMPARE(model.index(1).data().toString(),
+             QStringLiteral("    the list has no satellites: the meter has nothing to tune to "
+                            "[empty-list]"));
+    QVERIFY(window.Findings().isVisible());
+    // Going to it goes nowhere, and changes nothing.
+    const QByteArray before = f->Save();
+    window.Findings().setCurrentIndex(model.index(1));
+    QTest::keyClick(&window.Findings(), Qt::Key_Return);
+    QCOMPARE(f->Save(), before);
 }
 
 void TestCheckList::followsEditsUndoAndOpen()
@@ -369,8 +432,7 @@ void TestCheckList::followsEditsUndoAndOpen()
     QCOMPARE(f->Sat().GetItemText(1, kSatPower), QStringLiteral("AUTO"));
     QVERIFY(WaitChecked());
     QVERIFY(!IndexOf("power-polarity", 2, 0).isValid());
-    QCOMPARE(window.windowTitle(),
-             QStringLiteral("Check List \u2014 2 errors, 2 warnings, 1 note"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Check List \u2014 2 errors, 3 warnings"));
     // A transponder's edit.
     f->Click(f->Sat(), 1, kSatName);
     f->TypeIntoCell(f->Tp(), 3, kTpFreq, "11500");
@@ -412,8 +474,7 @@ void TestCheckList::followsTheJobSite()
     QVERIFY(WaitChecked());
     for (int satellite = 1; satellite <= 3; ++satellite)
         QVERIFY(!IndexOf("not-visible", satellite, 0).isValid());
-    QCOMPARE(window.windowTitle(),
-             QStringLiteral("Check List \u2014 3 errors, 2 warnings, 1 note"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Check List \u2014 3 errors, 3 warnings"));
 }
 
 void TestCheckList::aLargeListIsCheckedBesideTheWindow()

@@ -203,8 +203,14 @@ std::vector<RuleCase> RuleCases()
         << "power-polarity" << 1 << 0 << "LNB power 18V selects H only, but 1 transponder is V"
         << int(FixKind::PowerAuto) << QString();
     table.Row("power-off") << SatList{Clean().Power("OFF")} << "power-off" << 1 << 0
-                           << "LNB power is OFF: the LNB needs power from elsewhere" << none
-                           << QString();
+                           << "LNB power is OFF: the LNB needs power from elsewhere"
+                           << int(FixKind::PowerAuto) << QString();
+    table.Row("power-off: a Unicable LNB is fed through its cable")
+        << SatList{Clean().Lnb("unicable_A1").Power("OFF")} << QString() << 0 << 0 << QString()
+        << none << QString();
+    table.Row("empty-list") << SatList{} << "empty-list" << 0 << 0
+                            << "the list has no satellites: the meter has nothing to tune to"
+                            << none << QString();
     table.Row("zero-value") << SatList{Clean().Tp(0, 'H', 27500)} << "zero-value" << 1 << 3
                             << "frequency is 0 MHz: nothing can be tuned"
                             << int(FixKind::DeleteTransponder) << QString();
@@ -298,7 +304,7 @@ void TestListCheck::eachRuleFindsWhatItIsAbout_data()
 {
     QTest::addColumn<SatList>("list");
     QTest::addColumn<QString>("rule");    // empty: no finding at all
-    QTest::addColumn<int>("satellite");   // from 1, as the grid's No
+    QTest::addColumn<int>("satellite");   // from 1, as the grid's No; 0 for the whole list
     QTest::addColumn<int>("transponder"); // from 1; 0 for the satellite itself
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("fix");
@@ -372,7 +378,7 @@ void TestListCheck::everyRuleHasARow()
         "not-received", "tone-fixed",   "power-polarity", "power-off",       "zero-value",
         "symbol-rate",  "duplicate",    "near-duplicate", "no-transponders", "same-satellite",
         "port-clash",   "port-missing", "port-lost",      "user-band",       "unknown-code",
-        "position",     "not-visible",  "low-elevation"};
+        "position",     "not-visible",  "low-elevation",  "empty-list"};
     QCOMPARE(tested, source);
 }
 
@@ -585,8 +591,11 @@ void TestListCheck::aCheckAsReadLeftUnfinishedStopsItsThreads()
             check.Add(built.context.satellites[s]);
         QCOMPARE(check.Context().satellites.size(), std::size_t(20));
     }
+    // Nothing added is the empty list, with its one note.
     ListCheckAsRead empty;
-    QVERIFY(empty.Finish().empty());
+    QCOMPARE(Described(empty.Finish()),
+             QStringList{"0/0 empty-list the list has no satellites: the meter has nothing to tune "
+                         "to (fix 0)"});
 }
 
 QTEST_GUILESS_MAIN(TestListCheck)

@@ -309,9 +309,11 @@ void TestSatXml::newSatelliteFromACBandEntry()
     QCOMPARE(c.cells[kSatLnbType], QString("5750"));
     QCOMPARE(c.cells[kSatLoLow], QString("5750"));
     QCOMPARE(c.cells[kSatLoHigh], QString("0"));
+    QCOMPARE(c.cells[kSatPower], QString("AUTO")); // the meter feeds the LNB on the roof
     QCOMPARE(c.received.list.GetCount(), 3);
     const NewSatellite ku = PlanNewSatellite(file, 1, 4);
     QCOMPARE(ku.cells[kSatLnbType], QString("Universal"));
+    QCOMPARE(ku.cells[kSatPower], QString("AUTO"));
     QCOMPARE(Entries(ku.received.list), QStringList{"11000 H 27500"});
 }
 

@@ -207,6 +207,9 @@ void TestSatXmlWindow::addPutsPickedSatellitesAfterTheCurrentOne()
              (QStringList{"2", "C-band Hispasat", "300", "W", "5150", "5150", "0"}));
     QCOMPARE(f->RowTexts(f->Sat(), 2).mid(0, 7),
              (QStringList{"3", "Astra 1N/1P", "192", "E", "Universal", "9750", "10600"}));
+    // Made for a job, where the meter feeds the LNB.
+    QCOMPARE(f->Sat().GetItemText(1, kSatPower), QString("AUTO"));
+    QCOMPARE(f->Sat().GetItemText(2, kSatPower), QString("AUTO"));
     QCOMPARE(f->Sat().GetItemText(3, kSatName), QString("Sat 2"));
     QCOMPARE(f->Sat().GetItemText(4, kSatNo), QString("5"));
     // The first new satellite is current, with its transponders on display.

@@ -67,6 +67,8 @@ private slots:
     void lintFromASite_data();
     void lintFromASite();
     void lintNamesTheSiteAndTheElevation();
+    void lintEscapesControlCharactersInNames();
+    void lintOfAnEmptyList();
     void importedTranspondersAreReceived_data();
     void importedTranspondersAreReceived();
     void streamsReadAsTheirBytes_data();
@@ -489,9 +491,9 @@ void TestTalvexSat::lintPrintsFindingsAsCompilersDo()
             "11700 MHz up is received [tone-fixed]\n"
             "%1: sat 1 \"ASTRA 1KR\", tp 1: error: 12188 MHz needs LO HIGH 10600, but 22K is "
             "OFF [not-received]\n"
-            "%1: sat 2 \"Hot Bird\": note: LNB power is OFF: the LNB needs power from elsewhere "
-            "[power-off]\n"
-            "%1: 1 error, 1 warning, 1 note\n")
+            "%1: sat 2 \"Hot Bird\": warning: LNB power is OFF: the LNB needs power from "
+            "elsewhere [power-off]\n"
+            "%1: 1 error, 2 warnings, 0 notes\n")
             .arg(path);
     QCOMPARE(QString::fromUtf8(run.out), expected);
 }
@@ -504,8 +506,8 @@ void TestTalvexSat::lintAsJson()
     const QJsonObject report = QJsonDocument::fromJson(run.out, &error).object();
     QVERIFY2(error.error == QJsonParseError::NoError, run.out.constData());
     QCOMPARE(report.value("errors").toInt(), 1);
-    QCOMPARE(report.value("warnings").toInt(), 1);
-    QCOMPARE(report.value("notes").toInt(), 1);
+    QCOMPARE(report.value("warnings").toInt(), 2);
+    QCOMPARE(report.value("notes").toInt(), 0);
     const QJsonArray findings = report.value("findings").toArray();
     QCOMPARE(findings.size(), 3);
     const QJsonObject notReceived = findings.at(1).toObject();
@@ -527,12 +529,14 @@ void TestTalvexSat::lintFilters_data()
     QTest::newRow("errors only") << QStringList{"--severity", "error"}
                                  << QStringList{"not-received"} << 1;
     QTest::newRow("warnings and errors")
-        << QStringList{"--severity", "warning"} << QStringList{"tone-fixed", "not-received"} << 1;
+        << QStringList{"--severity", "warning"}
+        << QStringList{"tone-fixed", "not-received", "power-off"} << 1;
     QTest::newRow("ignored rules")
         << QStringList{"--ignore", "tone-fixed,power-off"} << QStringList{"not-received"} << 1;
-    QTest::newRow("ignored twice") << QStringList{"--ignore",     "tone-fixed", "--ignore",
-                                                  "not-received", "--severity", "warning"}
-                                   << QStringList{} << 0;
+    QTest::newRow("ignored twice")
+        << QStringList{"--ignore",     "tone-fixed,power-off", "--ignore",
+                       "not-received", "--severity",           "warning"}
+        << QStringList{} << 0;
 }
 
 void TestTalvexSat::lintFilters()
@@ -638,6 +642,50 @@ void TestTalvexSat::lintNamesTheSiteAndTheElevation()
                        "%1: 1 error, 1 warning, 0 notes\n")
             .arg(path);
     QCOMPARE(QString::fromUtf8(run.out), expected);
+}
+
+void TestTalvexSat::lintEscapesControlCharactersInNames()
+{
+    // A line feed in a name would forge a finding of its own for a script
+    // that reads lint line by line: it shows as dump's table shows it.
+    MeterEncoder encoder;
+    SatelliteCells cells = NewSatelliteCells(0);
+    cells[kSatName] = QStringLiteral("A\nB: error\t\\");
+    CTransponderList list;
+    list.AddTail({27500, 11000, 'V'});
+    encoder.AddSatellite(cells, list);
+    const QString path = Write("names.SAT", encoder.Bytes());
+    const Run run = Sat({"lint", path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.out),
+             QStringLiteral("%1: sat 1 \"A\\x0AB: error\\x09\\\\\": warning: LNB power is OFF: "
+                            "the LNB needs power from elsewhere [power-off]\n"
+                            "%1: 0 errors, 1 warning, 0 notes\n")
+                 .arg(path));
+    const Run dump = Sat({"dump", path, "--format", "text"});
+    QVERIFY2(dump.out.contains("A\\x0AB: error\\x09\\\\"), dump.out.constData());
+}
+
+void TestTalvexSat::lintOfAnEmptyList()
+{
+    // No satellites is no clean bill: a note about the list as a whole.
+    const QString path = Write("empty.SAT", QByteArray());
+    const Run text = Sat({"lint", path});
+    QCOMPARE(text.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(text.out),
+             QStringLiteral("%1: note: the list has no satellites: the meter has nothing to tune "
+                            "to [empty-list]\n"
+                            "%1: 0 errors, 0 warnings, 1 note\n")
+                 .arg(path));
+    const Run json = Sat({"lint", path, "--format", "json"});
+    QCOMPARE(json.exitCode, 1);
+    const QJsonArray findings =
+        QJsonDocument::fromJson(json.out).object().value("findings").toArray();
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.at(0).toObject().value("rule").toString(), QStringLiteral("empty-list"));
+    QVERIFY(findings.at(0).toObject().value("satellite").isNull());
+    QVERIFY(findings.at(0).toObject().value("transponder").isNull());
+    QCOMPARE(Sat({"lint", path, "--ignore", "empty-list"}).exitCode, 0);
 }
 
 // A satellites.xml cut from the published one, kept with the tests, and the
@@ -787,6 +835,10 @@ void TestTalvexSat::importUpdatesAndAdds()
     QCOMPARE(added[kSatName], QString("Hot Bird 13F/13G & more"));
     QCOMPARE(added[kSatLong], QString("130"));
     QCOMPARE(added[kSatLnbType], QString("Universal"));
+    QCOMPARE(added[kSatPower], QString("AUTO"));
+    // The satellites it updates keep the power they have.
+    QCOMPARE(CellsFromHeader(data.satellites[0].header.data())[kSatPower],
+             CellsFromHeader(DecodeMeterData(list).satellites[0].header.data())[kSatPower]);
 }
 
 void TestTalvexSat::importWritesNothingWhenAnythingIsWrong_data()
@@ -1343,7 +1395,7 @@ void TestTalvexSat::pathsWithPlaceholders()
     QCOMPARE(lint.exitCode, 1);
     QVERIFY2(lint.out.startsWith((path + ": sat 1 \"ASTRA 1KR\": warning: ").toUtf8()),
              lint.out.constData());
-    QVERIFY2(lint.out.endsWith((path + ": 1 error, 1 warning, 1 note\n").toUtf8()),
+    QVERIFY2(lint.out.endsWith((path + ": 1 error, 2 warnings, 0 notes\n").toUtf8()),
              lint.out.constData());
     const Run check = Sat({"check", path});
     QCOMPARE(check.out, (path + ": whole: 2 satellites, 2 transponders, " +

@@ -80,6 +80,42 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Keine Befunde</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 Satellit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 Transponder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>%1 und %2 geprüft auf das, was das Messgerät kann: die LNBs mit 22K, Spannung, Schaltern und Ports sowie die Transponder.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Elevationen vom Standort %1 aus geprüft.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -272,6 +308,11 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
     <message>
         <source>Note: worth knowing.</source>
         <translation>Hinweis: Gut zu wissen.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>Die ganze Liste</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1286,10 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>Elevation %2° von %3, unter %1°</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>die Liste hat keine Satelliten: das Messgerät hat nichts, worauf es abstimmen kann</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,42 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Sin hallazgos</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 satélite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n satélite</numerusform>
+            <numerusform>%n satélites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transpondedor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transpondedor</numerusform>
+            <numerusform>%n transpondedores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>%1 y %2 comprobados frente a lo que puede hacer el medidor: los LNB y su 22K, la alimentación, los conmutadores y puertos, y los transpondedores.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Elevaciones comprobadas desde el lugar de trabajo %1.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -272,6 +308,11 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
     <message>
         <source>Note: worth knowing.</source>
         <translation>Nota: conviene saberlo.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>La lista entera</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1286,10 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>elevación %2° desde %3, por debajo de %1°</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>la lista no tiene satélites: el medidor no tiene nada que sintonizar</translation>
     </message>
 </context>
 <context>

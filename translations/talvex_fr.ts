@@ -80,6 +80,42 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Aucun constat</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 satellite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n satellite</numerusform>
+            <numerusform>%n satellites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transpondeur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transpondeur</numerusform>
+            <numerusform>%n transpondeurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>%1 et %2 vérifiés selon ce que le mesureur sait faire : les LNB et leur 22K, l&apos;alimentation, les commutateurs et les ports, et les transpondeurs.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Élévations vérifiées depuis le site d&apos;intervention %1.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -272,6 +308,11 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
     <message>
         <source>Note: worth knowing.</source>
         <translation>Remarque : bon à savoir.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>La liste entière</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1286,10 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>élévation %2° depuis %3, sous %1°</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>la liste n&apos;a aucun satellite : le mesureur n&apos;a rien sur quoi s&apos;accorder</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,42 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Nessun rilievo</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 satellite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n satellite</numerusform>
+            <numerusform>%n satelliti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>%1 e %2 verificati rispetto a ciò che il misuratore sa fare: gli LNB e il loro 22K, l&apos;alimentazione, i commutatori e le porte, e i transponder.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Elevazioni verificate dal sito di lavoro %1.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -272,6 +308,11 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
     <message>
         <source>Note: worth knowing.</source>
         <translation>Nota: da sapere.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>L&apos;intera lista</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1286,10 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>elevazione %2° da %3, sotto %1°</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>la lista non ha satelliti: il misuratore non ha nulla su cui sintonizzarsi</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,42 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Geen bevindingen</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 satelliet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n satelliet</numerusform>
+            <numerusform>%n satellieten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>%1 en %2 gecontroleerd op wat de meter kan: de LNB&apos;s en hun 22K, voeding, schakelaars en poorten, en de transponders.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Elevaties gecontroleerd vanaf de werkplek %1.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -272,6 +308,11 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
     <message>
         <source>Note: worth knowing.</source>
         <translation>Opmerking: goed om te weten.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>De hele lijst</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1286,10 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>elevatie %2° vanaf %3, onder %1°</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>de lijst heeft geen satellieten: de meter heeft niets om op af te stemmen</translation>
     </message>
 </context>
 <context>

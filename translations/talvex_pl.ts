@@ -83,6 +83,44 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Brak ustaleń</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 satelita</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n satelita</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transpondery</numerusform>
+            <numerusform>%n transponderów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>Sprawdzono %1 i %2 pod kątem możliwości miernika: konwertery LNB z ich 22K, zasilanie, przełączniki i porty oraz transpondery.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Elewacje sprawdzono z miejsca pracy %1.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -276,6 +314,11 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
     <message>
         <source>Note: worth knowing.</source>
         <translation>Uwaga: warto wiedzieć.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>Cała lista</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1307,10 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>elewacja %2° z %3, poniżej %1°</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>lista nie ma satelitów: miernik nie ma na czym się dostroić</translation>
     </message>
 </context>
 <context>

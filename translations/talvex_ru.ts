@@ -83,6 +83,44 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Замечаний нет</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 спутник</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n спутник</numerusform>
+            <numerusform>%n спутника</numerusform>
+            <numerusform>%n спутников</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 транспондер</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>Проверено: %1 и %2 — на то, что умеет прибор: конвертеры и их 22K, питание, переключатели и порты, транспондеры.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Углы места проверены от места работ %1.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -276,6 +314,11 @@ Published files have lost whole satellites before. Keep it anyway?</source>
     <message>
         <source>Note: worth knowing.</source>
         <translation>Заметка: полезно знать.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>Весь список</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1307,10 @@ Published files have lost whole satellites before. Keep it anyway?</source>
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>угол места %2° из %3, меньше %1°</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>в списке нет спутников: прибору не на что настраиваться</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,40 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>No findings</source>
+        <translation>Bulgu yok</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 uydu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n uydu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
+        <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
+        <translation>%1 ve %2, ölçü aletinin yapabildiklerine göre denetlendi: LNB&apos;ler ve 22K&apos;leri, besleme, anahtarlar ve portlar ile transponderler.</translation>
+    </message>
+    <message>
+        <source>Elevations checked from the job site %1.</source>
+        <extracomment>%1 the job site&apos;s name, or its coordinates where it has none.</extracomment>
+        <translation>Yükseklik açıları %1 montaj yerinden denetlendi.</translation>
+    </message>
 </context>
 <context>
     <name>CComparisonWindow</name>
@@ -268,6 +302,11 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
     <message>
         <source>Note: worth knowing.</source>
         <translation>Not: bilinmesi iyi olur.</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <extracomment>The row of the findings about the list as a whole, not one satellite.</extracomment>
+        <translation>Listenin tamamı</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1265,10 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
     <message>
         <source>elevation %2° from %3, under %1°</source>
         <translation>%3 konumundan yükseklik %2°, %1° altında</translation>
+    </message>
+    <message>
+        <source>the list has no satellites: the meter has nothing to tune to</source>
+        <translation>listede uydu yok: ölçü aletinin ayarlanacağı bir şey yok</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,13 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <climits>
 
 CCheckListWindow::CCheckListWindow(QWidget* owner) : QDialog(owner)
 {
@@ -54,8 +57,26 @@ CCheckListWindow::CCheckListWindow(QWidget* owner) : QDialog(owner)
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this),
             &QShortcut::activated, this, redo);
 
+    // A check that finds nothing says what it looked at, rather than leave
+    // a blank pane that could be a check still running or one gone wrong.
+    m_pNoFindingsPane = new QWidget(this);
+    auto* title = new QLabel(tr("No findings"), m_pNoFindingsPane);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    m_pNoFindings = new QLabel(m_pNoFindingsPane);
+    m_pNoFindings->setTextFormat(Qt::PlainText); // a site's name is the person's words
+    m_pNoFindings->setWordWrap(true);
+    m_pNoFindings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* noFindings = new QVBoxLayout(m_pNoFindingsPane);
+    noFindings->addWidget(title);
+    noFindings->addWidget(m_pNoFindings);
+    noFindings->addStretch();
+    m_pNoFindingsPane->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pFindings);
+    layout->addWidget(m_pNoFindingsPane);
     layout->addWidget(buttons);
     resize(820, 420);
     UpdateTitle();
@@ -86,6 +107,7 @@ void CCheckListWindow::ShowList(std::shared_ptr<const CheckedList> list)
     else if (m_pModel->rowCount() > 0)
         m_pFindings->setCurrentIndex(m_pModel->index(0, 0));
     UpdateTitle();
+    UpdateNoFindings();
     UpdateFix();
 }
 
@@ -120,6 +142,34 @@ void CCheckListWindow::UpdateTitle()
                        .arg(parts.isEmpty() ? tr("no findings")
                                             //: Joins the counts of errors, warnings and notes.
                                             : parts.join(tr(", "))));
+}
+
+void CCheckListWindow::UpdateNoFindings()
+{
+    const CheckedList& list = m_pModel->List();
+    const bool none = list.findings.empty();
+    if (none) {
+        const QString satellites = list.satellites == 1
+                                       ? tr("1 satellite")
+                                       : tr("%n satellites", nullptr, list.satellites);
+        const int transponders = int(std::min<qint64>(list.transponders, INT_MAX));
+        const QString entries =
+            transponders == 1 ? tr("1 transponder") : tr("%n transponders", nullptr, transponders);
+        //: %1 how many satellites, %2 how many transponders, as "4 satellites", "120 transponders".
+        QString text = tr("%1 and %2 checked against what the meter can do: the LNBs and their "
+                          "22K, power, switches and ports, and the transponders.")
+                           .arg(satellites, entries);
+        if (!list.site.isEmpty())
+            //: %1 the job site's name, or its coordinates where it has none.
+            text +=
+                QLatin1Char('\n') + tr("Elevations checked from the job site %1.").arg(list.site);
+        m_pNoFindings->setText(text);
+    }
+    const bool wasHidden = m_pFindings->isHidden();
+    m_pFindings->setVisible(!none);
+    m_pNoFindingsPane->setVisible(none);
+    if (!none && wasHidden)
+        m_pFindings->setFocus(); // findings back, after an undo say: the keys work on them
 }
 
 void CCheckListWindow::UpdateFix()

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CFindingsModel;
+class QLabel;
 class QPushButton;
 class QTreeView;
 struct CheckedList;
@@ -34,6 +35,8 @@ public:
 
     QTreeView& Findings() const { return *m_pFindings; }
     QPushButton& FixButton() const { return *m_pFix; }
+    /** What shows in place of the findings when there are none. */
+    const QLabel& NoFindings() const { return *m_pNoFindings; }
     const CFindingsModel& Model() const { return *m_pModel; }
 
 signals:
@@ -46,11 +49,14 @@ signals:
 
 private:
     void UpdateTitle();
+    void UpdateNoFindings();
     void UpdateFix();
     void OnFix();
 
     CFindingsModel* m_pModel = nullptr;
     QTreeView* m_pFindings = nullptr;
+    QWidget* m_pNoFindingsPane = nullptr; // in the findings' place while there are none
+    QLabel* m_pNoFindings = nullptr;
     QPushButton* m_pFix = nullptr;
     bool m_bCurrent = false;
     bool m_bChecked = false; // a check has finished since the window opened

@@ -8,18 +8,29 @@
 #include <QStyle>
 
 std::shared_ptr<const CheckedList> CheckedList::Of(std::vector<Finding> findings,
-                                                   const std::vector<CheckedSatellite>& satellites)
+                                                   const std::vector<CheckedSatellite>& satellites,
+                                                   const std::optional<JobSite>& site)
 {
     auto list = std::make_shared<CheckedList>();
+    list->satellites = int(satellites.size());
+    for (const CheckedSatellite& satellite : satellites)
+        list->transponders += satellite.transponders ? satellite.transponders->GetCount() : 0;
+    if (site)
+        list->site =
+            site->name.trimmed().isEmpty() ? site->CoordinatesText() : site->name.trimmed();
     const std::vector<CheckRule>& rules = CheckRules();
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const Finding& finding = findings[i];
         const Severity severity = rules[std::size_t(finding.rule)].severity;
         ++list->counts[std::size_t(severity)];
         if (list->groups.empty() || list->groups.back().satellite != finding.satellite) {
-            const SatelliteCells& cells = satellites[std::size_t(finding.satellite)].cells;
-            list->groups.push_back({finding.satellite, cells[GridColumns::kSatName],
-                                    RowPositionText(cells), int(i), 0, severity});
+            if (finding.satellite == kListFinding) {
+                list->groups.push_back({finding.satellite, {}, {}, int(i), 0, severity});
+            } else {
+                const SatelliteCells& cells = satellites[std::size_t(finding.satellite)].cells;
+                list->groups.push_back({finding.satellite, cells[GridColumns::kSatName],
+                                        RowPositionText(cells), int(i), 0, severity});
+            }
         }
         CheckedList::Group& group = list->groups.back();
         ++group.count;
@@ -124,6 +135,9 @@ QIcon CFindingsModel::SeverityIcon(Severity severity) const
 QVariant CFindingsModel::data(const QModelIndex& index, int role) const
 {
     if (const CheckedList::Group* group = GroupAt(index)) {
+        if (role == Qt::DisplayRole && group->satellite == kListFinding)
+            //: The row of the findings about the list as a whole, not one satellite.
+            return tr("The whole list");
         if (role == Qt::DisplayRole)
             //: A satellite's row: its number, its name and its position.
             return tr("Satellite %1 \"%2\", %3")

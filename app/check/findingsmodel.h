@@ -20,12 +20,17 @@ struct CheckedList {
         Severity worst = Severity::Note;
     };
     std::vector<Finding> findings; // in list order
-    std::vector<Group> groups;
-    std::array<int, 3> counts{}; // by severity
+    std::vector<Group> groups;     // a finding about the whole list first, as satellite -1
+    std::array<int, 3> counts{};   // by severity
+    // What was checked, for a check that found nothing to say so.
+    int satellites = 0;
+    qint64 transponders = 0;
+    QString site; // the job site's name or coordinates; empty without one
 
     /** Groups findings by satellite; satellites gives each one's cells. */
     static std::shared_ptr<const CheckedList> Of(std::vector<Finding> findings,
-                                                 const std::vector<CheckedSatellite>& satellites);
+                                                 const std::vector<CheckedSatellite>& satellites,
+                                                 const std::optional<JobSite>& site = {});
 };
 
 /**

@@ -111,7 +111,7 @@ void CListCheck::Start()
         std::optional<std::vector<Finding>> findings = CheckList(context, goOn);
         if (!findings)
             return nullptr;
-        return CheckedList::Of(std::move(*findings), context.satellites);
+        return CheckedList::Of(std::move(*findings), context.satellites, context.site);
     };
     // A list that Insert could make checks in a few milliseconds: at once,
     // rather than after a thread of the pool has taken it.
@@ -196,7 +196,7 @@ void CListCheck::Fix(const std::vector<Finding>& findings)
     std::set<int> tidied;
     const CStepScope step(m_window.Undo());
     for (const Finding& finding : findings) {
-        if (finding.satellite >= satGrid.GetItemCount())
+        if (finding.satellite < 0 || finding.satellite >= satGrid.GetItemCount())
             continue;
         switch (finding.fix) {
         case FixKind::None:

@@ -1,9 +1,11 @@
 #include "lintcommand.h"
 
 #include "cliio.h"
+#include "gridcolumns.h"
 #include "headercells.h"
 #include "listcheck.h"
 #include "meterreader.h"
+#include "satjson.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -113,16 +115,23 @@ int Lint(const QStringList& arguments)
         if (asJson) {
             out += counts[0] + counts[1] + counts[2] == 0 ? "\n  " : ",\n  ";
             out += "{\"rule\": \"" + QByteArray(rule.name) + "\", \"severity\": \"" +
-                   SeverityName(rule.severity) +
-                   "\", \"satellite\": " + QByteArray::number(finding.satellite + 1) +
+                   SeverityName(rule.severity) + "\", \"satellite\": " +
+                   (finding.satellite == kListFinding ? QByteArray("null")
+                                                      : QByteArray::number(finding.satellite + 1)) +
                    ", \"transponder\": " +
                    (finding.transponder < 0 ? QByteArray("null")
                                             : QByteArray::number(finding.transponder + 1)) +
                    ", \"message\": " + JsonString(message) + '}';
         } else {
-            const QString name = context.satellites[std::size_t(finding.satellite)].cells[1];
-            QString place = QStringLiteral("%1: sat %2 \"%3\"")
-                                .arg(path, QString::number(finding.satellite + 1), name);
+            // A name is the file's bytes: escaped as dump's table has it, so that
+            // a line feed in one cannot pass for a finding of its own.
+            QString place = path;
+            if (finding.satellite != kListFinding) {
+                const QString& name =
+                    context.satellites[std::size_t(finding.satellite)].cells[GridColumns::kSatName];
+                place += QStringLiteral(": sat %1 \"%2\"")
+                             .arg(QString::number(finding.satellite + 1), SatJson::TableName(name));
+            }
             if (finding.transponder >= 0)
                 place += QStringLiteral(", tp %1").arg(finding.transponder + 1);
             out += (place + QStringLiteral(": %1: %2 [%3]\n")
