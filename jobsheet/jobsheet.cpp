@@ -1,8 +1,10 @@
 #include "jobsheet.h"
 
 #include "cellsapply.h"
+#include "decimalvalue.h"
 #include "gridcolumns.h"
 #include "listcheck.h"
+#include "optiontables.h"
 #include "orbitalposition.h"
 #include "polarity.h"
 #include "switchport.h"
@@ -96,6 +98,16 @@ QStringList JobSheet::TransponderTexts(const CTransponderList& transponders)
     return texts;
 }
 
+QString JobSheet::LnbText(const SatelliteCells& cells)
+{
+    const QString& type = cells[kSatLnbType];
+    // A Unicable LNB's LO cells hold its user band's slot and frequency.
+    if (OptionTables::IsUnicableLnb(type) || DecimalValue(cells[kSatLoHigh]) != 0)
+        return QStringLiteral("%1 %2/%3").arg(type, cells[kSatLoLow], cells[kSatLoHigh]);
+    // A single oscillator: a type named after its frequency is that frequency alone.
+    return type == cells[kSatLoLow] ? type : QStringLiteral("%1 %2").arg(type, cells[kSatLoLow]);
+}
+
 QStringList JobSheet::RowTexts(const JobSheetData& sheet, int index)
 {
     const SheetSatellite& satellite = sheet.satellites[std::size_t(index)];
@@ -104,8 +116,7 @@ QStringList JobSheet::RowTexts(const JobSheetData& sheet, int index)
     texts[kNo] = QString::number(index + 1);
     texts[kName] = cells[kSatName];
     texts[kPosition] = PositionOf(cells);
-    texts[kLnb] =
-        QStringLiteral("%1 %2/%3").arg(cells[kSatLnbType], cells[kSatLoLow], cells[kSatLoHigh]);
+    texts[kLnb] = LnbText(cells);
     texts[kTone] = cells[kSatTone];
     texts[kPower] = cells[kSatPower];
     // The port the meter switches to, which the Switch Input cell of a list
@@ -118,10 +129,10 @@ QStringList JobSheet::RowTexts(const JobSheetData& sheet, int index)
     if (const std::optional<LookAngles> angles = Angles(sheet, index)) {
         texts[kElevation] = AngleText(angles->elevation);
         if (angles->azimuthDefined) {
-            texts[kAzimuth] = AngleText(angles->azimuth);
+            texts[kAzimuth] = AzimuthText(angles->azimuth);
             if (sheet.site->declination)
                 texts[kMagneticAzimuth] =
-                    AngleText(MagneticAzimuth(angles->azimuth, *sheet.site->declination));
+                    AzimuthText(MagneticAzimuth(angles->azimuth, *sheet.site->declination));
         }
         texts[kSkew] = AngleText(angles->skew);
         texts[kNote] = VisibilityNote(*angles);
@@ -137,8 +148,24 @@ QString JobSheet::SiteLine(const std::optional<JobSite>& site)
     const QString name = site->name.isEmpty() ? tr("Site") : site->name;
     //: %1 is the site's name, %2 its latitude and longitude.
     QString line = tr("%1: %2").arg(name, site->CoordinatesText());
-    if (site->declination)
+    const std::optional<ModelDeclination>& model = site->model;
+    if (model && model->status == DeclinationStatus::NearMagneticPole)
+        //: Follows the site's name and coordinates.
+        line += tr(", near a magnetic pole: no compass azimuths");
+    else if (model && model->status == DeclinationStatus::ModelOutOfDate)
+        //: Follows the site's name and coordinates; %1 is degrees, east positive, %2 the
+        //: model's year, %3 the job's date.
+        line += tr(", magnetic declination %1° from the World Magnetic Model %2, which is out "
+                   "of date for %3")
+                    .arg(AngleText(model->declination), QString::number(model->modelYear),
+                         model->date.toString(Qt::ISODate));
+    else if (model)
+        //: Follows the site's name and coordinates; %1 is degrees, east positive, %2 the
+        //: model's year.
+        line += tr(", magnetic declination %1° from the World Magnetic Model %2")
+                    .arg(AngleText(model->declination), QString::number(model->modelYear));
+    else if (site->declination)
         //: Follows the site's name and coordinates; %1 is degrees, east positive.
-        line += tr(", magnetic declination %1°").arg(AngleText(*site->declination));
+        line += tr(", magnetic declination %1°, typed").arg(AngleText(*site->declination));
     return line;
 }

@@ -81,6 +81,11 @@ public:
     static QStringList TransponderTexts(const CTransponderList& transponders);
     /** The site as the sheet's header and the Look Angles window show it. */
     static QString SiteLine(const std::optional<JobSite>& site);
+    /**
+     * The LNB type with its oscillators, as "Universal 9750/10600"; a single
+     * oscillator as itself, "5150" or "Customised 9750".
+     */
+    static QString LnbText(const SatelliteCells& cells);
     /** The position as "19.2E". */
     static QString PositionOf(const SatelliteCells& cells);
 };

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "worldmagneticmodel.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 #include <optional>
+
+/** The World Magnetic Model's declination at a site on the job's date. */
+struct ModelDeclination {
+    int modelYear = 0;      // the model's epoch: 2025 for WMM2025
+    double declination = 0; // degrees, east positive
+    QDate date;             // the job's date it is for
+    DeclinationStatus status = DeclinationStatus::Valid;
+};
 
 /** The place a job is done at, as the person gave it. */
 struct JobSite {
@@ -11,6 +21,9 @@ struct JobSite {
     double latitude = 0;               // degrees, north positive
     double longitude = 0;              // degrees, east positive
     std::optional<double> declination; // magnetic, degrees, east positive
+    // Where nothing was typed: the model's, which gives the declination
+    // unless the site is too near a magnetic pole for a compass.
+    std::optional<ModelDeclination> model = std::nullopt;
 
     /** As the sheet's header and the Look Angles window's title show it: "51.5074N 0.1278W". */
     QString CoordinatesText() const;

@@ -71,3 +71,10 @@ QString AngleText(double degrees)
     const double rounded = std::round(degrees * 10.0) / 10.0;
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 1);
 }
+
+QString AzimuthText(double degrees)
+{
+    // Wrapped after the rounding: 359.96 rounds to 360.0, which is north.
+    const double rounded = std::round(Wrapped(degrees) * 10.0) / 10.0;
+    return AngleText(rounded >= kFullCircle ? rounded - kFullCircle : rounded);
+}

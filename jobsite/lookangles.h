@@ -39,3 +39,5 @@ double LongitudeOffset(double longitude, int position);
 
 /** An angle as the window and the sheet show it: one decimal, no "-0.0". */
 QString AngleText(double degrees);
+/** An azimuth as AngleText shows it, 0.0 to 359.9: one that rounds up to 360.0 is north, 0.0. */
+QString AzimuthText(double degrees);

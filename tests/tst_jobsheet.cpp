@@ -4,8 +4,10 @@
 #include "testfiles.h"
 
 #include "jobsite.h"
+#include "jobtime.h"
 #include "lookangles.h"
 #include "orbitalposition.h"
+#include "sitedeclination.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -154,6 +156,10 @@ private slots:
     void jobDateAndZone_data();
     void jobDateAndZone();
     void noPlatformNoiseWithoutARuntimeFolder();
+    void declinationOnTheSheet_data();
+    void declinationOnTheSheet();
+    void azimuthsAndSingleOscillators_data();
+    void azimuthsAndSingleOscillators();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -189,13 +195,19 @@ void TestJobSheet::pdfHasEveryNameAndAngleOnTwoPages()
     // order. With the findings column the font is smaller, and pdftotext may
     // read the gap after a long name as a single space.
     const QStringList lines = text.split(QLatin1Char('\n'));
+    // Without a declination given, the model's for today.
+    const double declination =
+        SiteDeclination::FromModel(51.5074, -0.1278, JobTime::Today(QTimeZone::systemTimeZone()))
+            .declination;
     for (int i = 0; i < kMeterSatellites; ++i) {
         const int position = SatellitePosition(i);
         const LookAngles angles = ComputeLookAngles(51.5074, -0.1278, position);
         const QString expected =
-            QStringLiteral("%1 .*%2 .* %3 +%4 +%5")
+            QStringLiteral("%1 .*%2 .* %3 +%4 +%5 +%6")
                 .arg(QRegularExpression::escape(QString::fromLatin1(SatelliteName(i))),
-                     PositionText(position), AngleText(angles.elevation), AngleText(angles.azimuth),
+                     PositionText(position), AngleText(angles.elevation),
+                     AzimuthText(angles.azimuth),
+                     AzimuthText(MagneticAzimuth(angles.azimuth, declination)),
                      AngleText(angles.skew));
         const QRegularExpression row(expected);
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
@@ -256,6 +268,9 @@ void TestJobSheet::csvReadsBackAsTheDump()
     const QStringList columns{"Name", "LNB type", "LO low",     "LO high",
                               "22K",  "Power",    "Switch type"};
     int visible = 0;
+    const double sydney =
+        SiteDeclination::FromModel(-33.87, 151.21, JobTime::Today(QTimeZone::systemTimeZone()))
+            .declination;
     for (int i = 0; i < kMeterSatellites; ++i) {
         const QJsonObject satellite = satellites[i].toObject();
         const QStringList& row = rows[i + 1];
@@ -288,7 +303,9 @@ void TestJobSheet::csvReadsBackAsTheDump()
         QCOMPARE(row[10].toInt(), satellite.value(QLatin1String("transponders")).toArray().size());
         // Every satellite has its angles, up or not.
         QVERIFY(!row[11].isEmpty() && !row[12].isEmpty() && !row[14].isEmpty());
-        QVERIFY(row[13].isEmpty()); // no declination
+        // No declination given: the model's at the site for today.
+        const LookAngles angles = ComputeLookAngles(-33.87, 151.21, SatellitePosition(i));
+        QCOMPARE(row[13], AzimuthText(MagneticAzimuth(angles.azimuth, sydney)));
         QVERIFY(QStringList({"visible", "low", "below the horizon"}).contains(row[15]));
         visible += row[15] != QLatin1String("below the horizon");
         QCOMPARE(row[15] == QLatin1String("below the horizon"), row[11].toDouble() <= 0);
@@ -424,6 +441,10 @@ void TestJobSheet::badInputWritesNothing_data()
                                          << "--zone: \"Mars/Olympus\" is not a time zone";
     QTest::newRow("empty zone") << QStringList{"--zone", ""} << 2
                                 << "--zone: \"\" is not a time zone";
+    QTest::newRow("declination north") << QStringList{"--site", "51.5,0", "--declination", "2N"}
+                                       << 2 << "--declination: Declination \"2N\": E or W only.";
+    QTest::newRow("declination without a site")
+        << QStringList{"--declination", "2E"} << 2 << "--declination needs --site";
     QTest::newRow("text output") << QStringList{"-o", "OUT.txt"} << 2
                                  << "the sheet is a .pdf or a .csv";
     QTest::newRow("broken list") << QStringList{"BROKEN"} << 1 << "broken at block 2";
@@ -455,6 +476,118 @@ void TestJobSheet::badInputWritesNothing()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
     QVERIFY(!QFile::exists(output));
+}
+
+void TestJobSheet::declinationOnTheSheet_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("declination"); // NaN: the model's at London on the date
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the model's") << QStringList{"--date", "2026-06-01"} << qQNaN()
+                                 << "from the World Magnetic Model 2025";
+    QTest::newRow("the model's at the end of its years")
+        << QStringList{"--date", "2029-12-31"} << qQNaN() << "from the World Magnetic Model 2025";
+    QTest::newRow("typed") << QStringList{"--date", "2026-06-01", "--declination", "2E"} << 2.0
+                           << "magnetic declination 2.0°, typed";
+    QTest::newRow("typed west, out of the model's years")
+        << QStringList{"--date", "2031-06-01", "--declination", "1.5W"} << -1.5
+        << "magnetic declination -1.5°, typed";
+    QTest::newRow("the model's, out of date")
+        << QStringList{"--date", "2031-06-01"} << qQNaN()
+        << "from the World Magnetic Model 2025, which is out of date for 2031-06-01";
+    QTest::newRow("the model's, before its years")
+        << QStringList{"--date", "2024-12-31"} << qQNaN() << "which is out of date for 2024-12-31";
+}
+
+void TestJobSheet::declinationOnTheSheet()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, declination);
+    QFETCH(QString, said);
+    const double latitude = 51.5074;
+    const double longitude = -0.1278;
+    const QDate date = QDate::fromString(arguments[1], Qt::ISODate);
+    if (std::isnan(declination))
+        declination = SiteDeclination::FromModel(latitude, longitude, date).declination;
+    const QStringList site{QStringLiteral("--site"), QStringLiteral("51.5074,-0.1278")};
+    const QString csv = Path(QStringLiteral("declination.csv"));
+    const Run run = Sat(QStringList{QStringLiteral("sheet"), m_list, QStringLiteral("-o"), csv} +
+                        site + arguments);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ReadCsv(QString::fromUtf8(file.readAll()));
+    QCOMPARE(rows.size(), kMeterSatellites + 1);
+    const int magnetic = int(rows[0].indexOf(QStringLiteral("Magnetic azimuth")));
+    for (int i = 0; i < kMeterSatellites; ++i) {
+        const LookAngles angles = ComputeLookAngles(latitude, longitude, SatellitePosition(i));
+        QCOMPARE(rows[i + 1][magnetic], AzimuthText(MagneticAzimuth(angles.azimuth, declination)));
+    }
+    const QString pdf = Path(QStringLiteral("declination.pdf"));
+    QVERIFY(Sat(QStringList{QStringLiteral("sheet"), m_list, QStringLiteral("-o"), pdf} + site +
+                arguments)
+                .exitCode == 0);
+    // pdftotext may break the site's line where the page is narrow.
+    const QString text = PdfText(pdf).simplified();
+    QVERIFY2(text.contains(said), qPrintable(text.left(400)));
+    QVERIFY2(text.contains(AngleText(declination) + QStringLiteral("°")),
+             qPrintable(text.left(400)));
+}
+
+void TestJobSheet::azimuthsAndSingleOscillators_data()
+{
+    QTest::addColumn<int>("lnbCode");
+    QTest::addColumn<int>("loLow");
+    QTest::addColumn<int>("loHigh");
+    QTest::addColumn<QString>("lnb");
+    QTest::newRow("5150") << 0 << 5150 << 0 << "5150";
+    QTest::newRow("5750") << 0 << 5750 << 0 << "5750";
+    QTest::newRow("10600") << 1 << 10600 << 0 << "10600";
+    QTest::newRow("Customised with one oscillator") << 3 << 9750 << 0 << "Customised 9750";
+    QTest::newRow("Customised with two") << 3 << 9750 << 10700 << "Customised 9750/10700";
+    QTest::newRow("Universal") << 1 << 9750 << 10600 << "Universal 9750/10600";
+}
+
+void TestJobSheet::azimuthsAndSingleOscillators()
+{
+    QFETCH(int, lnbCode);
+    QFETCH(int, loLow);
+    QFETCH(int, loHigh);
+    QFETCH(QString, lnb);
+    // From Sydney, 151.2E is a hundredth of a degree west of north: 359.98,
+    // which rounds to north, 0.0; 151.3E is just east of it.
+    const QString list = Path(QStringLiteral("north.SAT"));
+    QVERIFY(WriteFile(
+        list,
+        Block(HeaderBuilder().Name("North").Longitude(1512).Lnb(lnbCode).Lo(loLow, loHigh),
+              {Record(3800, 27500, 'H')}) +
+            Block(HeaderBuilder().Name("East").Longitude(1513), {Record(11700, 27500, 'V')})));
+    const LookAngles north = ComputeLookAngles(-33.87, 151.21, 1512);
+    QVERIFY(north.azimuth > 359.95);
+    const QStringList site{QStringLiteral("--site"), QStringLiteral("-33.87,151.21"),
+                           QStringLiteral("--declination"), QStringLiteral("0.01E")};
+    const QString csv = Path(QStringLiteral("north.csv"));
+    QVERIFY(Sat(QStringList{QStringLiteral("sheet"), list, QStringLiteral("-o"), csv} + site)
+                .exitCode == 0);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = ReadCsv(QString::fromUtf8(file.readAll()));
+    QCOMPARE(rows.size(), 3);
+    const int azimuth = int(rows[0].indexOf(QStringLiteral("Azimuth")));
+    const int magnetic = int(rows[0].indexOf(QStringLiteral("Magnetic azimuth")));
+    QCOMPARE(rows[1][azimuth], QStringLiteral("0.0"));
+    QCOMPARE(rows[1][magnetic], QStringLiteral("0.0")); // 359.97 on the compass
+    QCOMPARE(rows[2][azimuth], QStringLiteral("0.2"));  // 0.16
+    QCOMPARE(rows[2][magnetic], QStringLiteral("0.2"));
+
+    const QString pdf = Path(QStringLiteral("north.pdf"));
+    QVERIFY(Sat(QStringList{QStringLiteral("sheet"), list, QStringLiteral("-o"), pdf} + site)
+                .exitCode == 0);
+    const QString text = PdfText(pdf);
+    QVERIFY(!text.contains(QLatin1String("360.0")));
+    const QRegularExpression row(QStringLiteral("North +151.2E +") +
+                                 QRegularExpression::escape(lnb) + QStringLiteral(" +[A-Z]"));
+    QVERIFY2(row.match(text).hasMatch(), qPrintable(text.left(600)));
 }
 
 QTEST_GUILESS_MAIN(TestJobSheet)

@@ -6,9 +6,12 @@
 #include "testfiles.h"
 
 #include "gridcolumns.h"
+#include "jobsheetpages.h"
 #include "jobsitedlg.h"
+#include "jobtimesettings.h"
 #include "lookangleswindow.h"
 #include "meterlayout.h"
+#include "sitedeclination.h"
 #include "skyview.h"
 
 #include <QCheckBox>
@@ -112,6 +115,10 @@ private slots:
     void lookAnglesWithoutASite();
     void lookAnglesFollowTheListAndTheCurrentSatellite();
     void lookAnglesFollowTheSite();
+    void jobSiteDialogShowsTheModelsDeclination_data();
+    void jobSiteDialogShowsTheModelsDeclination();
+    void lookAnglesSayWhereTheDeclinationComesFrom_data();
+    void lookAnglesSayWhereTheDeclinationComesFrom();
     void sortByArc_data();
     void sortByArc();
     void sortByArcIsOneUndoStep();
@@ -311,7 +318,13 @@ void TestJobSiteWindow::lookAnglesShowEachSatellite()
     QCOMPARE(table.item(0, CLookAnglesWindow::kSkew)->text(), QStringLiteral("25.1"));
     QCOMPARE(TableColumn(table, CLookAnglesWindow::kNote),
              (QStringList{"", "below the horizon", "low"}));
-    QVERIFY(table.isColumnHidden(CLookAnglesWindow::kMagneticAzimuth));
+    // No declination typed: the World Magnetic Model's for today.
+    QVERIFY(!table.isColumnHidden(CLookAnglesWindow::kMagneticAzimuth));
+    const double declination =
+        SiteDeclination::FromModel(60.17, 24.94, JobTimeSettings{}.Time().date).declination;
+    QCOMPARE(
+        table.item(0, CLookAnglesWindow::kMagneticAzimuth)->text(),
+        AzimuthText(MagneticAzimuth(ComputeLookAngles(60.17, 24.94, -300).azimuth, declination)));
     // The sky has a dot for each, the hidden one under the horizon.
     const std::vector<SkyDot>& dots = window.Sky().Dots();
     QCOMPARE(dots.size(), std::size_t(3));
@@ -400,6 +413,111 @@ void TestJobSiteWindow::lookAnglesFollowTheSite()
     // 19.2E: 155.87 true, 153.87 on the compass with 2 degrees east.
     QCOMPARE(table.item(0, CLookAnglesWindow::kMagneticAzimuth)->text(), QStringLiteral("153.9"));
     QVERIFY(window.findChild<QLabel*>()->text().contains(QLatin1String("51.5000N 0.1200W")));
+}
+
+void TestJobSiteWindow::jobSiteDialogShowsTheModelsDeclination_data()
+{
+    QTest::addColumn<QString>("coordinates");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown"); // %1 stands for the model's declination
+    QTest::newRow("London, nothing typed")
+        << "51.5074, -0.1278"
+        << "" << QDate(2026, 6, 1)
+        << "World Magnetic Model 2025 on 2026-06-01: %1°, used while this field is empty.";
+    QTest::newRow("Sydney, typed") << "-33.87 151.21"
+                                   << "12.5E" << QDate(2027, 1, 4)
+                                   << "World Magnetic Model 2025 on 2027-01-04: %1°; the typed "
+                                      "value is used.";
+    QTest::newRow("New York, out of date")
+        << "40.71, -74.01"
+        << "" << QDate(2030, 1, 2)
+        << "World Magnetic Model 2025 on 2030-01-02: %1°, used while this field is empty; the "
+           "model is out of date for that day.";
+    QTest::newRow("near the magnetic pole")
+        << "85.8, 139.3"
+        << "" << QDate(2025, 6, 1)
+        << "Near a magnetic pole a compass does not point north: no magnetic azimuths unless a "
+           "declination is typed.";
+    QTest::newRow("no site yet") << "London"
+                                 << "" << QDate(2026, 6, 1)
+                                 << "The World Magnetic Model gives the declination once the "
+                                    "latitude and longitude read.";
+}
+
+void TestJobSiteWindow::jobSiteDialogShowsTheModelsDeclination()
+{
+    QFETCH(QString, coordinates);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    JobTimeSettings{date.toString(Qt::ISODate), {}}.Save();
+    CJobSiteDlg dialog(f->dlg.get(), {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+    QCOMPARE(fields.size(), 3); // name, latitude and longitude, declination
+    // Typed in: the line follows the fields as they change.
+    QTest::keyClicks(fields[1], coordinates);
+    QTest::keyClicks(fields[2], typed);
+    const CoordinatesRead site = JobSiteParser::ReadCoordinates(coordinates);
+    if (site.ok)
+        shown = shown.arg(
+            AngleText(SiteDeclination::FromModel(site.latitude, site.longitude, date).declination));
+    QCOMPARE(dialog.ModelText(), shown);
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [&shown](const QLabel* label) {
+        return label->isVisible() && label->text() == shown;
+    }));
+    // Emptied again, the model's is the one used.
+    if (!typed.isEmpty()) {
+        fields[2]->clear();
+        QVERIFY(dialog.ModelText().endsWith(QLatin1String("used while this field is empty.")));
+    }
+}
+
+void TestJobSiteWindow::lookAnglesSayWhereTheDeclinationComesFrom_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<double>("declination"); // NaN: the model's at the site on the date
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the model's") << ""
+                                 << "2026-06-01" << qQNaN() << "from the World Magnetic Model 2025";
+    QTest::newRow("the model's, out of date")
+        << ""
+        << "2031-03-01" << qQNaN()
+        << "from the World Magnetic Model 2025, which is out of date for 2031-03-01";
+    QTest::newRow("typed") << "2E"
+                           << "2026-06-01" << 2.0 << "magnetic declination 2.0°, typed";
+}
+
+void TestJobSiteWindow::lookAnglesSayWhereTheDeclinationComesFrom()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, date);
+    QFETCH(double, declination);
+    QFETCH(QString, said);
+    JobTimeSettings{date, {}}.Save();
+    if (std::isnan(declination))
+        declination = SiteDeclination::FromModel(51.5, -0.12, QDate::fromString(date, Qt::ISODate))
+                          .declination;
+    f->Open(FiveSatellites());
+    CLookAnglesWindow& window = OpenLookAngles();
+    JobSiteSettings settings = kLondon;
+    settings.declination = typed;
+    SetSite(settings);
+    const QTableWidget& table = window.Table();
+    QVERIFY(!table.isColumnHidden(CLookAnglesWindow::kMagneticAzimuth));
+    const LookAngles angles = ComputeLookAngles(51.5, -0.12, 192);
+    QCOMPARE(table.item(0, CLookAnglesWindow::kMagneticAzimuth)->text(),
+             AzimuthText(MagneticAzimuth(angles.azimuth, declination)));
+    const QString line = window.findChild<QLabel*>()->text();
+    QVERIFY2(line.contains(said), qPrintable(line));
+    QVERIFY2(line.contains(AngleText(declination) + QStringLiteral("°")), qPrintable(line));
+    // The sheet says the same.
+    const QString pdf = PdfText(JobSheetPages::PdfBytes(f->dlg->JobSiteCommands().SheetData()));
+    QVERIFY2(pdf.simplified().contains(said), qPrintable(pdf.left(400)));
 }
 
 void TestJobSiteWindow::sortByArc_data()

@@ -338,12 +338,35 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <translation>Magnetische &amp;Deklination:</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Grad Ost, als 1.5 oder 1.5E (West: -1.5 oder 1.5W); leer lassen für nur geografische Azimute.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>Jeden &amp;Transponder auf dem Auftragsblatt auflisten</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Grad Ost, als 1.5 oder 1.5E (West: -1.5 oder 1.5W); leer lassen für die des World Magnetic Model.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>Das World Magnetic Model gibt die Deklination an, sobald Breite und Länge lesbar sind.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 am %2: %3°; der eingegebene Wert gilt.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Nahe einem magnetischen Pol zeigt ein Kompass nicht nach Norden: keine magnetischen Azimute, außer eine Deklination wird eingegeben.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 am %2: %3°, gilt, solange dieses Feld leer ist; das Modell ist für diesen Tag veraltet.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 am %2: %3°, gilt, solange dieses Feld leer ist.</translation>
     </message>
 </context>
 <context>
@@ -1056,11 +1079,6 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, magnetische Deklination %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(keine Datei)</translation>
     </message>
@@ -1081,6 +1099,26 @@ Veröffentlichten Dateien fehlten schon ganze Satelliten. Trotzdem behalten?</tr
     <message>
         <source>Elevation</source>
         <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, nahe einem magnetischen Pol: keine Kompass-Azimute</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, magnetische Deklination %1° aus dem World Magnetic Model %2, das für %3 veraltet ist</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, magnetische Deklination %1° aus dem World Magnetic Model %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, magnetische Deklination %1°, eingegeben</translation>
     </message>
 </context>
 <context>

@@ -338,12 +338,35 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <translation>&amp;Declinación magnética:</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Grados al este, como 1.5 o 1.5E (oeste: -1.5 o 1.5W); déjelo vacío para solo azimuts verdaderos.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>Listar cada &amp;transpondedor en la hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Grados este, como 1.5 o 1.5E (oeste: -1.5 o 1.5W); déjelo vacío para la del World Magnetic Model.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>El World Magnetic Model da la declinación en cuanto la latitud y la longitud se leen.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 el %2: %3°; se usa el valor escrito.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Cerca de un polo magnético una brújula no señala el norte: no hay acimutes magnéticos salvo que se escriba una declinación.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 el %2: %3°, usada mientras este campo esté vacío; el modelo está caducado para ese día.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 el %2: %3°, usada mientras este campo esté vacío.</translation>
     </message>
 </context>
 <context>
@@ -1056,11 +1079,6 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, declinación magnética %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(sin archivo)</translation>
     </message>
@@ -1081,6 +1099,26 @@ Los archivos publicados ya han perdido satélites enteros. ¿Conservarlo de todo
     <message>
         <source>Elevation</source>
         <translation>Elevación</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, cerca de un polo magnético: sin acimutes de brújula</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, declinación magnética %1° del World Magnetic Model %2, caducado para el %3</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, declinación magnética %1° del World Magnetic Model %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, declinación magnética %1°, escrita</translation>
     </message>
 </context>
 <context>

@@ -338,12 +338,35 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <translation>&amp;Déclinaison magnétique :</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Degrés est, comme 1.5 ou 1.5E (ouest : -1.5 ou 1.5W) ; laissez vide pour les seuls azimuts vrais.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>Lister chaque &amp;transpondeur sur la fiche d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Degrés est, comme 1.5 ou 1.5E (ouest : -1.5 ou 1.5W) ; laissez vide pour celle du World Magnetic Model.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>Le World Magnetic Model donne la déclinaison dès que la latitude et la longitude sont lisibles.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 le %2 : %3° ; la valeur saisie est utilisée.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Près d&apos;un pôle magnétique, une boussole n&apos;indique pas le nord : pas d&apos;azimuts magnétiques sans déclinaison saisie.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 le %2 : %3°, utilisée tant que ce champ est vide ; le modèle est périmé pour ce jour.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 le %2 : %3°, utilisée tant que ce champ est vide.</translation>
     </message>
 </context>
 <context>
@@ -1056,11 +1079,6 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, déclinaison magnétique %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(pas de fichier)</translation>
     </message>
@@ -1081,6 +1099,26 @@ Des fichiers publiés ont déjà perdu des satellites entiers. Le garder quand m
     <message>
         <source>Elevation</source>
         <translation>Élévation</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, près d&apos;un pôle magnétique : pas d&apos;azimuts à la boussole</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, déclinaison magnétique %1° du World Magnetic Model %2, périmé pour le %3</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, déclinaison magnétique %1° du World Magnetic Model %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, déclinaison magnétique %1°, saisie</translation>
     </message>
 </context>
 <context>

@@ -338,12 +338,35 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
         <translation>&amp;Declinazione magnetica:</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Gradi est, come 1.5 o 1.5E (ovest: -1.5 o 1.5W); lasciare vuoto per i soli azimut veri.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>Elenca ogni &amp;transponder nella scheda di lavoro</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Gradi est, come 1.5 o 1.5E (ovest: -1.5 o 1.5W); lasciare vuoto per quella del World Magnetic Model.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>Il World Magnetic Model dà la declinazione appena latitudine e longitudine sono leggibili.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 il %2: %3°; si usa il valore digitato.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Vicino a un polo magnetico la bussola non indica il nord: nessun azimut magnetico se non si digita una declinazione.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 il %2: %3°, usata finché questo campo è vuoto; il modello è scaduto per quel giorno.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 il %2: %3°, usata finché questo campo è vuoto.</translation>
     </message>
 </context>
 <context>
@@ -1056,11 +1079,6 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, declinazione magnetica %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(nessun file)</translation>
     </message>
@@ -1081,6 +1099,26 @@ Ai file pubblicati sono già mancati interi satelliti. Tenerlo comunque?</transl
     <message>
         <source>Elevation</source>
         <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, vicino a un polo magnetico: nessun azimut di bussola</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, declinazione magnetica %1° dal World Magnetic Model %2, scaduto per il %3</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, declinazione magnetica %1° dal World Magnetic Model %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, declinazione magnetica %1°, digitata</translation>
     </message>
 </context>
 <context>

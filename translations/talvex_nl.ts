@@ -338,12 +338,35 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
         <translation>Magnetische &amp;declinatie:</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Graden oost, als 1.5 of 1.5E (west: -1.5 of 1.5W); laat leeg voor alleen ware azimuts.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>Elke &amp;transponder op het werkblad vermelden</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Graden oost, als 1.5 of 1.5E (west: -1.5 of 1.5W); laat leeg voor die van het World Magnetic Model.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>Het World Magnetic Model geeft de declinatie zodra breedte en lengte te lezen zijn.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 op %2: %3°; de getypte waarde geldt.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Dicht bij een magnetische pool wijst een kompas niet naar het noorden: geen magnetische azimuts tenzij een declinatie is getypt.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 op %2: %3°, gebruikt zolang dit veld leeg is; het model is verouderd voor die dag.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 op %2: %3°, gebruikt zolang dit veld leeg is.</translation>
     </message>
 </context>
 <context>
@@ -1056,11 +1079,6 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, magnetische declinatie %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(geen bestand)</translation>
     </message>
@@ -1081,6 +1099,26 @@ Gepubliceerde bestanden zijn eerder hele satellieten kwijtgeraakt. Toch bewaren?
     <message>
         <source>Elevation</source>
         <translation>Elevatie</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, dicht bij een magnetische pool: geen kompasazimuts</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, magnetische declinatie %1° uit het World Magnetic Model %2, verouderd voor %3</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, magnetische declinatie %1° uit het World Magnetic Model %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, magnetische declinatie %1°, getypt</translation>
     </message>
 </context>
 <context>

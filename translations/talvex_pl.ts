@@ -344,12 +344,35 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <translation>&amp;Deklinacja magnetyczna:</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Stopnie na wschód, jako 1.5 lub 1.5E (zachód: -1.5 lub 1.5W); pozostaw puste tylko dla azymutów geograficznych.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>Wypisz każdy &amp;transponder na karcie zlecenia</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Stopnie na wschód, jako 1.5 lub 1.5E (zachód: -1.5 lub 1.5W); zostaw puste, aby użyć wartości World Magnetic Model.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>World Magnetic Model poda deklinację, gdy szerokość i długość dadzą się odczytać.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 w dniu %2: %3°; używana jest wpisana wartość.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Blisko bieguna magnetycznego kompas nie wskazuje północy: brak azymutów magnetycznych, chyba że wpiszesz deklinację.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 w dniu %2: %3°, używana, dopóki to pole jest puste; model jest nieaktualny dla tego dnia.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 w dniu %2: %3°, używana, dopóki to pole jest puste.</translation>
     </message>
 </context>
 <context>
@@ -1076,11 +1099,6 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, deklinacja magnetyczna %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(brak pliku)</translation>
     </message>
@@ -1101,6 +1119,26 @@ W publikowanych plikach brakowało już całych satelitów. Zachować mimo to?</
     <message>
         <source>Elevation</source>
         <translation>Elewacja</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, blisko bieguna magnetycznego: brak azymutów z kompasu</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, deklinacja magnetyczna %1° z World Magnetic Model %2, nieaktualnego dla %3</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, deklinacja magnetyczna %1° z World Magnetic Model %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, deklinacja magnetyczna %1°, wpisana</translation>
     </message>
 </context>
 <context>

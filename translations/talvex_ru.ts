@@ -344,12 +344,35 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <translation>Магнитное &amp;склонение:</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Градусы к востоку, как 1.5 или 1.5E (запад: -1.5 или 1.5W); оставьте пустым только для истинных азимутов.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>Перечислить все &amp;транспондеры в листе работ</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Градусы к востоку, как 1.5 или 1.5E (к западу: -1.5 или 1.5W); оставьте пустым для значения World Magnetic Model.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>World Magnetic Model даст склонение, как только широта и долгота прочитаются.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 на %2: %3°; используется введённое значение.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Вблизи магнитного полюса компас не указывает на север: магнитных азимутов нет, если склонение не введено.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 на %2: %3°, используется, пока это поле пусто; модель устарела для этого дня.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1 на %2: %3°, используется, пока это поле пусто.</translation>
     </message>
 </context>
 <context>
@@ -1076,11 +1099,6 @@ Published files have lost whole satellites before. Keep it anyway?</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, магнитное склонение %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(нет файла)</translation>
     </message>
@@ -1101,6 +1119,26 @@ Published files have lost whole satellites before. Keep it anyway?</source>
     <message>
         <source>Elevation</source>
         <translation>Угол места</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, вблизи магнитного полюса: азимутов по компасу нет</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, магнитное склонение %1° по World Magnetic Model %2, устаревшей для %3</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, магнитное склонение %1° по World Magnetic Model %2</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, магнитное склонение %1°, введено</translation>
     </message>
 </context>
 <context>

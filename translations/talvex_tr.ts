@@ -332,12 +332,35 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <translation>Manyetik &amp;sapma:</translation>
     </message>
     <message>
-        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for true azimuths only.</source>
-        <translation>Doğu derece, 1.5 veya 1.5E gibi (batı: -1.5 veya 1.5W); yalnızca gerçek azimut için boş bırakın.</translation>
-    </message>
-    <message>
         <source>List every &amp;transponder on the job sheet</source>
         <translation>İş föyünde her &amp;transponderi listele</translation>
+    </message>
+    <message>
+        <source>Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave it empty for the World Magnetic Model&apos;s.</source>
+        <translation>Doğu derece, 1.5 veya 1.5E gibi (batı: -1.5 veya 1.5W); World Magnetic Model değeri için boş bırakın.</translation>
+    </message>
+    <message>
+        <source>The World Magnetic Model gives the declination once the latitude and longitude read.</source>
+        <translation>World Magnetic Model, enlem ve boylam okunduğunda sapmayı verir.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°; the typed value is used.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1, %2: %3°; girilen değer kullanılır.</translation>
+    </message>
+    <message>
+        <source>Near a magnetic pole a compass does not point north: no magnetic azimuths unless a declination is typed.</source>
+        <translation>Manyetik kutba yakın yerde pusula kuzeyi göstermez: sapma girilmedikçe manyetik azimut yok.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty; the model is out of date for that day.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1, %2: %3°, bu alan boş kaldıkça kullanılır; model o gün için güncel değil.</translation>
+    </message>
+    <message>
+        <source>World Magnetic Model %1 on %2: %3°, used while this field is empty.</source>
+        <extracomment>%1 is the model&apos;s year, %2 the job&apos;s date, %3 degrees east positive.</extracomment>
+        <translation>World Magnetic Model %1, %2: %3°, bu alan boş kaldıkça kullanılır.</translation>
     </message>
 </context>
 <context>
@@ -1036,11 +1059,6 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, magnetic declination %1°</source>
-        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
-        <translation>, manyetik sapma %1°</translation>
-    </message>
-    <message>
         <source>(no file)</source>
         <translation>(dosya yok)</translation>
     </message>
@@ -1061,6 +1079,26 @@ Yayımlanan dosyalarda daha önce uyduların tamamı kayboldu. Yine de saklansı
     <message>
         <source>Elevation</source>
         <translation>Yükseklik</translation>
+    </message>
+    <message>
+        <source>, near a magnetic pole: no compass azimuths</source>
+        <extracomment>Follows the site&apos;s name and coordinates.</extracomment>
+        <translation>, manyetik kutba yakın: pusula azimutu yok</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2, which is out of date for %3</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year, %3 the job&apos;s date.</extracomment>
+        <translation>, World Magnetic Model %2 ile manyetik sapma %1°, %3 için güncel değil</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1° from the World Magnetic Model %2</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive, %2 the model&apos;s year.</extracomment>
+        <translation>, World Magnetic Model %2 ile manyetik sapma %1°</translation>
+    </message>
+    <message>
+        <source>, magnetic declination %1°, typed</source>
+        <extracomment>Follows the site&apos;s name and coordinates; %1 is degrees, east positive.</extracomment>
+        <translation>, manyetik sapma %1°, girilmiş</translation>
     </message>
 </context>
 <context>

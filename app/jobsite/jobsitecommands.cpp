@@ -6,10 +6,12 @@
 #include "jobsheetcsv.h"
 #include "jobsheetpages.h"
 #include "jobsitedlg.h"
+#include "jobtimesettings.h"
 #include "listwindow.h"
 #include "lookangleswindow.h"
 #include "orbitalposition.h"
 #include "savedcells.h"
+#include "sitedeclination.h"
 #include "undorecorder.h"
 #include "unsavedwork.h"
 #include "userprompts.h"
@@ -17,8 +19,16 @@
 #include <QFileInfo>
 
 CJobSiteCommands::CJobSiteCommands(CListWindow& window)
-    : m_window(window), m_settings(JobSiteSettings::Load()), m_site(m_settings.Site())
+    : m_window(window), m_settings(JobSiteSettings::Load()), m_site(SiteOfSettings())
 {
+}
+
+std::optional<JobSite> CJobSiteCommands::SiteOfSettings() const
+{
+    std::optional<JobSite> site = m_settings.Site();
+    if (site)
+        SiteDeclination::Fill(*site, JobTimeSettings::Load().Time().date);
+    return site;
 }
 
 CJobSiteCommands::~CJobSiteCommands() = default;
@@ -34,7 +44,7 @@ void CJobSiteCommands::EditSite()
         return;
     m_settings = *chosen;
     m_settings.Save();
-    m_site = m_settings.Site();
+    m_site = SiteOfSettings();
     if (m_lookAngles)
         m_lookAngles->SetSite(m_site);
     if (m_siteChanged)

@@ -47,6 +47,10 @@ public:
     bool WriteSheet(const QString& path);
 
 private:
+    /** The site of the settings, with the model's declination for the job's date where none is
+     * typed. */
+    std::optional<JobSite> SiteOfSettings() const;
+
     CListWindow& m_window;
     JobSiteSettings m_settings;
     std::optional<JobSite> m_site;

@@ -1,5 +1,9 @@
 #include "jobsitedlg.h"
 
+#include "jobtimesettings.h"
+#include "lookangles.h"
+#include "sitedeclination.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,7 +24,8 @@ QLabel* Hint(const QString& text, QWidget* parent)
 }
 } // namespace
 
-CJobSiteDlg::CJobSiteDlg(QWidget* parent, const JobSiteSettings& settings) : QDialog(parent)
+CJobSiteDlg::CJobSiteDlg(QWidget* parent, const JobSiteSettings& settings)
+    : QDialog(parent), m_jobDate(JobTimeSettings::Load().Time().date)
 {
     setWindowTitle(tr("Job Site"));
     m_pName = new QLineEdit(settings.name, this);
@@ -42,8 +47,12 @@ CJobSiteDlg::CJobSiteDlg(QWidget* parent, const JobSiteSettings& settings) : QDi
                                     "minutes and seconds as map apps copy them."),
                                  this));
     form->addRow(tr("Magnetic &declination:"), m_pDeclination);
+    m_pModel = new QLabel(this);
+    m_pModel->setWordWrap(true);
+    m_pModel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), m_pModel);
     form->addRow(QString(), Hint(tr("Degrees east, as 1.5 or 1.5E (west: -1.5 or 1.5W); leave "
-                                    "it empty for true azimuths only."),
+                                    "it empty for the World Magnetic Model's."),
                                  this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CJobSiteDlg::accept);
@@ -54,6 +63,52 @@ CJobSiteDlg::CJobSiteDlg(QWidget* parent, const JobSiteSettings& settings) : QDi
     layout->addWidget(m_pMessage);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    connect(m_pCoordinates, &QLineEdit::textChanged, this, &CJobSiteDlg::ShowModelDeclination);
+    connect(m_pDeclination, &QLineEdit::textChanged, this, &CJobSiteDlg::ShowModelDeclination);
+    ShowModelDeclination();
+}
+
+void CJobSiteDlg::SetJobDate(const QDate& date)
+{
+    m_jobDate = date;
+    ShowModelDeclination();
+}
+
+QString CJobSiteDlg::ModelText() const
+{
+    return m_pModel->text();
+}
+
+void CJobSiteDlg::ShowModelDeclination()
+{
+    const CoordinatesRead site = JobSiteParser::ReadCoordinates(m_pCoordinates->text());
+    if (!site.ok) {
+        m_pModel->setText(tr("The World Magnetic Model gives the declination once the latitude "
+                             "and longitude read."));
+        return;
+    }
+    const ModelDeclination model =
+        SiteDeclination::FromModel(site.latitude, site.longitude, m_jobDate);
+    const QString degrees = AngleText(model.declination);
+    const QString year = QString::number(model.modelYear);
+    const QString date = m_jobDate.toString(Qt::ISODate);
+    const bool typed = !m_pDeclination->text().trimmed().isEmpty();
+    if (typed)
+        //: %1 is the model's year, %2 the job's date, %3 degrees east positive.
+        m_pModel->setText(tr("World Magnetic Model %1 on %2: %3°; the typed value is used.")
+                              .arg(year, date, degrees));
+    else if (model.status == DeclinationStatus::NearMagneticPole)
+        m_pModel->setText(tr("Near a magnetic pole a compass does not point north: no magnetic "
+                             "azimuths unless a declination is typed."));
+    else if (model.status == DeclinationStatus::ModelOutOfDate)
+        //: %1 is the model's year, %2 the job's date, %3 degrees east positive.
+        m_pModel->setText(tr("World Magnetic Model %1 on %2: %3°, used while this field is "
+                             "empty; the model is out of date for that day.")
+                              .arg(year, date, degrees));
+    else
+        //: %1 is the model's year, %2 the job's date, %3 degrees east positive.
+        m_pModel->setText(tr("World Magnetic Model %1 on %2: %3°, used while this field is empty.")
+                              .arg(year, date, degrees));
 }
 
 JobSiteSettings CJobSiteDlg::Settings() const

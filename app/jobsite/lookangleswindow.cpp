@@ -112,10 +112,10 @@ void CLookAnglesWindow::Refresh()
                 ComputeLookAngles(m_site->latitude, m_site->longitude, position);
             texts[kElevation] = AngleText(angles.elevation);
             if (angles.azimuthDefined) {
-                texts[kAzimuth] = AngleText(angles.azimuth);
+                texts[kAzimuth] = AzimuthText(angles.azimuth);
                 if (m_site->declination)
                     texts[kMagneticAzimuth] =
-                        AngleText(MagneticAzimuth(angles.azimuth, *m_site->declination));
+                        AzimuthText(MagneticAzimuth(angles.azimuth, *m_site->declination));
             }
             texts[kSkew] = AngleText(angles.skew);
             texts[kNote] = JobSheet::VisibilityNote(angles);

@@ -5,6 +5,7 @@
 #include "headercells.h"
 #include "jobsheetcsv.h"
 #include "jobsheetpages.h"
+#include "sitedeclination.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -33,8 +34,14 @@ int Sheet(const QStringList& arguments)
                                   QStringLiteral("The site's time zone, as Europe/London or "
                                                  "UTC+02:00; the computer's unless given."),
                                   QStringLiteral("ZONE"));
+    const QCommandLineOption declination(
+        QStringLiteral("declination"),
+        QStringLiteral("The magnetic declination, degrees east, as 1.5, 1.5E or 1.5W; the World "
+                       "Magnetic Model's at the site on the job's date unless given."),
+        QStringLiteral("DEG"));
     parser.addOption(date);
     parser.addOption(zone);
+    parser.addOption(declination);
     const int parsed = ParseCommand(
         parser, arguments,
         QStringLiteral("Writes the job sheet of FILE: each satellite's settings and, with a "
@@ -58,6 +65,16 @@ int Sheet(const QStringList& arguments)
     JobTime jobTime;
     if (const int wrong = ReadJobTimeOptions(parser, date, zone, jobTime); wrong >= 0)
         return wrong;
+    if (parser.isSet(declination)) {
+        if (!sheet.site)
+            return UsageError(QStringLiteral("--declination needs --site"));
+        const AngleRead read = JobSiteParser::ReadDeclination(parser.value(declination));
+        if (!read.ok)
+            return UsageError(QStringLiteral("--declination: ") + read.error);
+        sheet.site->declination = read.degrees;
+    }
+    if (sheet.site)
+        SiteDeclination::Fill(*sheet.site, jobTime.date);
 
     const QString path = parser.positionalArguments().at(1);
     const ListRead read = ReadList(path, [&sheet](SatelliteBlock&& block) {
