@@ -85,28 +85,6 @@
         <translation>Keine Befunde</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 Satellit</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n Satellit</numerusform>
-            <numerusform>%n Satelliten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 Transponder</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n Transponder</numerusform>
-            <numerusform>%n Transponder</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>%1 und %2 geprüft auf das, was das Messgerät kann: die LNBs mit 22K, Spannung, Schaltern und Ports sowie die Transponder.</translation>

@@ -85,28 +85,6 @@
         <translation>Sin hallazgos</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 satélite</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n satélite</numerusform>
-            <numerusform>%n satélites</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 transpondedor</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n transpondedor</numerusform>
-            <numerusform>%n transpondedores</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>%1 y %2 comprobados frente a lo que puede hacer el medidor: los LNB y su 22K, la alimentación, los conmutadores y puertos, y los transpondedores.</translation>

@@ -85,28 +85,6 @@
         <translation>Aucun constat</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 satellite</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n satellite</numerusform>
-            <numerusform>%n satellites</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 transpondeur</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n transpondeur</numerusform>
-            <numerusform>%n transpondeurs</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>%1 et %2 vérifiés selon ce que le mesureur sait faire : les LNB et leur 22K, l&apos;alimentation, les commutateurs et les ports, et les transpondeurs.</translation>

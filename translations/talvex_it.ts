@@ -85,28 +85,6 @@
         <translation>Nessun rilievo</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 satellite</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n satellite</numerusform>
-            <numerusform>%n satelliti</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 transponder</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n transponder</numerusform>
-            <numerusform>%n transponder</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>%1 e %2 verificati rispetto a ciò che il misuratore sa fare: gli LNB e il loro 22K, l&apos;alimentazione, i commutatori e le porte, e i transponder.</translation>

@@ -85,28 +85,6 @@
         <translation>Geen bevindingen</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 satelliet</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n satelliet</numerusform>
-            <numerusform>%n satellieten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 transponder</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n transponder</numerusform>
-            <numerusform>%n transponders</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>%1 en %2 gecontroleerd op wat de meter kan: de LNB&apos;s en hun 22K, voeding, schakelaars en poorten, en de transponders.</translation>

@@ -88,30 +88,6 @@
         <translation>Brak ustaleń</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 satelita</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n satelita</numerusform>
-            <numerusform>%n satelity</numerusform>
-            <numerusform>%n satelitów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 transponder</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n transponder</numerusform>
-            <numerusform>%n transpondery</numerusform>
-            <numerusform>%n transponderów</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>Sprawdzono %1 i %2 pod kątem możliwości miernika: konwertery LNB z ich 22K, zasilanie, przełączniki i porty oraz transpondery.</translation>

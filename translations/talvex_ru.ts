@@ -88,30 +88,6 @@
         <translation>Замечаний нет</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 спутник</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n спутник</numerusform>
-            <numerusform>%n спутника</numerusform>
-            <numerusform>%n спутников</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 транспондер</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n транспондер</numerusform>
-            <numerusform>%n транспондера</numerusform>
-            <numerusform>%n транспондеров</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>Проверено: %1 и %2 — на то, что умеет прибор: конвертеры и их 22K, питание, переключатели и порты, транспондеры.</translation>

@@ -82,26 +82,6 @@
         <translation>Bulgu yok</translation>
     </message>
     <message>
-        <source>1 satellite</source>
-        <translation>1 uydu</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n satellites</source>
-        <translation>
-            <numerusform>%n uydu</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 transponder</source>
-        <translation>1 transponder</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n transponders</source>
-        <translation>
-            <numerusform>%n transponder</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 and %2 checked against what the meter can do: the LNBs and their 22K, power, switches and ports, and the transponders.</source>
         <extracomment>%1 how many satellites, %2 how many transponders, as &quot;4 satellites&quot;, &quot;120 transponders&quot;.</extracomment>
         <translation>%1 ve %2, ölçü aletinin yapabildiklerine göre denetlendi: LNB&apos;ler ve 22K&apos;leri, besleme, anahtarlar ve portlar ile transponderler.</translation>

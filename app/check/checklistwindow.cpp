@@ -1,5 +1,7 @@
 #include "checklistwindow.h"
 
+#include "receivable.h"
+
 #include "findingsmodel.h"
 
 #include <QDialogButtonBox>
@@ -149,12 +151,8 @@ void CCheckListWindow::UpdateNoFindings()
     const CheckedList& list = m_pModel->List();
     const bool none = list.findings.empty();
     if (none) {
-        const QString satellites = list.satellites == 1
-                                       ? tr("1 satellite")
-                                       : tr("%n satellites", nullptr, list.satellites);
-        const int transponders = int(std::min<qint64>(list.transponders, INT_MAX));
-        const QString entries =
-            transponders == 1 ? tr("1 transponder") : tr("%n transponders", nullptr, transponders);
+        const QString satellites = SatelliteCountText(list.satellites);
+        const QString entries = TransponderCountText(std::min<qint64>(list.transponders, INT_MAX));
         //: %1 how many satellites, %2 how many transponders, as "4 satellites", "120 transponders".
         QString text = tr("%1 and %2 checked against what the meter can do: the LNBs and their "
                           "22K, power, switches and ports, and the transponders.")
