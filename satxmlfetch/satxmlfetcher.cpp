@@ -17,7 +17,6 @@ namespace
 
 constexpr int kMsPerSecond = 1000;
 constexpr qint64 kDefaultWaitSeconds = 30 * 60;
-constexpr qint64 kMaxWaitSeconds = 24 * 60 * 60;
 // An ETag or Last-Modified beyond this is no validator worth keeping.
 constexpr qsizetype kMaxValidatorBytes = 256;
 constexpr int kHttpOk = 200;
@@ -79,7 +78,8 @@ QDateTime WaitUntil(const QByteArray& retryAfter, const QDateTime& now)
     }
     // Whole seconds, as the record keeps it.
     return QDateTime::fromSecsSinceEpoch(
-        now.toSecsSinceEpoch() + std::clamp<qint64>(seconds, 0, kMaxWaitSeconds), Qt::UTC);
+        now.toSecsSinceEpoch() + std::clamp<qint64>(seconds, 0, SatXmlCopy::kMaxWaitSeconds),
+        Qt::UTC);
 }
 
 struct Received {
