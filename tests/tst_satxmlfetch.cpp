@@ -604,8 +604,9 @@ void TestSatXmlFetch::aLongAddressIsRememberedOrRefused_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("taken");
-    const QString mirror = QStringLiteral("https://mirror.example.com/");
-    const QString file = QStringLiteral("/satellites.xml");
+    // As long as "mirror.example.com", on the loopback address.
+    const QString mirror = QStringLiteral("https://127.0.0.1:44444/mm/");
+        const QString file = QStringLiteral("/satellites.xml");
     // Each "ä" is kept as "%C3%A4": 334 of them make an address of 2,046 characters.
     QTest::newRow("334 letters outside ASCII") << mirror + QString(334, QChar(0xE4)) + file << true;
     QTest::newRow("335 letters outside ASCII")
