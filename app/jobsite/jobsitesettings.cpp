@@ -9,13 +9,12 @@ const QString kName = QStringLiteral("name");
 const QString kCoordinates = QStringLiteral("coordinates");
 const QString kDeclination = QStringLiteral("declination");
 const QString kSheetTransponders = QStringLiteral("sheetTransponders");
-
-// One file for every window and run: ~/.config/talvex/talvex.conf.
-QSettings Store()
-{
-    return QSettings(QStringLiteral("talvex"), QStringLiteral("talvex"));
-}
 } // namespace
+
+JobSiteStore::JobSiteStore() : QSettings(QStringLiteral("talvex"), QStringLiteral("talvex"))
+{
+    beginGroup(kGroup);
+}
 
 std::optional<JobSite> JobSiteSettings::Site() const
 {
@@ -34,8 +33,7 @@ std::optional<JobSite> JobSiteSettings::Site() const
 
 JobSiteSettings JobSiteSettings::Load()
 {
-    QSettings settings = Store();
-    settings.beginGroup(kGroup);
+    JobSiteStore settings;
     JobSiteSettings loaded;
     loaded.name = settings.value(kName).toString();
     loaded.coordinates = settings.value(kCoordinates).toString();
@@ -46,8 +44,7 @@ JobSiteSettings JobSiteSettings::Load()
 
 void JobSiteSettings::Save() const
 {
-    QSettings settings = Store();
-    settings.beginGroup(kGroup);
+    JobSiteStore settings;
     settings.setValue(kName, name);
     settings.setValue(kCoordinates, coordinates);
     settings.setValue(kDeclination, declination);

@@ -2,6 +2,7 @@
 
 #include "jobsite.h"
 
+#include <QSettings>
 #include <QString>
 
 #include <optional>
@@ -22,4 +23,14 @@ struct JobSiteSettings {
 
     static JobSiteSettings Load();
     void Save() const;
+};
+
+/**
+ * The user's settings opened at the site's group, one file for every window
+ * and run (~/.config/talvex/talvex.conf): the site and all that is kept with it.
+ */
+class JobSiteStore : public QSettings
+{
+public:
+    JobSiteStore();
 };

@@ -1,18 +1,11 @@
 #include "jobtimesettings.h"
 
-#include <QSettings>
+#include "jobsitesettings.h"
 
 namespace
 {
-// The site's own group: the day and zone belong to the site.
-const QString kGroup = QStringLiteral("JobSite");
 const QString kDate = QStringLiteral("jobDate");
 const QString kZone = QStringLiteral("timeZone");
-
-QSettings Store()
-{
-    return QSettings(QStringLiteral("talvex"), QStringLiteral("talvex"));
-}
 } // namespace
 
 JobTime JobTimeSettings::Time() const
@@ -29,8 +22,7 @@ JobTime JobTimeSettings::Time() const
 
 JobTimeSettings JobTimeSettings::Load()
 {
-    QSettings settings = Store();
-    settings.beginGroup(kGroup);
+    JobSiteStore settings;
     JobTimeSettings loaded;
     loaded.date = settings.value(kDate).toString();
     loaded.zone = settings.value(kZone).toString();
@@ -39,8 +31,7 @@ JobTimeSettings JobTimeSettings::Load()
 
 void JobTimeSettings::Save() const
 {
-    QSettings settings = Store();
-    settings.beginGroup(kGroup);
+    JobSiteStore settings;
     settings.setValue(kDate, date);
     settings.setValue(kZone, zone);
 }
