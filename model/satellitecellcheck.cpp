@@ -220,15 +220,13 @@ QString DescribeCellFinding(const CellFinding& finding, const QString& key)
         //: %1 names a cell (as "loLow"), %2 is its text, %3 the largest number it holds.
         return QCoreApplication::translate("CellCheck",
                                            "%1 \"%2\" is not a whole number from 0 to %3")
-            .arg(key, finding.value)
-            .arg(finding.max);
+            .arg(key, finding.value, QString::number(finding.max));
     case CellFinding::TooLong:
         //: %1 names a cell (as "name"), %2 is its text, %3 how many characters the file holds.
         return QCoreApplication::translate("CellCheck",
                                            "%1 \"%2\" is longer than the %3 characters the file "
                                            "holds")
-            .arg(key, finding.value)
-            .arg(finding.max);
+            .arg(key, finding.value, QString::number(finding.max));
     case CellFinding::ReadsBack:
         //: %1 names a cell (as "lnbType"), %2 is its text, %3 the text it shows once saved
         //: and opened again.
