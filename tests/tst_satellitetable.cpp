@@ -189,6 +189,11 @@ void TestSatelliteTable::cellsSaveWouldNotWriteAreRefused_data()
         << with("Astra                            ", QByteArray(37, 'A').constData())
         << "line 1: name \"" + QString(37, 'A') +
                "\" is longer than the 32 characters the file holds";
+    // The name is the person's text: a placeholder in it is not filled.
+    QTest::newRow("a name past 32 characters holding a placeholder")
+        << with("Astra                            ", "%3 Astra A B C D E F G H I J K L M")
+        << "line 1: name \"%3 Astra A B C D E F G H I J K L M\" is longer than the 32 "
+           "characters the file holds";
     QTest::newRow("a port no option names")
         << with("None        None", "DiSEqC1.1   Port 39")
         << "line 1: diseqc11Port \"Port 39\" matches no option: Save writes code 0";
